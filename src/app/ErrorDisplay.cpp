@@ -1,0 +1,14 @@
+#include "ErrorDisplay.h"
+
+#include "platform/Dialogs.h"
+
+QString ErrorBoxText(const QString& message)
+{
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
+void ShowHandlerError(QWidget* parent, const QString& message)
+{
+    platform::Dialogs::message(parent, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
+                               ErrorBoxText(message));
+}

@@ -1,0 +1,67 @@
+#include "ErrorDisplay.h"
+#include "Unit1.h"
+#include "catalogue/FolderModel.h"
+#include "naming/OutputListBox.h"
+#include "platform/Dialogs.h"
+#include "queue/QueueModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The default output folder: "quentora" directly in the user's home folder.
+QString DefaultOutputFolder()
+{
+    return QDir::homePath() + QStringLiteral("/quentora");
+}
+
+// Creates the one folder level when nothing that is a folder stands at the path.
+bool EnsureFolder(const QString& path)
+{
+    return QFileInfo(path).isDir() || QDir().mkdir(path);
+}
+
+} // namespace
+
+void TForm1::FormCreate()
+{
+    filterEdit->setText(QStringLiteral("*.j*g"));
+    Panel10->setFixedHeight(0);
+    G.ExampleExt = QStringLiteral(".jpg");
+    const QString output = DefaultOutputFolder();
+    // A folder that cannot be made is reported, and start-up still finishes, so the window
+    // stays fully usable with another output folder.
+    if (!EnsureFolder(output))
+        ShowHandlerError(this, QStringLiteral("Cannot create ") + output);
+    Edit3->setText(output);
+    G.CurrentFolder.clear();
+    G.ListingEnabled = true;
+    UpdateExamples();
+}
+
+bool TForm1::FormClose()
+{
+    return platform::Dialogs::question(this, QStringLiteral("Confirm"),
+                                       QStringLiteral("Do you want to exit ?")) ==
+           platform::Dialogs::Button::Yes;
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::UpdateCounts()
+{
+    const bool queued = queue->size() > 0;
+    if (!queued)
+        outputListBox->clear();
+    renameButton->setEnabled(queued);
+    previewButton->setEnabled(queued);
+    StatusBar2Panel->setText(QStringLiteral("Total files:") + QString::number(folderRows->rowCount()));
+    StatusBar4Panel->setText(QStringLiteral("Total files:") + QString::number(queue->size()));
+}

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "globalunit.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class QWidget;
+
+class FolderModel;
+class FolderTreeModel;
+class QueueModel;
+class OutputListBox;
+class ImageEnView;
+class SpinEdit;
+class HelpWindow;
+
+// The main window. Every control is a member named as designed (and carries that name as its
+// objectName); the handlers keep their designed names and live in the folder of their subsystem.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TGlobals G;
+
+    // Operations shared between subsystems.
+    void UpdateCounts();
+    void LogError(const QString& line);
+    bool IsQueued(const QString& path) const;
+    void ListFolder(const QString& path);
+    QString SelectedFolderPath() const;
+    bool SelectFolder(const QString& path); // makes the tree select a folder, as a click would
+    void UpdateExamples();
+    void BuildOutputList();
+
+    // Application shell.
+    void FormCreate();
+    void Exit1Click();
+    void logTimerTimer();
+    void ToolButton12Click();
+    void Content1Click();
+    void About1Click();
+
+    // Folder catalogue.
+    void OrtusShellTreeView1Change();
+    void Button3Click();
+
+    // Rename queue.
+    void ToolButton1Click();
+    void ToolButton3Click();
+    void ToolButton7Click();
+    void ToolButton8Click();
+
+    // Naming scheme.
+    void Edit2Change();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox4Click();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpinEdit3Change();
+    void previewButtonClick();
+
+    // Rename run and its controls.
+    void renameButtonClick();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void Button2Click();
+    void Edit3Change();
+    void Button1Click();
+
+    // Image preview.
+    void folderListViewClick();
+    void readyListViewClick();
+    void ToolButton9Click();
+    void ToolButton11Click();
+
+    // Menu.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* d1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Content1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // Top level.
+    QSplitter* Splitter2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QSplitter* Splitter3 = nullptr;
+
+    // Folder pane.
+    QSplitter* Splitter1 = nullptr;
+    QTabWidget* PageControl3 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+    QTreeView* OrtusShellTreeView1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QStatusBar* StatusBar2 = nullptr;
+    QLabel* StatusBar2Panel = nullptr;
+    QWidget* Panel3 = nullptr;
+    QWidget* Panel10 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* filterEdit = nullptr;
+    QPushButton* Button3 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QTreeView* folderListView = nullptr;
+
+    // Queue pane.
+    QWidget* Panel6 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    QToolButton* ToolButton7 = nullptr;
+    QToolButton* ToolButton8 = nullptr;
+    QTreeView* readyListView = nullptr;
+    QListView* readyListBox = nullptr; // never shown: the source paths and flags of the queue
+    QStatusBar* StatusBar4 = nullptr;
+    QLabel* StatusBar4Panel = nullptr;
+
+    // Work pane.
+    QWidget* Panel5 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* Panel7 = nullptr;
+    QWidget* Panel8 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* renameButton = nullptr;
+
+    // "Rename Option".
+    QWidget* TabSheet1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QLabel* Label2 = nullptr;
+    SpinEdit* SpinEdit1 = nullptr;
+    QLabel* Label3 = nullptr;
+    SpinEdit* SpinEdit2 = nullptr;
+    QLabel* Label4 = nullptr;
+    SpinEdit* SpinEdit3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    // "Preview Output".
+    QWidget* TabSheet6 = nullptr;
+    OutputListBox* outputListBox = nullptr;
+
+    // "View".
+    QWidget* TabSheet2 = nullptr;
+    QToolBar* ToolBar3 = nullptr;
+    QToolButton* ToolButton9 = nullptr;
+    QToolButton* ToolButton11 = nullptr;
+    QFrame* Panel9 = nullptr;
+    ImageEnView* ImageEnView1 = nullptr;
+
+    // "Error Log".
+    QWidget* TabSheet3 = nullptr;
+    QToolBar* ToolBar4 = nullptr;
+    QToolButton* ToolButton12 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QPlainTextEdit* logMemo = nullptr;
+
+    QTimer* logTimer = nullptr;
+    HelpWindow* HelpRouter1 = nullptr; // the help window, made on first use
+
+    // The data behind the lists.
+    FolderTreeModel* folderTree = nullptr;
+    FolderModel* folderRows = nullptr;
+    QueueModel* queue = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenu();
+    void BuildFolderPane();
+    void BuildQueuePane();
+    void BuildWorkPane();
+    void BuildRenameOption();
+    void BuildViewAndLog();
+    void WireHandlers();
+    bool FormClose(); // true when the window may close
+};

@@ -1,0 +1,416 @@
+// Builds the main window's controls with their designed names, captions, hints and sizes.
+#include "HelpWindow.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+#include "catalogue/FolderModel.h"
+#include "catalogue/FolderTreeModel.h"
+#include "naming/OutputListBox.h"
+#include "preview/ImageEnView.h"
+#include "queue/QueueModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// A pane dragged below this many pixels snaps shut.
+constexpr int SnapSize = 30;
+
+template <class W> W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QVBoxLayout* column(QWidget* parent)
+{
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QSplitter* splitter(Qt::Orientation orientation, const char* name, QWidget* parent)
+{
+    auto* s = named(new QSplitter(orientation, parent), name);
+    s->setHandleWidth(3);
+    s->setChildrenCollapsible(true);
+    return s;
+}
+
+QToolBar* toolBar(const char* name, QWidget* parent)
+{
+    auto* bar = named(new QToolBar(parent), name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(16, 16));
+    return bar;
+}
+
+QToolButton* toolButton(QToolBar* bar, const char* name, const QString& caption,
+                        const QString& hint, QSize size)
+{
+    auto* b = named(new QToolButton(bar), name);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setFixedSize(size);
+    bar->addWidget(b);
+    return b;
+}
+
+QStatusBar* makeStatusBar(const char* name, int height, QLabel** panel, QWidget* parent)
+{
+    auto* bar = named(new QStatusBar(parent), name);
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(height);
+    *panel = new QLabel(bar);
+    (*panel)->setObjectName(QString::fromLatin1(name) + QLatin1String("Panel"));
+    bar->addWidget(*panel, 1);
+    return bar;
+}
+
+// The report-style list shared by the folder list and the queue.
+QTreeView* reportList(const char* name, QAbstractItemModel* model, QWidget* parent)
+{
+    auto* view = named(new QTreeView(parent), name);
+    view->setModel(model);
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->header()->setStretchLastSection(false);
+    view->header()->setDefaultSectionSize(50);
+    view->header()->setSectionsMovable(false);
+    for (int c = 0; c < ListRowModel::ColumnCount; ++c)
+        view->setColumnWidth(c, 50);
+    return view;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* l = named(new QLabel(text, parent), name);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+template <class W> W* placed(W* widget, int x, int y, int w, int h)
+{
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+} // namespace
+
+void TForm1::BuildLayout()
+{
+    setWindowTitle(QStringLiteral("Quentora"));
+    resize(847, 656);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    folderTree = new FolderTreeModel(this);
+    folderRows = new FolderModel(this);
+    queue = new QueueModel(this);
+
+    BuildMenu();
+
+    Splitter2 = splitter(Qt::Horizontal, "Splitter2", this);
+    setCentralWidget(Splitter2);
+    BuildFolderPane();
+    Panel4 = named(new QWidget(Splitter2), "Panel4");
+    Splitter2->addWidget(Panel4);
+    Splitter3 = splitter(Qt::Horizontal, "Splitter3", Panel4);
+    column(Panel4)->addWidget(Splitter3);
+    BuildQueuePane();
+    BuildWorkPane();
+
+    Splitter2->setStretchFactor(0, 0);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter2->setSizes({217, 847 - 217 - 3});
+    Splitter3->setStretchFactor(0, 0);
+    Splitter3->setStretchFactor(1, 1);
+    Splitter3->setSizes({201, 847 - 217 - 201 - 6});
+    for (QWidget* pane : {Panel1, Panel6, static_cast<QWidget*>(PageControl3)})
+        pane->setMinimumSize(SnapSize, SnapSize);
+
+    logTimer = named(new QTimer(this), "logTimer");
+    logTimer->setInterval(300);
+}
+
+void TForm1::BuildMenu()
+{
+    MainMenu1 = named(new QMenuBar(this), "MainMenu1");
+    setMenuBar(MainMenu1);
+    d1 = named(MainMenu1->addMenu(QStringLiteral("&File")), "d1");
+    Exit1 = named(d1->addAction(QStringLiteral("E&xit")), "Exit1");
+    Exit1->setShortcut(QKeySequence::Quit);
+    Help1 = named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
+    Content1 = named(Help1->addAction(QStringLiteral("&Content")), "Content1");
+    N1 = named(Help1->addSeparator(), "N1");
+    About1 = named(Help1->addAction(QStringLiteral("&About")), "About1");
+}
+
+void TForm1::BuildFolderPane()
+{
+    Panel1 = named(new QWidget(Splitter2), "Panel1");
+    Splitter2->addWidget(Panel1);
+    Splitter1 = splitter(Qt::Vertical, "Splitter1", Panel1);
+    column(Panel1)->addWidget(Splitter1);
+
+    PageControl3 = named(new QTabWidget(Splitter1), "PageControl3");
+    TabSheet5 = named(new QWidget, "TabSheet5");
+    PageControl3->addTab(TabSheet5, QStringLiteral("Directory && Files"));
+    OrtusShellTreeView1 = named(new QTreeView(TabSheet5), "OrtusShellTreeView1");
+    OrtusShellTreeView1->setModel(folderTree);
+    OrtusShellTreeView1->setHeaderHidden(true);
+    OrtusShellTreeView1->setIndentation(19);
+    OrtusShellTreeView1->setFocusPolicy(Qt::StrongFocus);
+    column(TabSheet5)->addWidget(OrtusShellTreeView1);
+    Splitter1->addWidget(PageControl3);
+
+    Panel2 = named(new QFrame(Splitter1), "Panel2");
+    Panel2->setFrameShape(QFrame::Panel);
+    Panel2->setFrameShadow(QFrame::Raised);
+    Splitter1->addWidget(Panel2);
+    Splitter1->setSizes({185, 400});
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    auto* panel2Layout = column(Panel2);
+
+    Panel3 = named(new QWidget(Panel2), "Panel3");
+    panel2Layout->addWidget(Panel3, 1);
+    StatusBar2 = makeStatusBar("StatusBar2", 24, &StatusBar2Panel, Panel2);
+    panel2Layout->addWidget(StatusBar2);
+
+    auto* panel3Layout = new QGridLayout(Panel3);
+    panel3Layout->setContentsMargins(0, 0, 0, 0);
+    panel3Layout->setSpacing(0);
+
+    Panel10 = named(new QWidget(Panel3), "Panel10");
+    Panel10->setFixedHeight(25);
+    Label8 = label(Panel10, "Label8", QStringLiteral("Filter:"), 8, 2);
+    filterEdit = placed(named(new QLineEdit(QStringLiteral("*.jpg"), Panel10), "filterEdit"), 40, 0,
+                        105, 21);
+    Button3 = placed(named(new QPushButton(QStringLiteral("Refresh"), Panel10), "Button3"), 152, 0,
+                     57, 25);
+    panel3Layout->addWidget(Panel10, 0, 0, 1, 2);
+
+    folderListView = reportList("folderListView", folderRows, Panel3);
+    panel3Layout->addWidget(folderListView, 1, 0);
+
+    ToolBar1 = toolBar("ToolBar1", Panel3);
+    ToolBar1->setOrientation(Qt::Vertical);
+    ToolBar1->setFixedWidth(19);
+    ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral(">"),
+                             QStringLiteral("Add the selected images to 'Files to name' list"),
+                             QSize(19, 21));
+    ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral(">>"),
+                             QStringLiteral("Add all images to 'Files to name' list"), QSize(19, 21));
+    panel3Layout->addWidget(ToolBar1, 1, 1);
+    panel3Layout->setRowStretch(1, 1);
+    panel3Layout->setColumnStretch(0, 1);
+}
+
+void TForm1::BuildQueuePane()
+{
+    Panel6 = named(new QWidget(Splitter3), "Panel6");
+    Splitter3->addWidget(Panel6);
+    auto* layout = column(Panel6);
+
+    PageControl2 = named(new QTabWidget(Panel6), "PageControl2");
+    TabSheet4 = named(new QWidget, "TabSheet4");
+    PageControl2->addTab(TabSheet4, QStringLiteral("Files to rename"));
+    layout->addWidget(PageControl2, 1);
+    StatusBar4 = makeStatusBar("StatusBar4", 25, &StatusBar4Panel, Panel6);
+    layout->addWidget(StatusBar4);
+
+    auto* tab = column(TabSheet4);
+    ToolBar2 = toolBar("ToolBar2", TabSheet4);
+    ToolBar2->setFixedHeight(25);
+    ToolButton7 = toolButton(ToolBar2, "ToolButton7", QStringLiteral("Remove"),
+                             QStringLiteral("Remove the selected images from 'Files to name' list"),
+                             QSize(47, 21));
+    ToolButton8 = toolButton(ToolBar2, "ToolButton8", QStringLiteral("Clear"),
+                             QStringLiteral("Clear 'Files to name' list"), QSize(47, 21));
+    tab->addWidget(ToolBar2);
+    readyListView = reportList("readyListView", queue, TabSheet4);
+    tab->addWidget(readyListView, 1);
+
+    readyListBox = named(new QListView(TabSheet4), "readyListBox");
+    readyListBox->setModel(queue);
+    readyListBox->setModelColumn(QueueModel::SourcePathColumn);
+    readyListBox->hide();
+}
+
+void TForm1::BuildWorkPane()
+{
+    Panel5 = named(new QWidget(Splitter3), "Panel5");
+    Splitter3->addWidget(Panel5);
+    auto* layout = column(Panel5);
+    PageControl1 = named(new QTabWidget(Panel5), "PageControl1");
+    layout->addWidget(PageControl1, 1);
+
+    Panel7 = named(new QWidget(Panel5), "Panel7");
+    Panel7->setFixedHeight(66);
+    layout->addWidget(Panel7);
+    Panel8 = placed(named(new QWidget(Panel7), "Panel8"), 0, 0, 0, 9);
+    ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    column(Panel8)->addWidget(ProgressBar1);
+    auto* strip = column(Panel7);
+    strip->addWidget(Panel8);
+    strip->addStretch(1);
+    Panel8->setFixedHeight(9);
+    previewButton =
+        placed(named(new QPushButton(QStringLiteral("&Preview"), Panel7), "previewButton"), 8, 24,
+               97, 33);
+    renameButton = placed(named(new QPushButton(QStringLiteral("&Rename"), Panel7), "renameButton"),
+                          112, 24, 97, 33);
+    previewButton->setEnabled(false);
+    renameButton->setEnabled(false);
+
+    BuildRenameOption();
+    TabSheet6 = named(new QWidget, "TabSheet6");
+    outputListBox = named(new OutputListBox(TabSheet6), "outputListBox");
+    column(TabSheet6)->addWidget(outputListBox);
+    PageControl1->addTab(TabSheet6, QStringLiteral("Preview Output"));
+    BuildViewAndLog();
+    PageControl1->setCurrentIndex(0);
+}
+
+void TForm1::BuildRenameOption()
+{
+    TabSheet1 = named(new QWidget, "TabSheet1");
+    PageControl1->addTab(TabSheet1, QStringLiteral("Rename Option"));
+    QWidget* t = TabSheet1;
+
+    Label1 = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);
+    Edit2 = placed(named(new QLineEdit(t), "Edit2"), 40, 8, 185, 21);
+    CheckBox1 = placed(named(new QCheckBox(QStringLiteral("Add the file date"), t), "CheckBox1"), 40,
+                       32, 97, 17);
+    CheckBox2 =
+        placed(named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144, 32, 89, 17);
+    CheckBox4 =
+        placed(named(new QCheckBox(QStringLiteral("Add char '_'"), t), "CheckBox4"), 144, 48, 89, 17);
+    // The designed widths were made for another font; let the texts show whole.
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox4})
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+
+    Label2 = label(t, "Label2", QStringLiteral("Start"), 8, 72);
+    Label3 = label(t, "Label3", QStringLiteral("Increament"), 8, 104);
+    Label4 = label(t, "Label4", QStringLiteral("Mni Digital"), 8, 136);
+    auto spin = [t](const char* name, int y, int max) {
+        auto* s = placed(named(new SpinEdit(t), name), 72, y, 73, 22);
+        s->setRange(1, max);
+        s->setValue(1);
+        return s;
+    };
+    SpinEdit1 = spin("SpinEdit1", 72, 1000);
+    SpinEdit2 = spin("SpinEdit2", 104, 1000);
+    SpinEdit3 = spin("SpinEdit3", 136, 5);
+
+    GroupBox1 = placed(named(new QGroupBox(QStringLiteral("Renamed Example"), t), "GroupBox1"), 8,
+                       160, 233, 73);
+    Label5 = placed(named(new QLabel(GroupBox1), "Label5"), 16, 16, 210, 16);
+    Label6 = placed(named(new QLabel(GroupBox1), "Label6"), 16, 32, 210, 16);
+    Label7 = placed(named(new QLabel(GroupBox1), "Label7"), 16, 48, 210, 16);
+
+    RadioButton2 = placed(
+        named(new QRadioButton(QStringLiteral("Rename original files"), t), "RadioButton2"), 8, 240,
+        153, 17);
+    RadioButton3 = placed(named(new QRadioButton(QStringLiteral("Rename && copy files to new directory"), t),
+                                "RadioButton3"),
+                          8, 264, 209, 17);
+    for (QRadioButton* r : {RadioButton2, RadioButton3})
+        r->resize(std::max(r->width(), r->sizeHint().width()), r->height());
+    RadioButton2->setChecked(true);
+
+    GroupBox2 = placed(named(new QGroupBox(t), "GroupBox2"), 8, 280, 233, 73);
+    Edit3 = placed(named(new QLineEdit(QStringLiteral("c:\\quentora\\"), GroupBox2), "Edit3"), 16, 16,
+                   161, 21);
+    Button2 = placed(named(new QPushButton(QStringLiteral(".."), GroupBox2), "Button2"), 184, 16, 33,
+                     25);
+    Button1 = placed(
+        named(new QPushButton(QStringLiteral("Lauch the output directory"), GroupBox2), "Button1"),
+        16, 40, 153, 25);
+    GroupBox2->hide();
+
+    QWidget::setTabOrder(Edit2, CheckBox1);
+    QWidget::setTabOrder(CheckBox1, CheckBox2);
+    QWidget::setTabOrder(CheckBox2, SpinEdit1);
+    QWidget::setTabOrder(SpinEdit1, SpinEdit2);
+    QWidget::setTabOrder(SpinEdit2, SpinEdit3);
+    QWidget::setTabOrder(SpinEdit3, Edit3);
+    QWidget::setTabOrder(Edit3, Button2);
+    QWidget::setTabOrder(Button2, Button1);
+    QWidget::setTabOrder(Button1, RadioButton2);
+    QWidget::setTabOrder(RadioButton2, RadioButton3);
+    QWidget::setTabOrder(RadioButton3, CheckBox4);
+}
+
+void TForm1::BuildViewAndLog()
+{
+    TabSheet2 = named(new QWidget, "TabSheet2");
+    PageControl1->addTab(TabSheet2, QStringLiteral("View"));
+    auto* view = column(TabSheet2);
+    ToolBar3 = toolBar("ToolBar3", TabSheet2);
+    ToolBar3->setFixedHeight(25);
+    ToolButton9 = toolButton(ToolBar3, "ToolButton9", QStringLiteral("Reset"),
+                             QStringLiteral("reset to original size"), QSize(46, 21));
+    ToolButton11 = toolButton(ToolBar3, "ToolButton11", QStringLiteral("Fit"),
+                              QStringLiteral("Auto fit to display window"), QSize(46, 21));
+    view->addWidget(ToolBar3);
+    Panel9 = named(new QFrame(TabSheet2), "Panel9");
+    Panel9->setFrameShape(QFrame::Panel);
+    Panel9->setFrameShadow(QFrame::Sunken);
+    view->addWidget(Panel9, 1);
+    ImageEnView1 = named(new ImageEnView(Panel9), "ImageEnView1");
+    column(Panel9)->addWidget(ImageEnView1);
+    ImageEnView1->hide();
+
+    TabSheet3 = named(new QWidget, "TabSheet3");
+    PageControl1->addTab(TabSheet3, QStringLiteral("Error Log"));
+    auto* log = column(TabSheet3);
+    ToolBar4 = toolBar("ToolBar4", TabSheet3);
+    ToolBar4->setFixedHeight(25);
+    ToolButton12 = toolButton(ToolBar4, "ToolButton12", QStringLiteral(" Clear "),
+                              QStringLiteral("Clear log"), QSize(37, 21));
+    ToolBar4->addSeparator()->setObjectName(QStringLiteral("ToolButton13"));
+    CheckBox3 = named(new QCheckBox(QStringLiteral("Clear log before rename"), ToolBar4), "CheckBox3");
+    CheckBox3->setMinimumSize(156, 21);
+    ToolBar4->addWidget(CheckBox3);
+    log->addWidget(ToolBar4);
+    logMemo = named(new QPlainTextEdit(TabSheet3), "logMemo");
+    logMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    logMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    logMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    log->addWidget(logMemo, 1);
+}

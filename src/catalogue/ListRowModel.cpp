@@ -1,0 +1,42 @@
+#include "ListRowModel.h"
+
+int ListRowModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ListRowModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+        return {};
+    const ListRow& r = listRow(index.row());
+    switch (index.column()) {
+    case NameColumn:
+        return r.Name;
+    case DirectoryColumn:
+        return r.Directory;
+    case TypeColumn:
+        return r.Type;
+    case SizeColumn:
+        return r.Size;
+    case DateColumn:
+        return r.Date;
+    default:
+        return {};
+    }
+}
+
+QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char* const names[] = {"Name", "Directory", "Type", "Size", "Date"};
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return QString::fromLatin1(names[section]);
+}
+
+Qt::ItemFlags ListRowModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

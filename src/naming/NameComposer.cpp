@@ -1,0 +1,50 @@
+#include "NameComposer.h"
+
+QString TrimText(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}
+
+Separator SchemeSeparator(bool dash, bool underscore)
+{
+    if (dash)
+        return {QStringLiteral("-"), true};
+    if (underscore)
+        return {QStringLiteral("_"), true};
+    return {};
+}
+
+QString PrefixPart(const QString& prefix, const QString& separator, bool flag)
+{
+    const QString trimmed = TrimText(prefix);
+    if (!flag)
+        return trimmed;
+    // A prefix of blanks only is not empty before trimming: it yields the separator alone.
+    return prefix.isEmpty() ? QString() : trimmed + separator;
+}
+
+QString DatePart(const QString& date, const QString& separator, bool addDate, bool flag)
+{
+    const QString trimmed = TrimText(date);
+    if (!addDate || trimmed.isEmpty())
+        return {};
+    return flag ? trimmed + separator : trimmed;
+}
+
+QString CounterPart(qint32 start, qint32 increment, qint32 digits, qint32 n)
+{
+    const quint32 value = quint32(start) + quint32(increment) * (quint32(n) - 1u);
+    const QString text = QString::number(qint32(value));
+    return RepeatText(digits - qint32(text.size()), QStringLiteral("0")) + text;
+}
+
+QString RepeatText(qint32 count, const QString& text)
+{
+    return count <= 0 ? QString() : text.repeated(count);
+}

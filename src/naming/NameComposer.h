@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Removes every leading and trailing character whose code is 32 or below (blanks and control
+// characters); QString::trimmed() knows other white space and not the control characters.
+[[nodiscard]] QString TrimText(const QString& text);
+
+// The separator of the scheme: "-" before "_", else none (and the flag clear).
+struct Separator
+{
+    QString Text;
+    bool Flag = false;
+};
+[[nodiscard]] Separator SchemeSeparator(bool dash, bool underscore);
+
+[[nodiscard]] QString PrefixPart(const QString& prefix, const QString& separator, bool flag);
+[[nodiscard]] QString DatePart(const QString& date, const QString& separator, bool addDate,
+                               bool flag);
+// start + increment * (n - 1) in 32-bit arithmetic that wraps, padded with zeros to `digits`.
+[[nodiscard]] QString CounterPart(qint32 start, qint32 increment, qint32 digits, qint32 n);
+[[nodiscard]] QString RepeatText(qint32 count, const QString& text);

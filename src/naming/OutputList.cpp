@@ -1,0 +1,9 @@
+#include "Unit1.h"
+
+void TForm1::BuildOutputList()
+{
+}
+
+void TForm1::previewButtonClick()
+{
+}

@@ -1,0 +1,123 @@
+#include "Dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+struct Script
+{
+    bool on = false;
+    QList<Dialogs::Button> answers;
+    QList<std::optional<QString>> folders;
+    QList<Dialogs::Shown> shown;
+    QList<QUrl> opened;
+};
+
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+QMessageBox::Icon toQt(Dialogs::Icon icon)
+{
+    switch (icon) {
+    case Dialogs::Icon::Question:
+        return QMessageBox::Question;
+    case Dialogs::Icon::Error:
+        return QMessageBox::Critical;
+    case Dialogs::Icon::Warning:
+        return QMessageBox::Warning;
+    case Dialogs::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+Dialogs::Button Dialogs::question(QWidget* parent, const QString& title, const QString& text)
+{
+    if (script().on) {
+        script().shown.append({Icon::Question, title, text});
+        return script().answers.isEmpty() ? Button::No : script().answers.takeFirst();
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QObject::tr("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QObject::tr("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Button::Yes : Button::No;
+}
+
+void Dialogs::message(QWidget* parent, Icon icon, const QString& title, const QString& text)
+{
+    if (script().on) {
+        script().shown.append({icon, title, text});
+        if (!script().answers.isEmpty())
+            script().answers.removeFirst();
+        return;
+    }
+    QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> Dialogs::existingDirectory(QWidget* parent, const QString& title)
+{
+    if (script().on) {
+        script().shown.append({Icon::Question, title, QString()});
+        return script().folders.isEmpty() ? std::nullopt : script().folders.takeFirst();
+    }
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, QString(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+void Dialogs::openUrl(const QUrl& url)
+{
+    if (script().on) {
+        script().opened.append(url);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void Dialogs::startScripting()
+{
+    script() = Script{};
+    script().on = true;
+}
+
+bool Dialogs::scripting()
+{
+    return script().on;
+}
+
+void Dialogs::setNextAnswer(Button answer)
+{
+    script().answers.append(answer);
+}
+
+void Dialogs::setNextDirectory(std::optional<QString> folder)
+{
+    script().folders.append(std::move(folder));
+}
+
+QList<Dialogs::Shown> Dialogs::takeShown()
+{
+    return std::exchange(script().shown, {});
+}
+
+QList<QUrl> Dialogs::takeOpened()
+{
+    return std::exchange(script().opened, {});
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#include "QueueModel.h"
+
+#include <algorithm>
+
+int QueueModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int QueueModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : SourcePathColumn + 1;
+}
+
+QVariant QueueModel::data(const QModelIndex& index, int role) const
+{
+    if (index.isValid() && index.column() == SourcePathColumn && index.row() < size()) {
+        const QueueRow& r = rows_.at(index.row());
+        if (role == Qt::DisplayRole)
+            return r.SourcePath;
+        if (role == Qt::CheckStateRole)
+            return r.Flag ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    return ListRowModel::data(index, role);
+}
+
+void QueueModel::append(const QVector<QueueRow>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, size(), size() + int(rows.size()) - 1);
+    rows_ += rows;
+    endInsertRows();
+}
+
+void QueueModel::removeRowsAt(QVector<int> indices)
+{
+    std::sort(indices.begin(), indices.end(), std::greater<>());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    // From the last to the first, so the indices still to remove stay valid.
+    for (int i : indices) {
+        if (i < 0 || i >= size())
+            continue;
+        beginRemoveRows({}, i, i);
+        rows_.removeAt(i);
+        endRemoveRows();
+    }
+}
+
+void QueueModel::clear()
+{
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+void QueueModel::setRow(int i, QueueRow row)
+{
+    rows_[i] = std::move(row);
+    Q_EMIT dataChanged(index(i, 0), index(i, SourcePathColumn));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "catalogue/ListRowModel.h"
+
+#include <QVector>
+
+// One queue row: the five texts the user sees, and beside them the source path and the
+// row's flag that the hidden list keeps. Holding them in one structure keeps them index for
+// index by construction.
+struct QueueRow
+{
+    ListRow Columns;
+    QString SourcePath;       // Directory followed by Name
+    bool Flag = true;         // read and written by the rename run
+    bool DateMissing = false; // the latest output list found no date for this row
+};
+
+class QueueModel : public ListRowModel
+{
+    Q_OBJECT
+
+public:
+    // The column the hidden list shows: the source path.
+    static constexpr int SourcePathColumn = ColumnCount;
+
+    using ListRowModel::ListRowModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    const ListRow& listRow(int row) const override { return rows_.at(row).Columns; }
+
+    const QVector<QueueRow>& rows() const { return rows_; }
+    const QueueRow& row(int i) const { return rows_.at(i); }
+    int size() const { return int(rows_.size()); }
+
+    void append(const QVector<QueueRow>& rows);
+    void removeRowsAt(QVector<int> indices);
+    void clear();
+    void setRow(int i, QueueRow row);
+    void setFlag(int i, bool flag) { rows_[i].Flag = flag; }
+    void setDateMissing(int i, bool missing) { rows_[i].DateMissing = missing; }
+
+private:
+    QVector<QueueRow> rows_;
+};

@@ -1,0 +1,44 @@
+#include "TestSupport.h"
+
+#include "platform/Dialogs.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace testsupport {
+
+void SetHome(const QString& path)
+{
+    qputenv("HOME", QFile::encodeName(path));
+}
+
+WindowFixture::WindowFixture()
+{
+    SetHome(home.path());
+    platform::Dialogs::startScripting();
+    form = std::make_unique<TForm1>();
+}
+
+WindowFixture::~WindowFixture()
+{
+    // Deleting never asks the exit question; only a close does.
+    form.reset();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool SetFileTimes(const QString& path, const QDateTime& lastWrite, const QDateTime& lastAccess)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    return f.setFileTime(lastWrite, QFileDevice::FileModificationTime) &&
+           f.setFileTime(lastAccess, QFileDevice::FileAccessTime);
+}
+
+} // namespace testsupport

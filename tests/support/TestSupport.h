@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Unit1.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// Test helpers shared by the test executables.
+namespace testsupport {
+
+// A main window built offscreen with HOME in a fresh temporary folder and every modal box
+// answered by the test (platform::Dialogs scripting).
+struct WindowFixture
+{
+    WindowFixture();
+    ~WindowFixture();
+
+    QTemporaryDir home;
+    std::unique_ptr<TForm1> form;
+
+    QString homePath() const { return home.path(); }
+};
+
+// Points HOME at `path` for the windows made from now on.
+void SetHome(const QString& path);
+
+// Writes `bytes` to `path`, creating the file; false when it cannot.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// Sets the last-write (and last-access) time of a file.
+bool SetFileTimes(const QString& path, const QDateTime& lastWrite, const QDateTime& lastAccess);
+
+} // namespace testsupport
