@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "BusyProgress.h"
 #include "ErrorDisplay.h"
 #include "SpinEdit.h"
 #include "naming/OutputListBox.h"
@@ -76,6 +77,10 @@ void TForm1::WireHandlers()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
+    if (BusyProgress::active()) {
+        event->ignore();
+        return;
+    }
     RunGuarded(this, [&] { mayClose = FormClose(); });
     if (mayClose)
         event->accept();

@@ -1,10 +1,8 @@
-#include "NameComposer.h"
+#include "NamingScheme.h"
 #include "Unit1.h"
-#include "app/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 const QString ExampleDate = QStringLiteral("20090628");
@@ -12,15 +10,10 @@ const QString ExampleDate = QStringLiteral("20090628");
 
 void TForm1::UpdateExamples()
 {
-    const Separator sep = SchemeSeparator(CheckBox2->isChecked(), CheckBox4->isChecked());
+    const NamingScheme scheme = SchemeOf(*this);
     QLabel* const labels[] = {Label5, Label6, Label7};
-    for (int n = 1; n <= 3; ++n) {
-        labels[n - 1]->setText(
-            PrefixPart(Edit2->text(), sep.Text, sep.Flag) +
-            DatePart(ExampleDate, sep.Text, CheckBox1->isChecked(), sep.Flag) +
-            CounterPart(SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), n) +
-            G.ExampleExt);
-    }
+    for (int n = 1; n <= 3; ++n)
+        labels[n - 1]->setText(NameStem(scheme, ExampleDate, n) + G.ExampleExt);
 }
 
 void TForm1::Edit2Change()

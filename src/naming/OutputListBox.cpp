@@ -44,3 +44,12 @@ void OutputListBox::updateGeometries()
     const int range = std::max(0, extent_ - viewport()->width());
     horizontalScrollBar()->setRange(0, std::max(horizontalScrollBar()->maximum(), range));
 }
+
+void FitHorizontalExtent(OutputListBox* box)
+{
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (const QString& line : box->lines())
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    box->setHorizontalExtent(widest + 5);
+}

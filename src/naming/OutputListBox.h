@@ -28,3 +28,6 @@ private:
     QStringListModel* model_;
     int extent_ = 0;
 };
+
+// Sets the list's horizontal scroll extent to its widest line, measured in its font, plus 5.
+void FitHorizontalExtent(OutputListBox* box);

@@ -1,7 +1,5 @@
 #include "QueueModel.h"
 
-#include <algorithm>
-
 int QueueModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());
@@ -34,18 +32,25 @@ void QueueModel::append(const QVector<QueueRow>& rows)
     endInsertRows();
 }
 
-void QueueModel::removeRowsAt(QVector<int> indices)
+void QueueModel::removeRowsAt(const QVector<int>& indices)
 {
-    std::sort(indices.begin(), indices.end(), std::greater<>());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    // From the last to the first, so the indices still to remove stay valid.
+    if (indices.isEmpty())
+        return;
+    QVector<bool> doomed(rows_.size(), false);
     for (int i : indices) {
-        if (i < 0 || i >= size())
-            continue;
-        beginRemoveRows({}, i, i);
-        rows_.removeAt(i);
-        endRemoveRows();
+        if (i >= 0 && i < size())
+            doomed[i] = true;
     }
+    // One pass keeps the remaining rows in order, however many go.
+    beginResetModel();
+    QVector<QueueRow> kept;
+    kept.reserve(rows_.size());
+    for (int i = 0; i < size(); ++i) {
+        if (!doomed[i])
+            kept.append(std::move(rows_[i]));
+    }
+    rows_ = std::move(kept);
+    endResetModel();
 }
 
 void QueueModel::clear()

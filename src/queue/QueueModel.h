@@ -35,7 +35,7 @@ public:
     int size() const { return int(rows_.size()); }
 
     void append(const QVector<QueueRow>& rows);
-    void removeRowsAt(QVector<int> indices);
+    void removeRowsAt(const QVector<int>& indices);
     void clear();
     void setRow(int i, QueueRow row);
     void setFlag(int i, bool flag) { rows_[i].Flag = flag; }

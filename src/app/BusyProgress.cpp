@@ -1,0 +1,41 @@
+#include "BusyProgress.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+namespace {
+constexpr qint64 PaintEveryMs = 40;
+int running = 0;
+} // namespace
+
+BusyProgress::BusyProgress(QProgressBar* bar, int maximum) : bar_(bar)
+{
+    bar_->setMaximum(maximum);
+    bar_->setValue(0);
+    sincePaint_.start();
+    ++running;
+}
+
+BusyProgress::~BusyProgress()
+{
+    --running;
+}
+
+bool BusyProgress::active()
+{
+    return running > 0;
+}
+
+void BusyProgress::step(int position)
+{
+    if (sincePaint_.elapsed() < PaintEveryMs)
+        return;
+    bar_->setValue(position);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sincePaint_.restart();
+}
+
+void BusyProgress::finish()
+{
+    bar_->setValue(bar_->maximum());
+}
