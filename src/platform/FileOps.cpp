@@ -1,0 +1,259 @@
+#include "FileOps.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+struct Faults
+{
+    std::function<void(const QString&, const QString&)> beforeRename;
+    qint64 writeLimit = -1;
+};
+
+Faults& faultState()
+{
+    static Faults f;
+    return f;
+}
+
+QString systemText(int code)
+{
+    return qt_error_string(code);
+}
+
+void beforeRename(const QString& from, const QString& to)
+{
+    if (faultState().beforeRename)
+        faultState().beforeRename(from, to);
+}
+
+// Closes a descriptor on every way out.
+class Fd
+{
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failing close (a delayed write error) is seen; 0 or an errno.
+    int close()
+    {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Removes the temporary file unless the copy got through.
+class TempFile
+{
+public:
+    explicit TempFile(QByteArray path) : path_(std::move(path)) {}
+    ~TempFile()
+    {
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const QByteArray& path() const { return path_; }
+    void release() { path_.clear(); }
+
+private:
+    QByteArray path_;
+};
+
+// Writes all of `size` bytes; 0 or an errno.
+int writeAll(int fd, const char* data, qint64 size, qint64& written)
+{
+    while (size > 0) {
+        qint64 chunk = size;
+        const qint64 limit = faultState().writeLimit;
+        if (limit >= 0 && written + chunk > limit) {
+            chunk = limit - written;
+            if (chunk <= 0)
+                return ENOSPC;
+        }
+        const ssize_t n = ::write(fd, data, size_t(chunk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += n;
+        size -= n;
+        written += n;
+    }
+    return 0;
+}
+
+// Copies the bytes of one open file into another; 0 or an errno.
+int copyBytes(int from, int to)
+{
+    std::array<char, 128 * 1024> buffer;
+    qint64 written = 0;
+    for (;;) {
+        const ssize_t n = ::read(from, buffer.data(), buffer.size());
+        if (n == 0)
+            return 0;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (const int rc = writeAll(to, buffer.data(), n, written))
+            return rc;
+    }
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    if (slash == 0)
+        return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+// Everything after the temporary file exists: fill it, give it the source's times and
+// permissions, make it durable and put it in place. 0 or an errno.
+int fillAndPlace(int source, const struct stat& info, Fd& temp, const QByteArray& tempPath,
+                 const QString& target)
+{
+    if (const int rc = copyBytes(source, temp.get()))
+        return rc;
+    if (::fchmod(temp.get(), info.st_mode & 07777) != 0)
+        return errno;
+    const std::array<timespec, 2> times{timespec{0, UTIME_NOW}, info.st_mtim};
+    if (::futimens(temp.get(), times.data()) != 0)
+        return errno;
+    if (::fsync(temp.get()) != 0)
+        return errno;
+    if (const int rc = temp.close())
+        return rc;
+    beforeRename(QFile::decodeName(tempPath), target);
+    if (::rename(tempPath.constData(), QFile::encodeName(target).constData()) != 0)
+        return errno;
+    return 0;
+}
+
+} // namespace
+
+RenameResult RenameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+    beforeRename(from, to);
+    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+        return {RenameStatus::Ok, {}};
+    int code = errno;
+    if (code == EINVAL || code == ENOSYS) {
+        // The file system cannot rename without replacing; a hard link cannot replace either.
+        if (::link(src.constData(), dst.constData()) == 0) {
+            if (::unlink(src.constData()) == 0)
+                return {RenameStatus::Ok, {}};
+            code = errno;
+            ::unlink(dst.constData()); // both names are the one file: nothing is lost
+            return {RenameStatus::Failed, systemText(code)};
+        }
+        code = errno;
+    }
+    return {code == EEXIST ? RenameStatus::TargetExists : RenameStatus::Failed, systemText(code)};
+}
+
+CopyResult CopyReplacing(const QString& source, const QString& target)
+{
+    Fd from(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (from.get() < 0)
+        return {false, systemText(errno)};
+    struct stat info;
+    if (::fstat(from.get(), &info) != 0)
+        return {false, systemText(errno)};
+    if (S_ISDIR(info.st_mode))
+        return {false, systemText(EISDIR)};
+
+    QByteArray pattern = folderOf(QFile::encodeName(target));
+    if (!pattern.endsWith('/'))
+        pattern += '/';
+    pattern += ".quentora-XXXXXX";
+    Fd temp(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (temp.get() < 0)
+        return {false, systemText(errno)};
+    TempFile guard(pattern);
+    if (const int rc = fillAndPlace(from.get(), info, temp, pattern, target))
+        return {false, systemText(rc)};
+    guard.release();
+    return {true, {}};
+}
+
+bool DirectoryExists(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FileExists(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+QString DirectoryError(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0)
+        return systemText(errno);
+    if (!S_ISDIR(info.st_mode))
+        return systemText(ENOTDIR);
+    if (::access(name.constData(), X_OK) != 0)
+        return systemText(errno);
+    return {};
+}
+
+bool SameEntry(const QString& a, const QString& b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+namespace faults {
+
+void SetBeforeRename(std::function<void(const QString& from, const QString& to)> hook)
+{
+    faultState().beforeRename = std::move(hook);
+}
+
+void SetWriteLimit(qint64 bytes)
+{
+    faultState().writeLimit = bytes;
+}
+
+void Reset()
+{
+    faultState() = Faults{};
+}
+
+} // namespace faults
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// File operations of the rename run. Every path is a full path (the process's current
+// directory is never changed), and no operation here can replace or damage a file it was not
+// asked to replace.
+namespace platform {
+
+enum class RenameStatus
+{
+    Ok,
+    TargetExists,
+    Failed
+};
+
+struct RenameResult
+{
+    RenameStatus status = RenameStatus::Failed;
+    QString error; // the system's text when the rename did not happen
+};
+
+// Renames `from` to `to` atomically, and never over an existing entry: a file that appears at
+// `to` at any moment before the rename makes it fail with TargetExists.
+[[nodiscard]] RenameResult RenameNoReplace(const QString& from, const QString& to);
+
+struct CopyResult
+{
+    bool ok = false;
+    QString error; // the system's text when the copy failed
+};
+
+// Copies `source` to `target`, replacing a file there. The bytes go into a temporary file in
+// the target's folder first, which then takes the target's place in one rename: a failed copy
+// leaves the target as it was and no temporary file behind. The copy keeps the source's
+// last-write time and permission bits.
+[[nodiscard]] CopyResult CopyReplacing(const QString& source, const QString& target);
+
+// True when a directory is at `path` (links followed).
+[[nodiscard]] bool DirectoryExists(const QString& path);
+// True when something other than a directory is at `path` (links followed).
+[[nodiscard]] bool FileExists(const QString& path);
+// The system's text for why `path` cannot be entered as a folder; empty when it can.
+[[nodiscard]] QString DirectoryError(const QString& path);
+// True when both paths name one existing file or folder on disk.
+[[nodiscard]] bool SameEntry(const QString& a, const QString& b);
+
+// Faults a test injects into the operations above. Every hook is off until a test sets it.
+namespace faults {
+
+// Called just before every rename system call (the no-replace rename, and the rename that puts
+// a finished copy in place).
+void SetBeforeRename(std::function<void(const QString& from, const QString& to)> hook);
+// A copy's writes fail with "no space left" once this many bytes were written; negative: never.
+void SetWriteLimit(qint64 bytes);
+// Turns every fault off.
+void Reset();
+
+} // namespace faults
+
+} // namespace platform
