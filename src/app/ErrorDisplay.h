@@ -10,8 +10,7 @@ class QWidget;
 class QuentoraError : public std::exception
 {
 public:
-    explicit QuentoraError(QString message)
-        : message_(std::move(message)), utf8_(message_.toUtf8())
+    explicit QuentoraError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8())
     {
     }
     const QString& message() const { return message_; }

@@ -62,6 +62,7 @@ void TForm1::UpdateCounts()
         outputListBox->clear();
     renameButton->setEnabled(queued);
     previewButton->setEnabled(queued);
-    StatusBar2Panel->setText(QStringLiteral("Total files:") + QString::number(folderRows->rowCount()));
+    StatusBar2Panel->setText(QStringLiteral("Total files:") +
+                             QString::number(folderRows->rowCount()));
     StatusBar4Panel->setText(QStringLiteral("Total files:") + QString::number(queue->size()));
 }

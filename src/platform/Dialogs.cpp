@@ -73,8 +73,8 @@ std::optional<QString> Dialogs::existingDirectory(QWidget* parent, const QString
         script().shown.append({Icon::Question, title, QString()});
         return script().folders.isEmpty() ? std::nullopt : script().folders.takeFirst();
     }
-    const QString folder = QFileDialog::getExistingDirectory(parent, title, QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;

@@ -15,8 +15,19 @@ namespace platform {
 class Dialogs
 {
 public:
-    enum class Button { Yes, No, Ok };
-    enum class Icon { Question, Error, Information, Warning };
+    enum class Button
+    {
+        Yes,
+        No,
+        Ok
+    };
+    enum class Icon
+    {
+        Question,
+        Error,
+        Information,
+        Warning
+    };
 
     struct Shown
     {

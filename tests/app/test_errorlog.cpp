@@ -1,0 +1,100 @@
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using testsupport::WindowFixture;
+
+class TestErrorLog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void appendsLinesUnchanged();
+    void blinksSixTicks();
+    void newLineRestartsCountNotRhythm();
+    void clearKeepsBlinkGoing();
+    void blinkEndsOnItsOwn();
+
+private:
+    static QString caption(const TForm1& w) { return w.PageControl1->tabText(3); }
+};
+
+void TestErrorLog::appendsLinesUnchanged()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.LogError(QStringLiteral("same"));
+    w.LogError(QStringLiteral("same"));
+    w.LogError(QString());
+    w.LogError(QStringLiteral("  padded  "));
+    QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("same\nsame\n\n  padded  "));
+    QCOMPARE(w.PageControl1->currentIndex(), 0); // the log tab is not brought to the front
+    QVERIFY(!w.CheckBox3->isChecked());
+}
+
+void TestErrorLog::blinksSixTicks()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.LogError(QStringLiteral("x"));
+    QVERIFY(w.logTimer->isActive());
+    QCOMPARE(w.logTimer->interval(), 300);
+    QStringList seen;
+    for (int tick = 0; tick < 6; ++tick) {
+        w.logTimerTimer();
+        seen << caption(w);
+    }
+    QCOMPARE(seen, (QStringList{"   ", "Error Log", "   ", "Error Log", "   ", "Error Log"}));
+    QVERIFY(!w.logTimer->isActive());
+    QCOMPARE(w.G.BlinkCount, 0);
+}
+
+void TestErrorLog::newLineRestartsCountNotRhythm()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.LogError(QStringLiteral("first"));
+    const int timerId = w.logTimer->timerId();
+    w.logTimerTimer();
+    w.logTimerTimer();
+    w.LogError(QStringLiteral("second"));
+    QCOMPARE(w.G.BlinkCount, 6);
+    QCOMPARE(w.logTimer->timerId(), timerId); // not restarted
+    for (int tick = 0; tick < 5; ++tick)
+        w.logTimerTimer();
+    QVERIFY(w.logTimer->isActive());
+    w.logTimerTimer();
+    QVERIFY(!w.logTimer->isActive());
+    QCOMPARE(caption(w), QStringLiteral("Error Log"));
+}
+
+void TestErrorLog::clearKeepsBlinkGoing()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.LogError(QStringLiteral("x"));
+    w.logTimerTimer();
+    w.ToolButton12Click();
+    QVERIFY(w.logMemo->toPlainText().isEmpty());
+    QVERIFY(w.logTimer->isActive());
+    QCOMPARE(w.G.BlinkCount, 5);
+}
+
+void TestErrorLog::blinkEndsOnItsOwn()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QSignalSpy ticks(w.logTimer, &QTimer::timeout);
+    w.LogError(QStringLiteral("x"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.logTimer->isActive(), 10000);
+    QCOMPARE(ticks.count(), 6);
+    QCOMPARE(caption(w), QStringLiteral("Error Log"));
+}
+
+QTEST_MAIN(TestErrorLog)
+#include "test_errorlog.moc"

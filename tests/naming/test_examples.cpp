@@ -1,0 +1,104 @@
+#include "TestSupport.h"
+#include "app/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using testsupport::WindowFixture;
+
+class TestExamples : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void followScheme_data();
+    void followScheme();
+    void characterBoxesExcludeEachOther();
+};
+
+namespace {
+
+void typeInto(SpinEdit* box, int value)
+{
+    box->findChild<QLineEdit*>()->setText(QString::number(value));
+}
+
+QStringList examples(const TForm1& w)
+{
+    return {w.Label5->text(), w.Label6->text(), w.Label7->text()};
+}
+
+} // namespace
+
+void TestExamples::followScheme_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("date");
+    QTest::addColumn<bool>("dash");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("increment");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("initial") << "" << false << false << 1 << 1 << 1
+                             << QStringList{"1.jpg", "2.jpg", "3.jpg"};
+    QTest::newRow("trip") << "Trip" << true << true << 1 << 1 << 3
+                          << QStringList{"Trip-20090628-001.jpg", "Trip-20090628-002.jpg",
+                                         "Trip-20090628-003.jpg"};
+    QTest::newRow("prefix trimmed") << "  My Trip " << false << false << 1 << 1 << 1
+                                    << QStringList{"My Trip1.jpg", "My Trip2.jpg", "My Trip3.jpg"};
+    QTest::newRow("blanks only") << "   " << false << false << 1 << 1 << 1
+                                 << QStringList{"1.jpg", "2.jpg", "3.jpg"};
+    QTest::newRow("blanks only, dash")
+        << "   " << false << true << 1 << 1 << 1 << QStringList{"-1.jpg", "-2.jpg", "-3.jpg"};
+    QTest::newRow("separator alone")
+        << "" << false << true << 1 << 1 << 1 << QStringList{"1.jpg", "2.jpg", "3.jpg"};
+    QTest::newRow("date and separator")
+        << "" << true << true << 1 << 1 << 1
+        << QStringList{"20090628-1.jpg", "20090628-2.jpg", "20090628-3.jpg"};
+    QTest::newRow("five digits") << "" << false << false << 1000 << 1 << 5
+                                 << QStringList{"01000.jpg", "01001.jpg", "01002.jpg"};
+    QTest::newRow("thousands") << "" << false << false << 1000 << 1000 << 1
+                               << QStringList{"1000.jpg", "2000.jpg", "3000.jpg"};
+}
+
+void TestExamples::followScheme()
+{
+    QFETCH(QString, prefix);
+    QFETCH(bool, date);
+    QFETCH(bool, dash);
+    QFETCH(int, start);
+    QFETCH(int, increment);
+    QFETCH(int, digits);
+    QFETCH(QStringList, labels);
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.Edit2->setText(prefix);
+    if (date)
+        w.CheckBox1->click();
+    if (dash)
+        w.CheckBox2->click();
+    typeInto(w.SpinEdit1, start);
+    typeInto(w.SpinEdit2, increment);
+    typeInto(w.SpinEdit3, digits);
+    QCOMPARE(examples(w), labels);
+}
+
+void TestExamples::characterBoxesExcludeEachOther()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.Edit2->setText(QStringLiteral("A"));
+    w.CheckBox2->click();
+    QCOMPARE(w.Label5->text(), QStringLiteral("A-1.jpg"));
+    w.CheckBox4->click();
+    QVERIFY(!w.CheckBox2->isChecked());
+    QCOMPARE(w.Label5->text(), QStringLiteral("A_1.jpg"));
+    w.CheckBox4->click(); // unchecking leaves the other as it is
+    QVERIFY(!w.CheckBox2->isChecked());
+    QCOMPARE(w.Label5->text(), QStringLiteral("A1.jpg"));
+}
+
+QTEST_MAIN(TestExamples)
+#include "test_examples.moc"
