@@ -5,6 +5,7 @@
 #include "SpinEdit.h"
 #include "naming/OutputListBox.h"
 #include "preview/ImageEnView.h"
+#include "preview/ListClickFilter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,8 +69,10 @@ void TForm1::WireHandlers()
     wire(this, Edit3, &QLineEdit::textChanged, &TForm1::Edit3Change);
     wire(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
 
-    wire(this, folderListView, &QTreeView::clicked, &TForm1::folderListViewClick);
-    wire(this, readyListView, &QTreeView::clicked, &TForm1::readyListViewClick);
+    wire(this, new ListClickFilter(folderListView), &ListClickFilter::clicked,
+         &TForm1::folderListViewClick);
+    wire(this, new ListClickFilter(readyListView), &ListClickFilter::clicked,
+         &TForm1::readyListViewClick);
     wire(this, ToolButton9, &QToolButton::clicked, &TForm1::ToolButton9Click);
     wire(this, ToolButton11, &QToolButton::clicked, &TForm1::ToolButton11Click);
 }

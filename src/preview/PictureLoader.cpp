@@ -1,0 +1,114 @@
+#include "PictureLoader.h"
+
+#include "Lanczos.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
+
+namespace {
+
+bool Covers(QSize outer, QSize inner)
+{
+    return outer.width() >= inner.width() && outer.height() >= inner.height();
+}
+
+qint64 Pixels(QSize s)
+{
+    return qint64(s.width()) * s.height();
+}
+
+// Every reader gets the same bounds, so a file claiming a huge size cannot make Qt allocate
+// beyond what the pixel limit allows.
+void OpenReader(QImageReader& reader, const QString& path)
+{
+    QImageReader::setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)));
+    reader.setFileName(path);
+    reader.setAutoTransform(true);
+    // Accurate IDCT and chroma upsampling; Qt's faster mode is visibly coarser.
+    reader.setQuality(100);
+}
+
+} // namespace
+
+QSize DctScaledSize(QSize picture, QSize atLeast)
+{
+    for (int m = 1; m < 8; ++m) {
+        const QSize s((picture.width() * m + 7) / 8, (picture.height() * m + 7) / 8);
+        if (Covers(s, atLeast))
+            return s;
+    }
+    return picture;
+}
+
+void PictureLoader::open(const QString& path)
+{
+    clear();
+    path_ = path;
+    // Only regular files: reading a pipe or device could block for ever.
+    if (!QFileInfo(path).isFile())
+        return;
+    QImageReader reader;
+    OpenReader(reader, path);
+    const QSize stored = reader.size();
+    if (stored.isEmpty() || Pixels(stored) > MaxPicturePixels)
+        return;
+    stored_ = stored;
+    jpeg_ = reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
+    rotated_ = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    size_ = rotated_ ? stored.transposed() : stored;
+}
+
+void PictureLoader::clear()
+{
+    const int decodes = decodes_;
+    *this = PictureLoader();
+    decodes_ = decodes;
+}
+
+QImage PictureLoader::drawn(QSize drawn)
+{
+    if (size_.isEmpty() || drawn.isEmpty() || failed_)
+        return {};
+    if (drawn_.size() == drawn)
+        return drawn_;
+
+    // The smallest decode that serves this drawing; the kept one serves when it covers the
+    // drawing and is not much larger than that, since resampling a far larger picture costs
+    // more than decoding again.
+    const QSize needed = Covers(drawn, size_) ? size_ : decodeSizeFor(drawn);
+    const bool reuse = !decoded_.isNull() && Covers(decoded_.size(), needed) &&
+                       Pixels(decoded_.size()) <= 4 * Pixels(needed);
+    if (!reuse) {
+        decoded_ = {};
+        drawn_ = {};
+        decoded_ = decode(needed);
+        if (decoded_.isNull()) {
+            failed_ = true;
+            return {};
+        }
+    }
+    drawn_ = decoded_.size() == drawn ? decoded_ : ResampleLanczos3(decoded_, drawn);
+    return drawn_;
+}
+
+QSize PictureLoader::decodeSizeFor(QSize drawn) const
+{
+    if (!jpeg_)
+        return size_;
+    const QSize scaled = DctScaledSize(stored_, rotated_ ? drawn.transposed() : drawn);
+    return rotated_ ? scaled.transposed() : scaled;
+}
+
+QImage PictureLoader::decode(QSize size)
+{
+    ++decodes_;
+    QImageReader reader;
+    OpenReader(reader, path_);
+    if (size != size_)
+        reader.setScaledSize(rotated_ ? size.transposed() : size);
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    return image;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Decoding limit: a file claiming more pixels than this is not decoded (4 bytes a pixel).
+inline constexpr qint64 MaxPicturePixels = qint64(1) << 27;
+
+// The size a JPEG decodes to with the smallest M/8 DCT scaling (M = 1..8) that is still at
+// least `atLeast` each way; `picture` and `atLeast` in the file's own orientation.
+[[nodiscard]] QSize DctScaledSize(QSize picture, QSize atLeast);
+
+// The picture of one file, turned upright by its EXIF orientation. It is decoded only when
+// drawn, at the smallest size that serves the drawing, and the decode is kept so that drawing at
+// another size mostly resamples it again.
+class PictureLoader
+{
+public:
+    // Reads the file's header only; size() stays empty when the file cannot be decoded.
+    void open(const QString& path);
+    void clear();
+
+    // Upright size in pixels; empty when there is no decodable picture.
+    QSize size() const { return size_; }
+
+    // The picture at exactly `drawn` pixels: the full decode at its own size, else a decode
+    // resampled with Lanczos3. Null when the file fails to decode.
+    QImage drawn(QSize drawn);
+
+    int decodeCount() const { return decodes_; }
+
+private:
+    QSize decodeSizeFor(QSize drawn) const;
+    QImage decode(QSize size);
+
+    QString path_;
+    QSize size_;
+    QSize stored_;         // size in the file's own orientation
+    bool rotated_ = false; // the EXIF orientation turns the picture by a quarter
+    bool jpeg_ = false;
+    bool failed_ = false;
+    QImage decoded_;
+    QImage drawn_;
+    int decodes_ = 0;
+};
