@@ -3,7 +3,8 @@
 #include <QScrollBar>
 #include <QStringListModel>
 
-OutputListBox::OutputListBox(QWidget* parent) : QListView(parent), model_(new QStringListModel(this))
+OutputListBox::OutputListBox(QWidget* parent)
+    : QListView(parent), model_(new QStringListModel(this))
 {
     setModel(model_);
     setUniformItemSizes(true);

@@ -1,0 +1,214 @@
+#include "ExifJpeg.h"
+#include "TestSupport.h"
+#include "app/SpinEdit.h"
+#include "naming/OutputListBox.h"
+#include "queue/QueueModel.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+using testsupport::WindowFixture;
+
+class TestOutputList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void linesFollowScheme_data();
+    void linesFollowScheme();
+    void copyModeNormalisesOutputFolder_data();
+    void copyModeNormalisesOutputFolder();
+    void rowsFromTwoFoldersShareOneCounter();
+    void datesFromExif();
+    void unreadableDateIsLoggedAndMarked();
+    void previewShowsItsTab();
+    void extentCoversWidestLine();
+};
+
+namespace {
+
+QueueRow rowFor(const QString& dir, const QString& name)
+{
+    return QueueRow{{name, dir}, dir + name};
+}
+
+void useScheme(TForm1& w, const QString& prefix, bool underscore, int digits)
+{
+    w.Edit2->setText(prefix);
+    if (underscore)
+        w.CheckBox4->click();
+    w.SpinEdit3->findChild<QLineEdit*>()->setText(QString::number(digits));
+}
+
+} // namespace
+
+void TestOutputList::linesFollowScheme_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("extension case kept") << "IMG_0001.JPG"
+                                         << "/Photos/Trip_01.JPG";
+    QTest::newRow("last dot counts") << "a.b.jpeg"
+                                     << "/Photos/Trip_01.jpeg";
+    QTest::newRow("no dot") << "photo"
+                            << "/Photos/Trip_01.photo";
+    QTest::newRow("ends with a dot") << "photo."
+                                     << "/Photos/Trip_01.";
+    QTest::newRow("only a leading dot") << ".jpg"
+                                        << "/Photos/Trip_01.";
+}
+
+void TestOutputList::linesFollowScheme()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    WindowFixture f;
+    TForm1& w = *f.form;
+    useScheme(w, QStringLiteral("Trip"), true, 2);
+    w.queue->append({rowFor("/Photos/", name)});
+    w.BuildOutputList();
+    QCOMPARE(w.outputListBox->lines(), QStringList{line});
+}
+
+void TestOutputList::copyModeNormalisesOutputFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("normalised");
+    QTest::newRow("blanks around") << "  /tmp/out  "
+                                   << "/tmp/out/";
+    QTest::newRow("already closed") << "/tmp/out/"
+                                    << "/tmp/out/";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("control characters") << "\t/tmp/out\n"
+                                        << "/tmp/out/";
+    QTest::newRow("empty after trimming stays empty") << "   "
+                                                      << "";
+}
+
+void TestOutputList::copyModeNormalisesOutputFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, normalised);
+    WindowFixture f;
+    TForm1& w = *f.form;
+    useScheme(w, QStringLiteral("Trip"), true, 2);
+    w.RadioButton3->click();
+    w.Edit3->setText(typed);
+    w.queue->append({rowFor("/Photos/", "IMG_0001.JPG"), rowFor("/Photos/", "IMG_0002.JPG")});
+    w.BuildOutputList();
+    QCOMPARE(w.Edit3->text(), normalised);
+    QCOMPARE(w.outputListBox->lines(),
+             (QStringList{normalised + "Trip_01.JPG", normalised + "Trip_02.JPG"}));
+
+    // In place the field is normalised all the same, and the rows keep their folders.
+    w.RadioButton2->click();
+    w.Edit3->setText(typed);
+    w.BuildOutputList();
+    QCOMPARE(w.Edit3->text(), normalised);
+    QCOMPARE(w.outputListBox->lines().first(), QStringLiteral("/Photos/Trip_01.JPG"));
+}
+
+void TestOutputList::rowsFromTwoFoldersShareOneCounter()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.queue->append({rowFor("/a/", "x.jpg"), rowFor("/b/", "y.jpg"), rowFor("/a/", "z.jpg")});
+    w.BuildOutputList();
+    QCOMPARE(w.outputListBox->lines(), (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
+    w.BuildOutputList(); // the same scheme gives the same lines
+    QCOMPARE(w.outputListBox->lines(), (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
+}
+
+void TestOutputList::datesFromExif()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    testsupport::ExifSpec first;
+    first.dateTimeOriginal = QByteArray("2009:06:28 14:03:11", 20);
+    testsupport::ExifSpec second;
+    second.bigEndian = true;
+    second.dateTimeOriginal = QByteArray("2011:12:01 08:00:00", 20);
+    QVERIFY(testsupport::WriteFile(folder + "a.jpg", testsupport::ExifJpeg(first)));
+    QVERIFY(testsupport::WriteFile(folder + "b.jpg", testsupport::ExifJpeg(second)));
+
+    WindowFixture f;
+    TForm1& w = *f.form;
+    useScheme(w, QStringLiteral("Trip"), true, 3);
+    w.CheckBox1->click();
+    w.queue->append({rowFor(folder, "a.jpg"), rowFor(folder, "b.jpg")});
+    w.BuildOutputList();
+    QCOMPARE(w.outputListBox->lines(),
+             (QStringList{folder + "Trip_20090628_001.jpg", folder + "Trip_20111201_002.jpg"}));
+    QVERIFY(!w.queue->row(0).DateMissing);
+    QVERIFY(w.logMemo->toPlainText().isEmpty());
+}
+
+void TestOutputList::unreadableDateIsLoggedAndMarked()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    testsupport::ExifSpec spec;
+    spec.dateTimeOriginal = QByteArray("2009:06:28 14:03:11", 20);
+    QVERIFY(testsupport::WriteFile(folder + "a.jpg", testsupport::ExifJpeg(spec)));
+    QVERIFY(testsupport::WriteFile(folder + "gone.jpg", testsupport::ExifJpeg(spec)));
+    QVERIFY(testsupport::WriteFile(folder + "c.jpg", testsupport::ExifJpeg(spec)));
+
+    WindowFixture f;
+    TForm1& w = *f.form;
+    useScheme(w, QStringLiteral("T"), true, 1);
+    w.CheckBox1->click();
+    w.queue->append({rowFor(folder, "a.jpg"), rowFor(folder, "gone.jpg"), rowFor(folder, "c.jpg")});
+    QVERIFY(QFile::remove(folder + "gone.jpg"));
+    w.BuildOutputList();
+
+    // One line per row all the same; the row without a date is marked for the run to refuse.
+    QCOMPARE(w.outputListBox->lines(), (QStringList{folder + "T_20090628_1.jpg", folder + "T_2.jpg",
+                                                    folder + "T_20090628_3.jpg"}));
+    QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("Cannot read date:") + folder + "gone.jpg");
+    QVERIFY(!w.queue->row(0).DateMissing);
+    QVERIFY(w.queue->row(1).DateMissing);
+    QVERIFY(!w.queue->row(2).DateMissing);
+
+    // Once the file is back, the next build clears the mark.
+    QVERIFY(testsupport::WriteFile(folder + "gone.jpg", testsupport::ExifJpeg(spec)));
+    w.BuildOutputList();
+    QVERIFY(!w.queue->row(1).DateMissing);
+}
+
+void TestOutputList::previewShowsItsTab()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.queue->append({rowFor("/a/", "x.jpg")});
+    w.previewButtonClick();
+    QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet6);
+    QCOMPARE(w.outputListBox->count(), 1);
+}
+
+void TestOutputList::extentCoversWidestLine()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    const QString deep = QStringLiteral("/") + QString(QStringLiteral("folder/")).repeated(40);
+    w.queue->append({rowFor("/a/", "x.jpg"), rowFor(deep, "y.jpg")});
+    w.BuildOutputList();
+    const int widest =
+        w.outputListBox->fontMetrics().horizontalAdvance(w.outputListBox->lines()[1]);
+    QCOMPARE(w.outputListBox->horizontalExtent(), widest + 5);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.PageControl1->setCurrentWidget(w.TabSheet6);
+    QTRY_VERIFY(w.outputListBox->horizontalScrollBar()->maximum() > 0);
+}
+
+QTEST_MAIN(TestOutputList)
+#include "test_outputlist.moc"

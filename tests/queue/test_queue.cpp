@@ -1,0 +1,229 @@
+#include "TestSupport.h"
+#include "catalogue/FolderModel.h"
+#include "naming/OutputListBox.h"
+#include "queue/QueueModel.h"
+
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+using testsupport::WindowFixture;
+
+class TestQueue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addSelectedWithNothingSelected();
+    void addSelectedRows();
+    void addAllTwiceLogsEachDuplicate();
+    void isQueuedIgnoresLetterCase_data();
+    void isQueuedIgnoresLetterCase();
+    void twoFoldersKeepQueueOrder();
+    void removeKeepsOtherRowsWithTheirPaths();
+    void clearEmptiesQueueAndOutput();
+    void outputListWaitsForNextBuild();
+
+private:
+    // A folder of empty picture files, listed in the window.
+    static QString makeFolder(const QTemporaryDir& root, const QString& name,
+                              const QStringList& files);
+};
+
+QString TestQueue::makeFolder(const QTemporaryDir& root, const QString& name,
+                              const QStringList& files)
+{
+    const QString dir = root.path() + QLatin1Char('/') + name;
+    QDir().mkpath(dir);
+    for (const QString& file : files)
+        testsupport::WriteFile(dir + QLatin1Char('/') + file, "x");
+    return dir + QLatin1Char('/');
+}
+
+namespace {
+
+QStringList sourcePaths(const TForm1& w)
+{
+    QStringList paths;
+    for (const QueueRow& row : w.queue->rows())
+        paths << row.SourcePath;
+    return paths;
+}
+
+QStringList logLines(const TForm1& w)
+{
+    const QString text = w.logMemo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void selectRows(QTreeView* view, const QList<int>& rows)
+{
+    view->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+void TestQueue::addSelectedWithNothingSelected()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    w.ListFolder(makeFolder(root, "p", {"a.jpg", "b.jpg"}));
+    w.ToolButton1Click();
+    QCOMPARE(w.queue->size(), 0);
+    QVERIFY(logLines(w).isEmpty());
+    QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:0"));
+    QVERIFY(!w.renameButton->isEnabled());
+}
+
+void TestQueue::addSelectedRows()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg", "c.jpg"});
+    w.ListFolder(dir);
+    selectRows(w.folderListView, {0, 2});
+    w.ToolButton1Click();
+    QCOMPARE(sourcePaths(w), (QStringList{dir + "a.jpg", dir + "c.jpg"}));
+    const QueueRow& row = w.queue->row(1);
+    const ListRow& listed = w.folderRows->rows().at(2);
+    QCOMPARE(row.Columns.Name, listed.Name);
+    QCOMPARE(row.Columns.Directory, listed.Directory);
+    QCOMPARE(row.Columns.Type, listed.Type);
+    QCOMPARE(row.Columns.Size, listed.Size);
+    QCOMPARE(row.Columns.Date, listed.Date);
+    QVERIFY(row.Flag);
+    QCOMPARE(w.readyListBox->model()
+                 ->data(w.readyListBox->model()->index(1, w.readyListBox->modelColumn()))
+                 .toString(),
+             dir + "c.jpg");
+    QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:2"));
+    QVERIFY(w.previewButton->isEnabled());
+    QVERIFY(w.renameButton->isEnabled());
+}
+
+void TestQueue::addAllTwiceLogsEachDuplicate()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"b.jpg", "A.jpg", "c.jpeg"});
+    w.ListFolder(dir);
+    w.ToolButton3Click();
+    QCOMPARE(w.queue->size(), 3);
+    w.ToolButton3Click();
+    QCOMPARE(w.queue->size(), 3);
+    QStringList expected;
+    for (const ListRow& row : w.folderRows->rows())
+        expected << QStringLiteral("Duplicat file name:") + dir + row.Name;
+    QCOMPARE(logLines(w), expected);
+}
+
+void TestQueue::isQueuedIgnoresLetterCase_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("same") << "/Photos/a.jpg" << true;
+    QTest::newRow("other case") << "/PHOTOS/A.JPG" << true;
+    QTest::newRow("part of a path") << "/Photos/a.jp" << false;
+    QTest::newRow("longer") << "/Photos/a.jpg2" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestQueue::isQueuedIgnoresLetterCase()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, queued);
+    WindowFixture f;
+    QVERIFY(!f.form->IsQueued(path));
+    f.form->queue->append({QueueRow{{"a.jpg", "/Photos/"}, "/Photos/a.jpg"}});
+    QCOMPARE(f.form->IsQueued(path), queued);
+}
+
+void TestQueue::twoFoldersKeepQueueOrder()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString one = makeFolder(root, "one", {"x.jpg", "y.jpg"});
+    const QString two = makeFolder(root, "two", {"a.jpg"});
+    w.ListFolder(one);
+    w.ToolButton3Click();
+    w.ListFolder(two);
+    w.ToolButton3Click();
+    QCOMPARE(sourcePaths(w), (QStringList{one + "x.jpg", one + "y.jpg", two + "a.jpg"}));
+    QCOMPARE(w.queue->row(2).Columns.Directory, two);
+}
+
+void TestQueue::removeKeepsOtherRowsWithTheirPaths()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"});
+    w.ListFolder(dir);
+    w.ToolButton3Click();
+    selectRows(w.readyListView, {0, 2, 3});
+    w.ToolButton7Click();
+    QCOMPARE(sourcePaths(w), (QStringList{dir + "2.jpg", dir + "5.jpg"}));
+    QCOMPARE(w.queue->row(1).Columns.Name, QStringLiteral("5.jpg"));
+    QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:2"));
+
+    w.readyListView->clearSelection();
+    w.ToolButton7Click();
+    QCOMPARE(w.queue->size(), 2);
+}
+
+void TestQueue::clearEmptiesQueueAndOutput()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.ToolButton8Click();
+    QCOMPARE(w.queue->size(), 0);
+    QVERIFY(!w.previewButton->isEnabled());
+    QTemporaryDir root;
+    w.ListFolder(makeFolder(root, "p", {"a.jpg"}));
+    w.ToolButton3Click();
+    w.previewButtonClick();
+    QCOMPARE(w.outputListBox->count(), 1);
+    w.ToolButton8Click();
+    QCOMPARE(w.queue->size(), 0);
+    QCOMPARE(w.outputListBox->count(), 0);
+    QVERIFY(!w.previewButton->isEnabled());
+    QVERIFY(!w.renameButton->isEnabled());
+    QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:0"));
+}
+
+void TestQueue::outputListWaitsForNextBuild()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg"});
+    w.ListFolder(dir);
+    w.ToolButton3Click();
+    w.previewButtonClick();
+    const QStringList built = w.outputListBox->lines();
+    QCOMPARE(built, (QStringList{dir + "1.jpg", dir + "2.jpg"}));
+
+    selectRows(w.readyListView, {0});
+    w.ToolButton7Click();
+    QCOMPARE(w.outputListBox->lines(), built); // the old lines until the next build
+    w.previewButtonClick();
+    QCOMPARE(w.outputListBox->lines(), (QStringList{dir + "1.jpg"}));
+
+    w.readyListView->selectAll();
+    w.ToolButton7Click();
+    QCOMPARE(w.outputListBox->count(), 0);
+}
+
+QTEST_MAIN(TestQueue)
+#include "test_queue.moc"
