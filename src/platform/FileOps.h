@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // File operations of the rename run. Every path is a full path (the process's current
 // directory is never changed), and no operation here can replace or damage a file it was not
@@ -43,7 +45,21 @@ struct CopyResult
 [[nodiscard]] bool FileExists(const QString& path);
 // The system's text for why `path` cannot be entered as a folder; empty when it can.
 [[nodiscard]] QString DirectoryError(const QString& path);
-// True when both paths name one existing file or folder on disk.
+// One file or folder on disk, whatever path reaches it.
+struct FileIdentity
+{
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    friend size_t qHash(const FileIdentity& id, size_t seed = 0)
+    {
+        return qHashMulti(seed, id.Device, id.Inode);
+    }
+};
+
+// The identity of what is at `path` (links followed); nothing when nothing is there.
+[[nodiscard]] std::optional<FileIdentity> IdentityOf(const QString& path);
+// True when both paths reach one existing file or folder.
 [[nodiscard]] bool SameEntry(const QString& a, const QString& b);
 
 // Faults a test injects into the operations above. Every hook is off until a test sets it.

@@ -1,0 +1,92 @@
+#include "CopyRefusals.h"
+#include "RunSteps.h"
+#include "Unit1.h"
+#include "app/BusyProgress.h"
+#include "catalogue/FolderModel.h"
+#include "catalogue/orvantis_filelib.h"
+#include "platform/FileOps.h"
+#include "queue/QueueModel.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QStringList FolderPaths(const TForm1& form)
+{
+    QStringList paths;
+    paths.reserve(form.folderRows->rows().size());
+    for (const ListRow& row : form.folderRows->rows())
+        paths.append(row.Directory + row.Name);
+    return paths;
+}
+
+QStringList SourcePaths(const TForm1& form)
+{
+    QStringList paths;
+    paths.reserve(form.queue->size());
+    for (const QueueRow& row : form.queue->rows())
+        paths.append(row.SourcePath);
+    return paths;
+}
+
+QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& paths)
+{
+    QVector<std::optional<platform::FileIdentity>> ids;
+    ids.reserve(paths.size());
+    for (const QString& path : paths)
+        ids.append(platform::IdentityOf(path));
+    return ids;
+}
+
+void RefuseAll(TForm1& form, const QVector<int>& rows, const QStringList& outputLines)
+{
+    for (int row : rows)
+        RefuseRow(form, row, outputLines);
+}
+
+// Refuses every copy that would replace a file the folder list shows or a queued file.
+void RefuseClashes(TForm1& form, const QStringList& outputLines)
+{
+    const QStringList sources = SourcePaths(form);
+    RefuseAll(form, RefusedByFolder(FolderPaths(form), outputLines), outputLines);
+    RefuseAll(form, RefusedByQueue(outputLines, sources), outputLines);
+
+    QVector<bool> copying;
+    copying.reserve(form.queue->size());
+    for (const QueueRow& row : form.queue->rows())
+        copying.append(row.Flag);
+    RefuseAll(form, RefusedBySameFile(Identities(outputLines), Identities(sources), copying),
+              outputLines);
+}
+
+// True when the folder list shows the output folder, so that the copies may belong in it.
+// Spelling and letter case aside, one folder on disk is one folder.
+bool ListShowsOutputFolder(const TForm1& form)
+{
+    const QString shown = form.SelectedFolderPath();
+    if (shown.isEmpty())
+        return false;
+    const QString output = form.Edit3->text();
+    return IncludeBackslash(shown) == output || platform::SameEntry(shown, output);
+}
+
+} // namespace
+
+void CopyToOutputFolder(TForm1& form, const QStringList& outputLines)
+{
+    RefuseClashes(form, outputLines);
+    const int count = int(outputLines.size());
+    {
+        BusyProgress progress(form.ProgressBar1, count);
+        for (int q = 0; q < count; ++q) {
+            progress.step(q);
+            const QueueRow& row = form.queue->row(q);
+            if (row.Flag && !platform::CopyReplacing(row.SourcePath, outputLines.at(q)).ok)
+                form.LogError(QStringLiteral("Rename failed:") + row.SourcePath +
+                              QStringLiteral(" To ") + outputLines.at(q));
+        }
+        progress.finish();
+    }
+    if (ListShowsOutputFolder(form))
+        form.ListFolder(form.SelectedFolderPath());
+}

@@ -1,0 +1,243 @@
+#include "RunFixture.h"
+#include "catalogue/fileinfo.h"
+#include "naming/OutputListBox.h"
+#include "platform/Dialogs.h"
+#include "platform/FileOps.h"
+#include "queue/QueueModel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+using platform::Dialogs;
+
+class TestInPlaceRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingOutputFolderStopsEverything_data();
+    void missingOutputFolderStopsEverything();
+    void renamesAndUpdatesRows();
+    void sameRunTwiceRenamesNothing();
+    void letterCaseOnlyChangeRenames();
+    void chainOfNamesTakesTwoRuns();
+    void fileAppearingBeforeTheRenameIsKept();
+    void removedFolderStopsTheRun();
+    void undatedRowIsRefused();
+};
+
+void TestInPlaceRun::missingOutputFolderStopsEverything_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("in place, missing") << false << " /no/such/folder "
+                                       << "/no/such/folder/";
+    QTest::newRow("copy, missing") << true << "/no/such/folder"
+                                   << "/no/such/folder/";
+    QTest::newRow("blank") << false << " \t "
+                           << "";
+    QTest::newRow("relative") << true << "photos"
+                              << "photos/";
+    QTest::newRow("a file") << true << "FILE"
+                            << "FILE/";
+}
+
+void TestInPlaceRun::missingOutputFolderStopsEverything()
+{
+    QFETCH(bool, copy);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    if (typed == "FILE") {
+        typed = r.photos + "a.jpg";
+        shown = typed + "/";
+    }
+    if (copy)
+        r.copyInto(typed);
+    else
+        r.form().Edit3->setText(typed);
+    r.form().LogError("earlier line");
+    r.form().CheckBox3->setChecked(true);
+    Dialogs::takeShown();
+
+    r.run();
+    const QList<Dialogs::Shown> boxes = Dialogs::takeShown();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, Dialogs::Icon::Warning);
+    QCOMPARE(boxes.first().text, "The output directory " + shown + " does not exist!");
+    QCOMPARE(r.form().Edit3->text(), shown);
+    QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(r.log(), QStringList{"earlier line"});
+    QCOMPARE(r.form().outputListBox->count(), 0);
+    QVERIFY(r.form().renameButton->isEnabled());
+}
+
+void TestInPlaceRun::renamesAndUpdatesRows()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"b.jpg", "a.JPG", "c.jpeg"}));
+    QVERIFY(r.queueAll(r.photos));
+    const QVector<QueueRow> before = r.form().queue->rows();
+    r.form().Edit3->setText("  " + r.out.chopped(1) + " ");
+    r.form().LogError("old line");
+    r.form().CheckBox3->setChecked(true);
+
+    r.run();
+    QCOMPARE(r.log(), QStringList());
+    QCOMPARE(Dialogs::takeShown().size(), 0);
+    QCOMPARE(r.form().Edit3->text(), r.out);
+    QCOMPARE(FilesIn(r.photos), (QStringList{"T1.JPG", "T2.jpg", "T3.jpeg"}));
+    QCOMPARE(ReadFile(r.photos + "T1.JPG"), PhotoBytes("a.JPG"));
+    QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("b.jpg"));
+    QCOMPARE(ReadFile(r.photos + "T3.jpeg"), PhotoBytes("c.jpeg"));
+    QCOMPARE(r.listedNames(), FilesIn(r.photos));
+
+    QCOMPARE(r.queueNames(), (QStringList{"T1.JPG", "T2.jpg", "T3.jpeg"}));
+    TFileInfo info;
+    for (int i = 0; i < 3; ++i) {
+        const QueueRow& row = r.form().queue->row(i);
+        QCOMPARE(row.SourcePath, r.photos + row.Columns.Name);
+        QCOMPARE(row.Columns.Directory, before.at(i).Columns.Directory);
+        QCOMPARE(row.Columns.Type, before.at(i).Columns.Type);
+        QCOMPARE(row.Columns.Size, before.at(i).Columns.Size);
+        TFileInfoRec rec;
+        QVERIFY(info.GetInfo(row.SourcePath, rec));
+        QCOMPARE(row.Columns.Date, DateTimeText(rec.LastAccessTime));
+    }
+    QCOMPARE(r.form().ProgressBar1->value(), r.form().ProgressBar1->maximum());
+    QVERIFY(r.form().renameButton->isEnabled());
+}
+
+void TestInPlaceRun::sameRunTwiceRenamesNothing()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    r.run();
+    QCOMPARE(r.log(), QStringList());
+    r.run();
+    QCOMPARE(r.log(), (QStringList{"Rename failed:same input output file name! T1.jpg",
+                                   "Rename failed:same input output file name! T2.jpg"}));
+    QCOMPARE(FilesIn(r.photos), (QStringList{"T1.jpg", "T2.jpg"}));
+    QCOMPARE(ReadFile(r.photos + "T1.jpg"), PhotoBytes("a.jpg"));
+    QCOMPARE(r.queueNames(), (QStringList{"T1.jpg", "T2.jpg"}));
+}
+
+void TestInPlaceRun::letterCaseOnlyChangeRenames()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"t1.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    r.run();
+    // This file system tells letter case apart: the file is renamed, not found "existing".
+    QCOMPARE(r.log(), QStringList());
+    QCOMPARE(FilesIn(r.photos), QStringList{"T1.jpg"});
+    QCOMPARE(ReadFile(r.photos + "T1.jpg"), PhotoBytes("t1.jpg"));
+    QCOMPARE(r.queueSources(), QStringList{r.photos + "T1.jpg"});
+}
+
+void TestInPlaceRun::chainOfNamesTakesTwoRuns()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "T1.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T1.jpg"}));
+
+    r.run();
+    QCOMPARE(r.log(), QStringList{"Rename failed:" + r.photos + "T1.jpg existed "});
+    QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "T2.jpg"}));
+    QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("T1.jpg"));
+    QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T2.jpg"}));
+
+    r.form().logMemo->clear();
+    r.run();
+    QCOMPARE(r.log(), QStringList{"Rename failed:same input output file name! T2.jpg"});
+    QCOMPARE(FilesIn(r.photos), (QStringList{"T1.jpg", "T2.jpg"}));
+    QCOMPARE(ReadFile(r.photos + "T1.jpg"), PhotoBytes("a.jpg"));
+    QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("T1.jpg"));
+    QCOMPARE(r.queueNames(), (QStringList{"T1.jpg", "T2.jpg"}));
+}
+
+void TestInPlaceRun::fileAppearingBeforeTheRenameIsKept()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    bool buttonWasDisabled = true;
+    platform::faults::SetBeforeRename([&](const QString&, const QString& to) {
+        buttonWasDisabled = buttonWasDisabled && !r.form().renameButton->isEnabled();
+        if (to.endsWith("/T1.jpg"))
+            QVERIFY(testsupport::WriteFile(to, "arrived meanwhile"));
+    });
+
+    r.run();
+    QVERIFY(buttonWasDisabled);
+    QCOMPARE(r.log(),
+             QStringList{"Rename failed:a.jpg To " + r.photos + "T1.jpgPath: " + r.photos});
+    QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "T1.jpg", "T2.jpg"}));
+    QCOMPARE(ReadFile(r.photos + "T1.jpg"), QByteArray("arrived meanwhile"));
+    QCOMPARE(ReadFile(r.photos + "a.jpg"), PhotoBytes("a.jpg"));
+    QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("b.jpg"));
+    QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T2.jpg"}));
+    QVERIFY(r.form().renameButton->isEnabled());
+}
+
+void TestInPlaceRun::removedFolderStopsTheRun()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg"}));
+    QVERIFY(WritePhotos(r.other, {"b.jpg"}));
+    QVERIFY(WritePhotos(r.dotted, {"c.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    QVERIFY(r.queueAll(r.other));
+    QVERIFY(r.queueAll(r.dotted));
+    QVERIFY(r.show(r.photos));
+    QVERIFY(QDir(r.other).removeRecursively());
+    Dialogs::takeShown();
+
+    r.run();
+    const QList<Dialogs::Shown> boxes = Dialogs::takeShown();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, Dialogs::Icon::Error);
+    QCOMPARE(boxes.first().title, QStringLiteral("Quentora"));
+    QCOMPARE(boxes.first().text,
+             "The folder " + r.other + " cannot be opened: " + qt_error_string(ENOENT) + ".");
+    // The row before is done, on disk and in the lists; the row after is untouched.
+    QCOMPARE(FilesIn(r.photos), QStringList{"T1.jpg"});
+    QCOMPARE(FilesIn(r.dotted), QStringList{"c.jpg"});
+    QCOMPARE(r.queueNames(), (QStringList{"T1.jpg", "b.jpg", "c.jpg"}));
+    QCOMPARE(r.queueSources().first(), r.photos + "T1.jpg");
+    QCOMPARE(r.listedNames(), QStringList{"T1.jpg"});
+    QCOMPARE(r.log(), QStringList());
+    QVERIFY(r.form().renameButton->isEnabled());
+}
+
+void TestInPlaceRun::undatedRowIsRefused()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    const QDateTime longAgo(QDate(1975, 1, 1), QTime(12, 0));
+    QVERIFY(testsupport::SetFileTimes(r.photos + "a.jpg", longAgo, longAgo));
+    const QDateTime taken(QDate(2009, 6, 28), QTime(12, 0));
+    QVERIFY(testsupport::SetFileTimes(r.photos + "b.jpg", taken, taken));
+    QVERIFY(r.queueAll(r.photos));
+    r.form().CheckBox1->setChecked(true);
+
+    r.run();
+    const QStringList lines = r.form().outputListBox->lines();
+    QCOMPARE(r.log(), (QStringList{"Cannot read date:" + r.photos + "a.jpg",
+                                   "Rename refused:" + r.photos + "a.jpg To " + lines.at(0)}));
+    QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "T200906282.jpg"}));
+    QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T200906282.jpg"}));
+}
+
+QTEST_MAIN(TestInPlaceRun)
+#include "test_inplacerun.moc"
