@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The characters before the first blank; the whole text when it holds none.
+[[nodiscard]] QString FirstWord(const QString& text);
+
+// YYYY:MM:DD (any word holding a colon) or DD?MM?YYYY turned into YYYYMMDD by fixed positions;
+// positions past the end give nothing, and nothing else is checked.
+[[nodiscard]] QString CompactDate(const QString& word);
+
+// The date of a picture file as YYYYMMDD: its EXIF capture date (DateTimeOriginal), else its
+// last-write date in local time. No value when the file cannot be opened or its last-write
+// time lies outside 1980 to 2107.
+[[nodiscard]] std::optional<QString> PictureDate(const QString& path);

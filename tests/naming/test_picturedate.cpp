@@ -1,0 +1,235 @@
+#include "ExifJpeg.h"
+#include "TestSupport.h"
+#include "naming/PictureDate.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+const QByteArray FullDate("2009:06:28 14:03:11", 20);
+// The last-write time of the test files, so that the file date can be told from the EXIF one.
+const QDateTime FileTime(QDate(2015, 3, 4), QTime(12, 30, 0));
+
+ExifSpec DateSpec(const QByteArray& date, bool bigEndian = false)
+{
+    ExifSpec spec;
+    spec.bigEndian = bigEndian;
+    spec.dateTimeOriginal = date;
+    return spec;
+}
+
+// `count` bytes of comment segments, each at most 65533 bytes of data.
+QByteArray Comments(qsizetype count)
+{
+    QByteArray out;
+    while (count > 0) {
+        const qsizetype data = std::min<qsizetype>(count - 4, 65533);
+        out += Segment(0xfe, QByteArray(data, 'c'));
+        count -= data + 4;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestPictureDate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstWord_data();
+    void firstWord();
+    void compactDate_data();
+    void compactDate();
+    void pictureDate_data();
+    void pictureDate();
+    void fileDate_data();
+    void fileDate();
+    void noDateForAMissingFile();
+    void noDateForAnUnreadableFile();
+};
+
+void TestPictureDate::firstWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no blank") << "2009:06:28"
+                              << "2009:06:28";
+    QTest::newRow("date and time") << "2009:06:28 14:03:11"
+                                   << "2009:06:28";
+    QTest::newRow("two blanks") << "a  b"
+                                << "a";
+    QTest::newRow("leading blank") << " a"
+                                   << "";
+    QTest::newRow("tab is no blank") << "a\tb c"
+                                     << "a\tb";
+}
+
+void TestPictureDate::firstWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(FirstWord(text), expected);
+}
+
+void TestPictureDate::compactDate_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("YYYY:MM:DD") << "2009:06:28"
+                                << "20090628";
+    QTest::newRow("DD/MM/YYYY") << "28/06/2009"
+                                << "20090628";
+    QTest::newRow("DD.MM.YYYY") << "28.06.2009"
+                                << "20090628";
+    QTest::newRow("M/d/yyyy") << "6/28/2009"
+                              << "0098/6/";
+    QTest::newRow("colon anywhere") << "2009-06-28T1:2"
+                                    << "20090628";
+    QTest::newRow("single-digit month") << "2009:6:28"
+                                        << "20096:8";
+    QTest::newRow("short with colon") << "2009:0"
+                                      << "20090";
+    QTest::newRow("short without colon") << "2009"
+                                         << "920";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestPictureDate::compactDate()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, expected);
+    QCOMPARE(CompactDate(word), expected);
+}
+
+void TestPictureDate::pictureDate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    const QString fileDate = FileTime.date().toString(u"yyyyMMdd");
+    const QByteArray jpeg = PlainJpeg();
+    const QByteArray exif = ExifJpeg(DateSpec(FullDate));
+    const QByteArray exifSegment = Segment(0xe1, ExifPayload(DateSpec(FullDate)));
+    const QByteArray tiff = TiffFile(DateSpec(FullDate, true));
+
+    QTest::newRow("date and time") << "a.jpg" << exif << "20090628";
+    QTest::newRow("date alone") << "a.jpg" << ExifJpeg(DateSpec("2009:06:28")) << "20090628";
+    QTest::newRow("big-endian") << "a.jpg" << ExifJpeg(DateSpec(FullDate, true)) << "20090628";
+    QTest::newRow("blanks around")
+        << "a.jpg" << ExifJpeg(DateSpec(QByteArray(" \t2009:06:28 10:00:00 \0", 23))) << "20090628";
+    QTest::newRow("malformed date gives its positions")
+        << "a.jpg" << ExifJpeg(DateSpec("28-06-2009 x")) << "20090628";
+    QTest::newRow("XMP before Exif")
+        << "a.jpg" << SpliceAfterSoi(jpeg, {Segment(0xe1, XmpPayload()), exifSegment})
+        << "20090628";
+    QTest::newRow("two Exif segments, the first counts")
+        << "a.jpg"
+        << SpliceAfterSoi(jpeg, {exifSegment, Segment(0xe1, ExifPayload(DateSpec("2001:01:01")))})
+        << "20090628";
+    QTest::newRow("Exif beyond the first 64 KiB")
+        << "a.jpg" << SpliceAfterSoi(jpeg, {Comments(100000), exifSegment}) << "20090628";
+    const qsizetype across = 64 * 1024 - 2 - exifSegment.size() / 2;
+    QTest::newRow("Exif across the 64 KiB mark")
+        << "a.jpg" << SpliceAfterSoi(jpeg, {Comments(across), exifSegment}) << "20090628";
+    for (const char* ext : {"JPG", "jpeg", "JPE", "jfif"})
+        QTest::newRow(qPrintable(QStringLiteral("extension ") + ext))
+            << QStringLiteral("a.") + ext << exif << "20090628";
+    QTest::newRow("TIFF") << "a.tif" << tiff << "20090628";
+    QTest::newRow("TIFF as .TIFF") << "a.TIFF" << tiff << "20090628";
+
+    ExifSpec dateTimeOnly;
+    dateTimeOnly.dateTime = FullDate;
+    QTest::newRow("DateTime without DateTimeOriginal")
+        << "a.jpg" << ExifJpeg(dateTimeOnly) << fileDate;
+    QTest::newRow("no EXIF") << "a.jpg" << jpeg << fileDate;
+    QTest::newRow("blank EXIF date")
+        << "a.jpg" << ExifJpeg(DateSpec(QByteArray("    \0", 5))) << fileDate;
+    QTest::newRow("JPEG named .png") << "a.png" << exif << fileDate;
+    QTest::newRow("JPEG named .tif") << "a.tif" << exif << fileDate;
+    QTest::newRow("TIFF named .jpg") << "a.jpg" << tiff << fileDate;
+    QTest::newRow("no extension") << "jpg" << exif << fileDate;
+    QTest::newRow("dot in the folder only") << "d.jpg/a" << exif << fileDate;
+    QTest::newRow("truncated in the Exif segment")
+        << "a.jpg" << exif.left(exif.indexOf(FullDate) + 5) << fileDate;
+    ExifSpec loop = DateSpec(FullDate);
+    loop.exifIfdPointer = 8;
+    QTest::newRow("Exif IFD pointing at IFD0") << "a.jpg" << ExifJpeg(loop) << fileDate;
+    QTest::newRow("segment length 0")
+        << "a.jpg" << SpliceAfterSoi(jpeg, {QByteArray("\xff\xe0\x00\x00", 4), exifSegment})
+        << fileDate;
+    QTest::newRow("empty file") << "a.jpg" << QByteArray() << fileDate;
+}
+
+void TestPictureDate::pictureDate()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (name.contains(u'/'))
+        QVERIFY(QDir(dir.path()).mkpath(name.section(u'/', 0, 0)));
+    QVERIFY(WriteFile(path, bytes));
+    QVERIFY(SetFileTimes(path, FileTime, FileTime));
+    QCOMPARE(PictureDate(path), std::optional<QString>(expected));
+}
+
+void TestPictureDate::fileDate_data()
+{
+    QTest::addColumn<QDateTime>("lastWrite");
+    QTest::addColumn<std::optional<QString>>("expected");
+    const auto at = [](int y, int m, int d, QTime t) { return QDateTime(QDate(y, m, d), t); };
+    QTest::newRow("midnight") << at(2009, 6, 28, QTime(0, 0)) << std::optional<QString>("20090628");
+    QTest::newRow("last second of the day")
+        << at(2009, 6, 28, QTime(23, 59, 59)) << std::optional<QString>("20090628");
+    QTest::newRow("first DOS day")
+        << at(1980, 1, 1, QTime(0, 0)) << std::optional<QString>("19800101");
+    QTest::newRow("last DOS day") << at(2107, 12, 31, QTime(12, 0))
+                                  << std::optional<QString>("21071231");
+    QTest::newRow("before 1980") << at(1979, 12, 31, QTime(23, 59, 59)) << std::optional<QString>();
+    QTest::newRow("after 2107") << at(2108, 1, 1, QTime(0, 0)) << std::optional<QString>();
+}
+
+void TestPictureDate::fileDate()
+{
+    QFETCH(QDateTime, lastWrite);
+    QFETCH(std::optional<QString>, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.jpg");
+    QVERIFY(WriteFile(path, PlainJpeg()));
+    QVERIFY(SetFileTimes(path, lastWrite, FileTime));
+    QCOMPARE(PictureDate(path), expected);
+}
+
+void TestPictureDate::noDateForAMissingFile()
+{
+    QTemporaryDir dir;
+    QCOMPARE(PictureDate(dir.filePath("gone.jpg")), std::optional<QString>());
+    QCOMPARE(PictureDate(QString()), std::optional<QString>());
+}
+
+void TestPictureDate::noDateForAnUnreadableFile()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads every file");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("locked.jpg");
+    QVERIFY(WriteFile(path, ExifJpeg(DateSpec(FullDate))));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    QCOMPARE(PictureDate(path), std::optional<QString>());
+}
+
+QTEST_GUILESS_MAIN(TestPictureDate)
+#include "test_picturedate.moc"
