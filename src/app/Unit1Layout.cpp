@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/FolderTreeModel.h"
+#include "catalogue/ListingHandlers.h"
 #include "naming/OutputListBox.h"
 #include "preview/ImageEnView.h"
 #include "queue/QueueModel.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -236,6 +237,7 @@ void TForm1::BuildFolderPane()
     panel3Layout->addWidget(ToolBar1, 1, 1);
     panel3Layout->setRowStretch(1, 1);
     panel3Layout->setColumnStretch(0, 1);
+    StartFolderTree(*this);
 }
 
 void TForm1::BuildQueuePane()

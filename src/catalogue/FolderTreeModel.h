@@ -1,12 +1,46 @@
 #pragma once
 
-#include <QStandardItemModel>
+#include <QAbstractItemModel>
+#include <QStringList>
+#include <memory>
+#include <vector>
 
-// Placeholder until the folder tree is built.
-class FolderTreeModel : public QStandardItemModel
+// The folder tree: the home folder, the root "/" and the mounted volumes at the top, and below
+// each the real folders, hidden ones included. A folder's children are read when the view
+// first expands it (or a path is looked up), on the spot, so nothing waits on a thread.
+class FolderTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
 
 public:
-    using QStandardItemModel::QStandardItemModel;
+    explicit FolderTreeModel(QObject* parent = nullptr);
+    ~FolderTreeModel() override;
+
+    // The folders at the top: home, "/", then each mounted volume that is neither of them and
+    // not a pseudo file system.
+    static QStringList TopFolders();
+
+    // The file-system path of a node: "/" keeps its separator, other folders come without one.
+    QString pathOf(const QModelIndex& index) const;
+    // The node of a folder, reading the levels above it as needed; invalid when the tree has
+    // no such folder.
+    QModelIndex indexOfPath(const QString& path);
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+private:
+    struct Node;
+
+    Node* nodeOf(const QModelIndex& index) const;
+    QModelIndex indexOf(const Node* node) const;
+    Node* childNamed(Node* node, const QString& name);
+
+    std::vector<std::unique_ptr<Node>> top_;
 };

@@ -1,0 +1,130 @@
+#include "fileinfo.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QTime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 86400;
+
+const qint64 DayZero = QDate(1899, 12, 30).toJulianDay();
+
+// Local time with the DOS format's even seconds and 1980..2107 range; 0 outside that range.
+TDateTime FromFileTime(const struct statx_timestamp& ts)
+{
+    const time_t seconds = time_t(ts.tv_sec);
+    struct tm local = {};
+    if (!localtime_r(&seconds, &local))
+        return 0;
+    const int year = local.tm_year + 1900;
+    if (year < 1980 || year > 2107)
+        return 0;
+    const qint64 days = QDate(year, local.tm_mon + 1, local.tm_mday).toJulianDay() - DayZero;
+    const int secondOfDay = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec / 2 * 2;
+    return double(days) + double(secondOfDay) / SecondsPerDay;
+}
+
+// The read-only bit of the Windows world: the write bit of the class (owner, group, others)
+// the user belongs to is clear. Mode bits, not access(), so root sees the same as anyone.
+bool IsReadOnly(const struct statx& st)
+{
+    if (st.stx_uid == geteuid())
+        return !(st.stx_mode & S_IWUSR);
+    if (st.stx_gid == getegid())
+        return !(st.stx_mode & S_IWGRP);
+    gid_t groups[256];
+    const int count = getgroups(256, groups);
+    for (int i = 0; i < count; ++i)
+        if (groups[i] == st.stx_gid)
+            return !(st.stx_mode & S_IWGRP);
+    return !(st.stx_mode & S_IWOTH);
+}
+
+} // namespace
+
+QString DateTimeText(TDateTime value)
+{
+    const qint64 totalSeconds = qRound64(value * SecondsPerDay);
+    qint64 days = totalSeconds / SecondsPerDay;
+    qint64 secondOfDay = totalSeconds % SecondsPerDay;
+    if (secondOfDay < 0) {
+        secondOfDay += SecondsPerDay;
+        --days;
+    }
+    const QLocale locale = QLocale::system();
+    QString text = locale.toString(QDate::fromJulianDay(DayZero + days), QLocale::ShortFormat);
+    if (secondOfDay != 0) {
+        text += QLatin1Char(' ');
+        text += locale.toString(QTime(0, 0).addSecs(int(secondOfDay)), QLocale::LongFormat);
+    }
+    return text;
+}
+
+QString AttrText(quint32 attributes)
+{
+    static const struct
+    {
+        quint32 bit;
+        char letter;
+    } letters[] = {
+        {faDirectory, 'd'}, {faReadOnly, 'r'}, {faHidden, 'h'}, {faSysFile, 's'}, {faArchive, 'a'}};
+    QString text;
+    for (const auto& l : letters)
+        if (attributes & l.bit)
+            text += QLatin1Char(l.letter);
+    return text;
+}
+
+TFileInfo::TFileInfo() = default;
+
+bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)
+{
+    struct statx st = {};
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty() ||
+        statx(AT_FDCWD, encoded.constData(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+        return false;
+
+    const bool isDir = S_ISDIR(st.stx_mode);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = slash < 0 || slash + 1 == path.size() ? path : path.mid(slash + 1);
+
+    quint32 attributes = 0;
+    if (isDir)
+        attributes |= faDirectory;
+    if (IsReadOnly(st))
+        attributes |= faReadOnly;
+    if (name.startsWith(QLatin1Char('.')))
+        attributes |= faHidden;
+
+    rec.DisplayName = name;
+    rec.TypeName = typeName(name, isDir);
+    rec.Attributes = attributes;
+    rec.AttrText = AttrText(attributes);
+    rec.Size = qint64(st.stx_size);
+    rec.CreationTime = FromFileTime((st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_ctime);
+    rec.LastAccessTime = FromFileTime(st.stx_atime);
+    rec.LastWriteTime = FromFileTime(st.stx_mtime);
+    rec.IconIndex = -1;
+    return true;
+}
+
+QString TFileInfo::typeName(const QString& name, bool isDir)
+{
+    if (isDir) {
+        if (folderTypeName_.isNull())
+            folderTypeName_ = mimeDb_.mimeTypeForName(QStringLiteral("inode/directory")).comment();
+        return folderTypeName_;
+    }
+    const QMimeType type = mimeDb_.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    auto it = typeNames_.constFind(type.name());
+    if (it == typeNames_.constEnd())
+        it = typeNames_.insert(type.name(), type.comment());
+    return *it;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QMimeDatabase>
+#include <QString>
+#include <QtGlobal>
+
+// Days since 30 December 1899, the time of day as the fraction; 0 stands for a time that
+// could not be converted.
+using TDateTime = double;
+
+// The short date, a blank and the long time in the user's formats; the date alone at
+// exactly midnight.
+QString DateTimeText(TDateTime value);
+
+// Attribute bits as the directory search reports them.
+enum : quint32
+{
+    faReadOnly = 0x01,
+    faHidden = 0x02,
+    faSysFile = 0x04,
+    faDirectory = 0x10,
+    faArchive = 0x20,
+};
+
+// The letters "d", "r", "h", "s", "a" for the bits that are set, in that order.
+QString AttrText(quint32 attributes);
+
+struct TFileInfoRec
+{
+    QString DisplayName;
+    QString TypeName;
+    QString AttrText;
+    quint32 Attributes = 0;
+    qint64 Size = 0;
+    TDateTime CreationTime = 0;
+    TDateTime LastAccessTime = 0;
+    TDateTime LastWriteTime = 0;
+    int IconIndex = -1; // there is no system icon list
+};
+
+// What the file system knows about one file. One object serves a whole pass over many files.
+class TFileInfo
+{
+public:
+    TFileInfo();
+
+    // Fills `rec` and returns true when `path` exists; otherwise returns false and leaves
+    // `rec` exactly as it was.
+    bool GetInfo(const QString& path, TFileInfoRec& rec);
+
+private:
+    QString typeName(const QString& name, bool isDir);
+
+    QMimeDatabase mimeDb_;
+    QHash<QString, QString> typeNames_; // MIME type name -> its description
+    QString folderTypeName_;
+};

@@ -1,0 +1,140 @@
+#include "DirSearch.h"
+
+#include <QFile>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+enum class Kind
+{
+    File,
+    Folder,
+    Other
+};
+
+// The kind of an entry, following links; the directory's own type field spares a stat.
+Kind KindOf(int dirFd, const dirent* entry)
+{
+    switch (entry->d_type) {
+    case DT_REG:
+        return Kind::File;
+    case DT_DIR:
+        return Kind::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        break;
+    default:
+        return Kind::Other;
+    }
+    struct stat st;
+    if (fstatat(dirFd, entry->d_name, &st, 0) != 0)
+        return Kind::Other;
+    if (S_ISREG(st.st_mode))
+        return Kind::File;
+    if (S_ISDIR(st.st_mode))
+        return Kind::Folder;
+    return Kind::Other;
+}
+
+// Calls `take` with each entry of `folder` except "." and "..".
+template <class F> void ForEachEntry(const QString& folder, F&& take)
+{
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (encoded.isEmpty())
+        return;
+    DIR* dir = opendir(encoded.constData());
+    if (!dir)
+        return;
+    const int fd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const char* n = entry->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        take(fd, entry);
+    }
+    closedir(dir);
+}
+
+bool SameFolded(QChar a, QChar b)
+{
+    return a == b || a.toCaseFolded() == b.toCaseFolded();
+}
+
+} // namespace
+
+bool MatchesMask(const QString& name, const QString& mask)
+{
+    // Greedy matching that backs up to the latest "*" on a mismatch.
+    qsizetype n = 0, m = 0, starMask = -1, starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == QLatin1Char('*')) {
+            starMask = m++;
+            starName = n;
+        } else if (m < mask.size() &&
+                   (mask[m] == QLatin1Char('?') || SameFolded(mask[m], name[n]))) {
+            ++m;
+            ++n;
+        } else if (starMask >= 0) {
+            m = starMask + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == QLatin1Char('*'))
+        ++m;
+    return m == mask.size();
+}
+
+void SortNames(QStringList& names)
+{
+    struct Keyed
+    {
+        QString folded;
+        QString name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(names.size());
+    for (QString& name : names)
+        keyed.push_back({name.toCaseFolded(), std::move(name)});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (const int c = a.folded.compare(b.folded))
+            return c < 0;
+        return a.name < b.name;
+    });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[i].name);
+}
+
+QStringList FindFiles(const QString& folder, const QString& mask)
+{
+    QStringList names;
+    ForEachEntry(folder, [&](int fd, const dirent* entry) {
+        if (entry->d_name[0] == '.')
+            return;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (MatchesMask(name, mask) && KindOf(fd, entry) == Kind::File)
+            names.append(name);
+    });
+    SortNames(names);
+    return names;
+}
+
+QStringList FindFolders(const QString& folder)
+{
+    QStringList names;
+    ForEachEntry(folder, [&](int fd, const dirent* entry) {
+        if (KindOf(fd, entry) == Kind::Folder)
+            names.append(QFile::decodeName(entry->d_name));
+    });
+    SortNames(names);
+    return names;
+}
+
+} // namespace platform

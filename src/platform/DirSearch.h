@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// True when `name` matches `mask` without regard to letter case; "*" stands for any run of
+// characters, dots included, and "?" for exactly one.
+bool MatchesMask(const QString& name, const QString& mask);
+
+// Orders names without regard to letter case, ties broken by the exact name.
+void SortNames(QStringList& names);
+
+// The names of the regular files in `folder` that match `mask`, sorted by SortNames. Folders,
+// hidden entries (names beginning with "."), devices, sockets and pipes are skipped; a link
+// counts as what it points to. A folder that cannot be read gives nothing.
+QStringList FindFiles(const QString& folder, const QString& mask);
+
+// The names of the folders in `folder`, hidden ones included, sorted by SortNames.
+QStringList FindFolders(const QString& folder);
+
+} // namespace platform

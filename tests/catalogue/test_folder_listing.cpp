@@ -1,0 +1,165 @@
+#include "TestSupport.h"
+#include "catalogue/FolderModel.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <sys/stat.h>
+
+using testsupport::SetFileTimes;
+using testsupport::WindowFixture;
+using testsupport::WriteFile;
+
+class TestFolderListing : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void listsMatchingFilesInOrder();
+    void folderWithClosingSeparator();
+    void rootKeepsOneSeparator();
+    void missingFolderGivesEmptyList();
+    void blankPathEmptiesList();
+    void maskComesFromFilterEdit();
+    void refreshPicksUpChanges();
+    void dateColumnShowsLastAccess();
+
+private:
+    QStringList names() const;
+    int listedRows() const { return form().folderRows->rowCount(); }
+    TForm1& form() const { return *fixture_->form; }
+
+    std::unique_ptr<WindowFixture> fixture_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+QStringList TestFolderListing::names() const
+{
+    QStringList list;
+    for (const ListRow& r : form().folderRows->rows())
+        list.append(r.Name);
+    return list;
+}
+
+void TestFolderListing::init()
+{
+    fixture_ = std::make_unique<WindowFixture>();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestFolderListing::cleanup()
+{
+    fixture_.reset();
+    dir_.reset();
+}
+
+void TestFolderListing::listsMatchingFilesInOrder()
+{
+    const QDir d(dir_->path());
+    for (const char* name : {"b.jpg", "A.JPEG", "c.Jpg", "a.jpg", "D.jpg", ".a.jpg", "note.txt",
+                             "photo.jpg.bak", "x.png"})
+        QVERIFY(WriteFile(d.filePath(QLatin1String(name)), "data"));
+    QVERIFY(d.mkdir(QStringLiteral("x.jpg")));
+    QCOMPARE(mkfifo(QFile::encodeName(d.filePath(QStringLiteral("fifo.jpg"))).constData(), 0644),
+             0);
+    QVERIFY(
+        QFile::link(d.filePath(QStringLiteral("b.jpg")), d.filePath(QStringLiteral("link.jpg"))));
+
+    form().ListFolder(dir_->path());
+
+    QCOMPARE(names(), QStringList({"A.JPEG", "a.jpg", "b.jpg", "c.Jpg", "D.jpg", "link.jpg"}));
+    const ListRow& row = form().folderRows->rows().first();
+    QCOMPARE(row.Directory, dir_->path() + QLatin1Char('/'));
+    QCOMPARE(row.Type, QStringLiteral("JPEG image"));
+    QCOMPARE(row.Size, QStringLiteral("4"));
+    QCOMPARE(form().G.CurrentFolder, dir_->path() + QLatin1Char('/'));
+    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:6"));
+}
+
+void TestFolderListing::folderWithClosingSeparator()
+{
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("a.jpg")), "x"));
+    form().ListFolder(dir_->path() + QLatin1Char('/'));
+    QCOMPARE(listedRows(), 1);
+    QCOMPARE(form().folderRows->rows().first().Directory, dir_->path() + QLatin1Char('/'));
+}
+
+void TestFolderListing::rootKeepsOneSeparator()
+{
+    form().ListFolder(QStringLiteral("/"));
+    QCOMPARE(form().G.CurrentFolder, QStringLiteral("/"));
+    for (const ListRow& r : form().folderRows->rows())
+        QCOMPARE(r.Directory, QStringLiteral("/"));
+}
+
+void TestFolderListing::missingFolderGivesEmptyList()
+{
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("a.jpg")), "x"));
+    form().ListFolder(dir_->path());
+    QCOMPARE(listedRows(), 1);
+    form().ListFolder(dir_->filePath(QStringLiteral("missing")));
+    QCOMPARE(listedRows(), 0);
+    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:0"));
+}
+
+void TestFolderListing::blankPathEmptiesList()
+{
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("a.jpg")), "x"));
+    form().ListFolder(dir_->path());
+    QCOMPARE(listedRows(), 1);
+    form().ListFolder(QStringLiteral(" \t"));
+    QCOMPARE(listedRows(), 0);
+    QCOMPARE(form().G.CurrentFolder, QStringLiteral(" \t"));
+    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:0"));
+}
+
+void TestFolderListing::maskComesFromFilterEdit()
+{
+    for (const char* name : {"a.jpg", "b.png", "c.PNG", "dd.png"})
+        QVERIFY(WriteFile(dir_->filePath(QLatin1String(name)), "x"));
+    form().filterEdit->setText(QStringLiteral("?.png"));
+    form().ListFolder(dir_->path());
+    QCOMPARE(names(), QStringList({"b.png", "c.PNG"}));
+}
+
+void TestFolderListing::refreshPicksUpChanges()
+{
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("a.jpg")), "x"));
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("b.jpg")), "x"));
+    QVERIFY(form().SelectFolder(dir_->path()));
+    QCOMPARE(names(), QStringList({"a.jpg", "b.jpg"}));
+
+    QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("a.jpg"))));
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("c.jpeg")), "x"));
+    form().Button3->click();
+    QCOMPARE(names(), QStringList({"b.jpg", "c.jpeg"}));
+}
+
+void TestFolderListing::dateColumnShowsLastAccess()
+{
+    const QString midnight = dir_->filePath(QStringLiteral("a.jpg"));
+    const QString afternoon = dir_->filePath(QStringLiteral("b.jpg"));
+    QVERIFY(WriteFile(midnight, "x"));
+    QVERIFY(WriteFile(afternoon, "x"));
+    const QDateTime written(QDate(2019, 5, 6), QTime(7, 8, 10));
+    QVERIFY(SetFileTimes(midnight, written, QDateTime(QDate(2021, 3, 4), QTime(0, 0))));
+    QVERIFY(SetFileTimes(afternoon, written, QDateTime(QDate(2021, 3, 4), QTime(13, 45, 11))));
+
+    form().ListFolder(dir_->path());
+
+    const QLocale locale = QLocale::system();
+    const QString date = locale.toString(QDate(2021, 3, 4), QLocale::ShortFormat);
+    QCOMPARE(listedRows(), 2);
+    QCOMPARE(form().folderRows->rows()[0].Date, date);
+    QCOMPARE(form().folderRows->rows()[1].Date,
+             date + QLatin1Char(' ') + locale.toString(QTime(13, 45, 10), QLocale::LongFormat));
+}
+
+QTEST_MAIN(TestFolderListing)
+#include "test_folder_listing.moc"
