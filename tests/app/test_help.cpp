@@ -1,0 +1,254 @@
+#include "HelpPath.h"
+#include "HelpWindow.h"
+#include "TestSupport.h"
+#include "aboutUnit.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Where the program under test looks for its help file: beside the test executable.
+QString HelpBesideExecutable()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/quentora.html");
+}
+
+void PutHelpBesideExecutable()
+{
+    QFile::remove(HelpBesideExecutable());
+    QVERIFY(QFile::copy(QStringLiteral(QUENTORA_HELP_SOURCE), HelpBesideExecutable()));
+}
+
+QString Fragment(const QTextBrowser* browser)
+{
+    return browser->source().fragment();
+}
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        QFile::remove(HelpBesideExecutable());
+        TAboutForm::ModalHook = nullptr;
+    }
+
+    void helpPath_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in a folder") << "/opt/quentora/bin/quentora"
+                                     << "/opt/quentora/bin/quentora.html";
+        QTest::newRow("at the root") << "/quentora"
+                                     << "/quentora.html";
+        QTest::newRow("other executable name") << "/usr/local/bin/photo-renamer"
+                                               << "/usr/local/bin/quentora.html";
+        QTest::newRow("dotted executable name") << "/home/a/quentora.bin"
+                                                << "/home/a/quentora.html";
+        QTest::newRow("dotted folder") << "/opt/q.v2/quentora"
+                                       << "/opt/q.v2/quentora.html";
+    }
+
+    void helpPath()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, expected);
+        QCOMPARE(HelpFilePath(executable), expected);
+    }
+
+    void contentShowsTableOfContents()
+    {
+        PutHelpBesideExecutable();
+        testsupport::WindowFixture f;
+        f.form->Content1Click();
+        QVERIFY(platform::Dialogs::takeShown().isEmpty());
+        HelpWindow* help = f.form->HelpRouter1;
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->browser->source().toLocalFile(), HelpBesideExecutable());
+        QCOMPARE(Fragment(help->browser), QStringLiteral("contents"));
+        QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Error log lines")));
+
+        // The contents heading is the first line in view.
+        QScrollBar* bar = help->browser->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        const int atContents = bar->value();
+        QCOMPARE(help->browser->cursorForPosition(QPoint(10, 10)).block().text(),
+                 QStringLiteral("Contents"));
+
+        // Chosen again after scrolling away: the same window, back at the contents.
+        bar->setValue(bar->maximum());
+        f.form->Content1Click();
+        QCOMPARE(f.form->HelpRouter1, help);
+        QCOMPARE(bar->value(), atContents);
+    }
+
+    void linksBackAndForward()
+    {
+        PutHelpBesideExecutable();
+        testsupport::WindowFixture f;
+        f.form->Content1Click();
+        HelpWindow* help = f.form->HelpRouter1;
+        QVERIFY(!help->backButton->isEnabled());
+
+        Q_EMIT help->browser->anchorClicked(QUrl(QStringLiteral("#errors")));
+        QCOMPARE(Fragment(help->browser), QStringLiteral("errors"));
+        QCOMPARE(help->browser->source().toLocalFile(), HelpBesideExecutable());
+        QVERIFY(help->backButton->isEnabled());
+        QVERIFY(!help->forwardButton->isEnabled());
+
+        QTest::mouseClick(help->backButton, Qt::LeftButton);
+        QCOMPARE(Fragment(help->browser), QStringLiteral("contents"));
+        QVERIFY(help->forwardButton->isEnabled());
+        QTest::mouseClick(help->forwardButton, Qt::LeftButton);
+        QCOMPARE(Fragment(help->browser), QStringLiteral("errors"));
+
+        // An address outside the file goes to the desktop; the help page stays.
+        const QUrl outside(QStringLiteral("https://example.org/page"));
+        Q_EMIT help->browser->anchorClicked(outside);
+        QCOMPARE(platform::Dialogs::takeOpened(), QList<QUrl>{outside});
+        QCOMPARE(Fragment(help->browser), QStringLiteral("errors"));
+    }
+
+    void closingTheMainWindowEndsTheProgramWithHelpOpen()
+    {
+        PutHelpBesideExecutable();
+        testsupport::WindowFixture f;
+        f.form->show();
+        f.form->Content1Click();
+        QVERIFY(f.form->HelpRouter1->isVisible());
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        platform::Dialogs::setNextAnswer(platform::Dialogs::Button::Yes);
+        // The program ends when its event loop does; the guard only bounds a failure.
+        QTimer::singleShot(0, f.form.get(), [&] { f.form->close(); });
+        QTimer::singleShot(5000, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(lastClosed.count(), 1);
+    }
+
+    void missingHelpFileIsReported()
+    {
+        QFile::remove(HelpBesideExecutable());
+        testsupport::WindowFixture f;
+        f.form->Content1Click();
+        const auto shown = platform::Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, QStringLiteral("Quentora"));
+        QCOMPARE(shown[0].text, QStringLiteral("The help file ") + HelpBesideExecutable() +
+                                    QStringLiteral(" was not found."));
+        QVERIFY(!f.form->HelpRouter1);
+    }
+
+    void aboutBoxLooksAsDesigned()
+    {
+        testsupport::WindowFixture f;
+        int calls = 0;
+        TAboutForm::ModalHook = [&](TAboutForm& box) {
+            ++calls;
+            box.show();
+            [&] {
+                QCOMPARE(box.windowTitle(), QStringLiteral("About"));
+                QCOMPARE(box.size(), QSize(378, 291));
+                QCOMPARE(box.minimumSize(), box.maximumSize());
+                QVERIFY(!(box.windowFlags() & Qt::WindowMinMaxButtonsHint));
+                QCOMPARE(box.GroupBox1->geometry(), QRect(24, 24, 329, 129));
+                QVERIFY(box.GroupBox1->title().isEmpty());
+
+                QCOMPARE(box.Label3->text(), QStringLiteral("Quentora"));
+                QVERIFY(box.Label3->font().bold());
+                QCOMPARE(box.Label3->font().pointSize(), 10);
+                QCOMPARE(box.Label15->text(), QStringLiteral("Version 2.2"));
+                QVERIFY(box.Label15->font().bold());
+                QCOMPARE(box.Label14->text(), QStringLiteral(QUENTORA_HOMEPAGE));
+                QVERIFY(box.Label14->font().underline());
+                QCOMPARE(box.Label14->palette().color(QPalette::WindowText), QColor(Qt::blue));
+                QCOMPARE(box.Label14->cursor().shape(), Qt::PointingHandCursor);
+
+                const int frame = box.GroupBox1->width();
+                for (QLabel* l : {box.Label3, box.Label15, box.Label14}) {
+                    QCOMPARE(l->width(), l->sizeHint().width());
+                    QCOMPARE(l->x(), (frame - l->width()) / 2);
+                }
+                QCOMPARE(box.Label3->y(), 16);
+                QCOMPARE(box.Label15->y(), 40);
+                QCOMPARE(box.Label14->y(), 96);
+
+                QCOMPARE(box.Panel1->geometry(), QRect(24, 240, 329, 2));
+                QCOMPARE(box.Panel1->frameShadow(), QFrame::Sunken);
+                QCOMPARE(box.Button1->text(), QStringLiteral("&Ok"));
+                QCOMPARE(box.Button1->geometry(), QRect(264, 248, 89, 33));
+                QCOMPARE(box.focusWidget(), box.Button1);
+            }();
+            QTest::mouseClick(box.Button1, Qt::LeftButton);
+            return box.result();
+        };
+        f.form->About1Click();
+        QCOMPARE(calls, 1);
+    }
+
+    void aboutIsFreshEachTime()
+    {
+        testsupport::WindowFixture f;
+        QPointer<TAboutForm> first;
+        TAboutForm::ModalHook = [&](TAboutForm& box) {
+            box.show();
+            first = &box;
+            box.Label3->setText(QStringLiteral("changed"));
+            box.Label3->move(0, box.Label3->y());
+            box.accept();
+            return box.result();
+        };
+        f.form->About1Click();
+        QVERIFY(first.isNull()); // released once closed
+
+        QString title;
+        int left = -1;
+        int expected = -2;
+        TAboutForm::ModalHook = [&](TAboutForm& box) {
+            box.show();
+            title = box.Label3->text();
+            left = box.Label3->x();
+            expected = (box.GroupBox1->width() - box.Label3->width()) / 2;
+            box.accept();
+            return box.result();
+        };
+        f.form->About1Click();
+        QCOMPARE(title, QStringLiteral("Quentora"));
+        QCOMPARE(left, expected);
+    }
+
+    void homePageLinkGoesToTheDesktop()
+    {
+        testsupport::WindowFixture f;
+        TAboutForm::ModalHook = [&](TAboutForm& box) {
+            box.show();
+            QTest::mouseClick(box.Label14, Qt::LeftButton);
+            box.accept();
+            return box.result();
+        };
+        f.form->About1Click();
+        QCOMPARE(platform::Dialogs::takeOpened(),
+                 QList<QUrl>{QUrl(QStringLiteral(QUENTORA_HOMEPAGE))});
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"
