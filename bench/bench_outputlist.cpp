@@ -1,0 +1,46 @@
+// BuildOutputList with the date wanted, over a queue of 5,000 JPEGs with EXIF.
+#include "ExifJpeg.h"
+#include "TestSupport.h"
+#include "queue/QueueModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int FileCount = 5000;
+
+void BM_BuildOutputListWithDates(benchmark::State& state)
+{
+    QTemporaryDir pictures;
+    testsupport::ExifSpec spec;
+    spec.dateTimeOriginal = QByteArray("2009:06:28 14:03:11", 20);
+    const QByteArray jpeg = testsupport::ExifJpeg(spec);
+    const QString folder = pictures.path() + QLatin1Char('/');
+    QVector<QueueRow> rows;
+    for (int i = 0; i < FileCount; ++i) {
+        const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+        testsupport::WriteFile(folder + name, jpeg);
+        rows.append(QueueRow{{name, folder}, folder + name});
+    }
+    testsupport::WindowFixture fixture;
+    TForm1& form = *fixture.form;
+    form.queue->append(rows);
+    form.CheckBox1->setChecked(true);
+    for (auto _ : state)
+        form.BuildOutputList();
+    state.SetItemsProcessed(state.iterations() * FileCount);
+}
+BENCHMARK(BM_BuildOutputListWithDates)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
