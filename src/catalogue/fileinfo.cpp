@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTime>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -30,20 +31,21 @@ TDateTime FromFileTime(const struct statx_timestamp& ts)
     return double(days) + double(secondOfDay) / SecondsPerDay;
 }
 
-// The read-only bit of the Windows world: the write bit of the class (owner, group, others)
-// the user belongs to is clear. Mode bits, not access(), so root sees the same as anyone.
-bool IsReadOnly(const struct statx& st)
+// The long time format without its time zone: a file's time is shown in local time, and the
+// zone of today would be wrong for a time on the other side of a daylight-saving change.
+QString TimeFormatWithoutZone(const QString& format)
 {
-    if (st.stx_uid == geteuid())
-        return !(st.stx_mode & S_IWUSR);
-    if (st.stx_gid == getegid())
-        return !(st.stx_mode & S_IWGRP);
-    gid_t groups[256];
-    const int count = getgroups(256, groups);
-    for (int i = 0; i < count; ++i)
-        if (groups[i] == st.stx_gid)
-            return !(st.stx_mode & S_IWGRP);
-    return !(st.stx_mode & S_IWOTH);
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t'))
+            out += c;
+    }
+    out.remove(QStringLiteral("()"));
+    out.remove(QStringLiteral("[]"));
+    return out.simplified();
 }
 
 } // namespace
@@ -60,8 +62,15 @@ QString DateTimeText(TDateTime value)
     const QLocale locale = QLocale::system();
     QString text = locale.toString(QDate::fromJulianDay(DayZero + days), QLocale::ShortFormat);
     if (secondOfDay != 0) {
+        // A listing formats thousands of times; the format is worked out once per locale.
+        thread_local QString longFormat, timeFormat;
+        const QString current = locale.timeFormat(QLocale::LongFormat);
+        if (current != longFormat) {
+            longFormat = current;
+            timeFormat = TimeFormatWithoutZone(current);
+        }
         text += QLatin1Char(' ');
-        text += locale.toString(QTime(0, 0).addSecs(int(secondOfDay)), QLocale::LongFormat);
+        text += locale.toString(QTime(0, 0).addSecs(int(secondOfDay)), timeFormat);
     }
     return text;
 }
@@ -81,7 +90,25 @@ QString AttrText(quint32 attributes)
     return text;
 }
 
-TFileInfo::TFileInfo() = default;
+TFileInfo::TFileInfo() : uid_(geteuid()), gid_(getegid())
+{
+    const int count = getgroups(0, nullptr);
+    if (count > 0) {
+        groups_.resize(count);
+        groups_.resize(std::max(0, getgroups(count, groups_.data())));
+    }
+}
+
+// The read-only bit of the Windows world: the write bit of the class (owner, group, others)
+// the user belongs to is clear. Mode bits, not access(), so root sees the same as anyone.
+bool TFileInfo::isReadOnly(uid_t owner, gid_t group, unsigned mode) const
+{
+    if (owner == uid_)
+        return !(mode & S_IWUSR);
+    if (group == gid_ || std::find(groups_.begin(), groups_.end(), group) != groups_.end())
+        return !(mode & S_IWGRP);
+    return !(mode & S_IWOTH);
+}
 
 bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)
 {
@@ -98,7 +125,7 @@ bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)
     quint32 attributes = 0;
     if (isDir)
         attributes |= faDirectory;
-    if (IsReadOnly(st))
+    if (isReadOnly(st.stx_uid, st.stx_gid, st.stx_mode))
         attributes |= faReadOnly;
     if (name.startsWith(QLatin1Char('.')))
         attributes |= faHidden;
@@ -122,9 +149,17 @@ QString TFileInfo::typeName(const QString& name, bool isDir)
             folderTypeName_ = mimeDb_.mimeTypeForName(QStringLiteral("inode/directory")).comment();
         return folderTypeName_;
     }
-    const QMimeType type = mimeDb_.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
-    auto it = typeNames_.constFind(type.name());
+    // Looking a name up costs far more than a stat, so types are kept by what follows the
+    // first dot ("jpg", "tar.gz"); names without a dot, or hidden ones, are looked up whole.
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return mimeDb_.mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
+    const QString suffix = name.mid(dot);
+    auto it = typeNames_.constFind(suffix);
     if (it == typeNames_.constEnd())
-        it = typeNames_.insert(type.name(), type.comment());
+        it = typeNames_.insert(
+            suffix,
+            mimeDb_.mimeTypeForFile(QLatin1Char('x') + suffix, QMimeDatabase::MatchExtension)
+                .comment());
     return *it;
 }

@@ -4,6 +4,8 @@
 #include <QMimeDatabase>
 #include <QString>
 #include <QtGlobal>
+#include <sys/types.h>
+#include <vector>
 
 // Days since 30 December 1899, the time of day as the fraction; 0 stands for a time that
 // could not be converted.
@@ -51,8 +53,12 @@ public:
 
 private:
     QString typeName(const QString& name, bool isDir);
+    bool isReadOnly(uid_t owner, gid_t group, unsigned mode) const;
 
+    uid_t uid_;
+    gid_t gid_;
+    std::vector<gid_t> groups_;
     QMimeDatabase mimeDb_;
-    QHash<QString, QString> typeNames_; // MIME type name -> its description
+    QHash<QString, QString> typeNames_; // ".jpg" -> "JPEG image"
     QString folderTypeName_;
 };

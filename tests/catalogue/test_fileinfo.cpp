@@ -17,6 +17,7 @@ class TestFileInfo : public QObject
 private Q_SLOTS:
     void init();
     void plainFile();
+    void typeNameFollowsWholeName();
     void sizeBeyondFourGiB();
     void timesOutsideDosRange_data();
     void timesOutsideDosRange();
@@ -64,6 +65,20 @@ void TestFileInfo::plainFile()
     QCOMPARE(rec.LastWriteTime, Value(QDate(2021, 7, 9), QTime(8, 15, 30)));
     QCOMPARE(rec.LastAccessTime, Value(QDate(2020, 1, 2), QTime(10, 20, 32)));
     QVERIFY(rec.CreationTime > Value(QDate(2020, 1, 1), QTime(0, 0)));
+}
+
+void TestFileInfo::typeNameFollowsWholeName()
+{
+    // One object serves a whole listing; what it keeps between files must not blur types.
+    TFileInfo info;
+    const QMimeDatabase db;
+    for (const char* name : {"a.tar.gz", "b.gz", "c.JPG", "d.jpeg", "e.jpg.png", "README", "f"}) {
+        const QString n = QLatin1String(name);
+        QVERIFY(WriteFile(path(n), "x"));
+        TFileInfoRec rec;
+        QVERIFY(info.GetInfo(path(n), rec));
+        QCOMPARE(rec.TypeName, db.mimeTypeForFile(n, QMimeDatabase::MatchExtension).comment());
+    }
 }
 
 void TestFileInfo::sizeBeyondFourGiB()
@@ -161,11 +176,16 @@ void TestFileInfo::dateTimeText()
     const QDate day(2021, 3, 4);
     const QString date = locale.toString(day, QLocale::ShortFormat);
     QCOMPARE(DateTimeText(Value(day, QTime(0, 0))), date);
-    QCOMPARE(DateTimeText(Value(day, QTime(13, 45, 10))),
-             date + QLatin1Char(' ') + locale.toString(QTime(13, 45, 10), QLocale::LongFormat));
-    QCOMPARE(DateTimeText(Value(day, QTime(0, 0, 2))),
-             date + QLatin1Char(' ') + locale.toString(QTime(0, 0, 2), QLocale::LongFormat));
     QCOMPARE(DateTimeText(0), locale.toString(QDate(1899, 12, 30), QLocale::ShortFormat));
+
+    // The long time, without the zone of today (wrong across a daylight-saving change).
+    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+    for (const QTime time : {QTime(13, 45, 10), QTime(0, 0, 2)}) {
+        const QString text = DateTimeText(Value(day, time));
+        QVERIFY2(text.startsWith(date + QLatin1Char(' ')), qPrintable(text));
+        QVERIFY2(text.contains(time.toString(QStringLiteral("mm:ss"))), qPrintable(text));
+        QVERIFY2(!text.contains(zone), qPrintable(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFileInfo)

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
+#include "catalogue/fileinfo.h"
 
 #include <QDir>
 #include <QLabel>
@@ -12,6 +13,15 @@
 using testsupport::SetFileTimes;
 using testsupport::WindowFixture;
 using testsupport::WriteFile;
+
+namespace {
+
+TDateTime Value(QDate date, QTime time)
+{
+    return double(QDate(1899, 12, 30).daysTo(date)) + time.msecsSinceStartOfDay() / 86400000.0;
+}
+
+} // namespace
 
 class TestFolderListing : public QObject
 {
@@ -158,7 +168,7 @@ void TestFolderListing::dateColumnShowsLastAccess()
     QCOMPARE(listedRows(), 2);
     QCOMPARE(form().folderRows->rows()[0].Date, date);
     QCOMPARE(form().folderRows->rows()[1].Date,
-             date + QLatin1Char(' ') + locale.toString(QTime(13, 45, 10), QLocale::LongFormat));
+             DateTimeText(Value(QDate(2021, 3, 4), QTime(13, 45, 10))));
 }
 
 QTEST_MAIN(TestFolderListing)
