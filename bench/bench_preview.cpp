@@ -1,0 +1,178 @@
+// Click to fitted picture for a 6000 x 4000 JPEG in a 700 x 500 pane, beside two references
+// measured in the same run: the reduced-size decode alone (the floor: entropy decoding of the
+// whole file) and a full decode followed by Lanczos3 to the same size.
+#include "TestSupport.h"
+#include "catalogue/FolderModel.h"
+#include "preview/ImageEnView.h"
+#include "preview/Lanczos.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+const QSize PictureSize(6000, 4000);
+const QSize Pane(700, 500);
+const QSize Fitted(700, 467);
+
+// A photo-like picture: smooth gradients with grain, so the file has a camera's entropy.
+QImage Photo()
+{
+    QImage image(PictureSize, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 27) - 16;
+            line[x] = qRgb(std::clamp(x / 24 + grain, 0, 255), std::clamp(y / 16 + grain, 0, 255),
+                           std::clamp((x + y) / 40 + grain, 0, 255));
+        }
+    }
+    return image;
+}
+
+struct Picture
+{
+    Picture()
+    {
+        path = dir.filePath(QStringLiteral("IMG_0001.jpg"));
+        QImageWriter writer(path);
+        writer.setQuality(90);
+        writer.write(Photo());
+        bytes = QFileInfo(path).size();
+    }
+    QTemporaryDir dir;
+    QString path;
+    qint64 bytes = 0;
+};
+
+const Picture& ThePicture()
+{
+    static const Picture picture;
+    return picture;
+}
+
+// The process's peak resident size since the last ResetPeakRss(), from /proc.
+double PeakRssMib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// Forgets the peak so far (making the test picture needs far more than showing it).
+void ResetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+QImage ReducedDecode(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setQuality(100);
+    reader.setScaledSize(QSize(750, 500));
+    return reader.read();
+}
+
+// The window's own click handler, with the pane set to 700 x 500 inside its frame.
+struct Window
+{
+    Window()
+    {
+        const QFileInfo file(ThePicture().path);
+        form->folderRows->setRows(
+            {ListRow{file.fileName(), file.absolutePath() + QLatin1Char('/'), {}, {}, {}}});
+        form->folderListView->selectionModel()->select(form->folderRows->index(0, 0),
+                                                       QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+        ImageEnView* view = form->ImageEnView1;
+        const int frame = view->frameWidth() * 2;
+        view->resize(Pane.width() + frame, Pane.height() + frame);
+    }
+    testsupport::WindowFixture fixture;
+    TForm1* form = fixture.form.get();
+};
+
+QImage ClickToFitted(TForm1* form)
+{
+    form->folderListViewClick();
+    return form->ImageEnView1->DrawnPicture();
+}
+
+void BM_FittedAgainstReducedDecode(benchmark::State& state)
+{
+    const Picture& picture = ThePicture();
+    Window window;
+    ResetPeakRss();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration reduced{}, fitted{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const QImage floor = ReducedDecode(picture.path);
+        const auto t1 = Clock::now();
+        const QImage shown = ClickToFitted(window.form);
+        const auto t2 = Clock::now();
+        if (floor.size() != QSize(750, 500) || shown.size() != Fitted) {
+            state.SkipWithError("unexpected picture size");
+            return;
+        }
+        reduced += t1 - t0;
+        fitted += t2 - t1;
+    }
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
+    };
+    state.counters["reduced_decode_ms"] = ms(reduced);
+    state.counters["click_to_fitted_ms"] = ms(fitted);
+    state.counters["ratio"] = ms(fitted) / ms(reduced);
+    state.counters["file_mib"] = double(picture.bytes) / (1024 * 1024);
+    state.counters["peak_rss_mib"] = PeakRssMib();
+}
+BENCHMARK(BM_FittedAgainstReducedDecode)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_FullDecodeThenLanczos(benchmark::State& state)
+{
+    const Picture& picture = ThePicture();
+    ResetPeakRss();
+    for (auto _ : state) {
+        QImageReader reader(picture.path);
+        reader.setQuality(100);
+        const QImage full = reader.read();
+        const QImage shown = ResampleLanczos3(full, Fitted);
+        if (shown.size() != Fitted) {
+            state.SkipWithError("unexpected picture size");
+            return;
+        }
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    state.counters["peak_rss_mib"] = PeakRssMib();
+}
+BENCHMARK(BM_FullDecodeThenLanczos)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
