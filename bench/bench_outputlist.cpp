@@ -22,7 +22,7 @@ void BM_BuildOutputListWithDates(benchmark::State& state)
     for (int i = 0; i < FileCount; ++i) {
         const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
         testsupport::WriteFile(folder + name, jpeg);
-        rows.append(QueueRow{{name, folder}, folder + name});
+        rows.append(testsupport::QueuedFile(folder, name));
     }
     testsupport::WindowFixture fixture;
     TForm1& form = *fixture.form;

@@ -50,7 +50,7 @@ void AddToQueue(TForm1& form, bool selectedOnly)
             continue;
         }
         queued.insert(key);
-        added.append(QueueRow{row, path});
+        added.append(MakeQueueRow(row));
     }
     form.queue->append(added);
     form.UpdateCounts();

@@ -15,6 +15,12 @@ struct QueueRow
     bool DateMissing = false; // the latest output list found no date for this row
 };
 
+// A fresh queue row for a listed file: its source path is its Directory followed by its Name.
+[[nodiscard]] inline QueueRow MakeQueueRow(const ListRow& listed)
+{
+    return QueueRow{listed, listed.Directory + listed.Name, true, false};
+}
+
 class QueueModel : public ListRowModel
 {
     Q_OBJECT

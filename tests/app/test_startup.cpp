@@ -136,7 +136,7 @@ void TestStartup::updateCountsFollowsQueue()
 {
     WindowFixture f;
     TForm1& w = *f.form;
-    w.queue->append({QueueRow{{"a.jpg", "/p/"}, "/p/a.jpg"}});
+    w.queue->append({testsupport::QueuedFile("/p/", "a.jpg")});
     w.UpdateCounts();
     QVERIFY(w.previewButton->isEnabled());
     QVERIFY(w.renameButton->isEnabled());

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+using testsupport::QueuedFile;
 using testsupport::WindowFixture;
 
 class TestOutputList : public QObject
@@ -34,11 +35,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-QueueRow rowFor(const QString& dir, const QString& name)
-{
-    return QueueRow{{name, dir}, dir + name};
-}
 
 void useScheme(TForm1& w, const QString& prefix, bool underscore, int digits)
 {
@@ -73,7 +69,7 @@ void TestOutputList::linesFollowScheme()
     WindowFixture f;
     TForm1& w = *f.form;
     useScheme(w, QStringLiteral("Trip"), true, 2);
-    w.queue->append({rowFor("/Photos/", name)});
+    w.queue->append({QueuedFile("/Photos/", name)});
     w.BuildOutputList();
     QCOMPARE(w.outputListBox->lines(), QStringList{line});
 }
@@ -103,7 +99,8 @@ void TestOutputList::copyModeNormalisesOutputFolder()
     useScheme(w, QStringLiteral("Trip"), true, 2);
     w.RadioButton3->click();
     w.Edit3->setText(typed);
-    w.queue->append({rowFor("/Photos/", "IMG_0001.JPG"), rowFor("/Photos/", "IMG_0002.JPG")});
+    w.queue->append(
+        {QueuedFile("/Photos/", "IMG_0001.JPG"), QueuedFile("/Photos/", "IMG_0002.JPG")});
     w.BuildOutputList();
     QCOMPARE(w.Edit3->text(), normalised);
     QCOMPARE(w.outputListBox->lines(),
@@ -121,7 +118,8 @@ void TestOutputList::rowsFromTwoFoldersShareOneCounter()
 {
     WindowFixture f;
     TForm1& w = *f.form;
-    w.queue->append({rowFor("/a/", "x.jpg"), rowFor("/b/", "y.jpg"), rowFor("/a/", "z.jpg")});
+    w.queue->append(
+        {QueuedFile("/a/", "x.jpg"), QueuedFile("/b/", "y.jpg"), QueuedFile("/a/", "z.jpg")});
     w.BuildOutputList();
     QCOMPARE(w.outputListBox->lines(), (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
     w.BuildOutputList(); // the same scheme gives the same lines
@@ -144,7 +142,7 @@ void TestOutputList::datesFromExif()
     TForm1& w = *f.form;
     useScheme(w, QStringLiteral("Trip"), true, 3);
     w.CheckBox1->click();
-    w.queue->append({rowFor(folder, "a.jpg"), rowFor(folder, "b.jpg")});
+    w.queue->append({QueuedFile(folder, "a.jpg"), QueuedFile(folder, "b.jpg")});
     w.BuildOutputList();
     QCOMPARE(w.outputListBox->lines(),
              (QStringList{folder + "Trip_20090628_001.jpg", folder + "Trip_20111201_002.jpg"}));
@@ -166,7 +164,8 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
     TForm1& w = *f.form;
     useScheme(w, QStringLiteral("T"), true, 1);
     w.CheckBox1->click();
-    w.queue->append({rowFor(folder, "a.jpg"), rowFor(folder, "gone.jpg"), rowFor(folder, "c.jpg")});
+    w.queue->append(
+        {QueuedFile(folder, "a.jpg"), QueuedFile(folder, "gone.jpg"), QueuedFile(folder, "c.jpg")});
     QVERIFY(QFile::remove(folder + "gone.jpg"));
     w.BuildOutputList();
 
@@ -188,7 +187,7 @@ void TestOutputList::previewShowsItsTab()
 {
     WindowFixture f;
     TForm1& w = *f.form;
-    w.queue->append({rowFor("/a/", "x.jpg")});
+    w.queue->append({QueuedFile("/a/", "x.jpg")});
     w.previewButtonClick();
     QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet6);
     QCOMPARE(w.outputListBox->count(), 1);
@@ -199,7 +198,7 @@ void TestOutputList::extentCoversWidestLine()
     WindowFixture f;
     TForm1& w = *f.form;
     const QString deep = QStringLiteral("/") + QString(QStringLiteral("folder/")).repeated(40);
-    w.queue->append({rowFor("/a/", "x.jpg"), rowFor(deep, "y.jpg")});
+    w.queue->append({QueuedFile("/a/", "x.jpg"), QueuedFile(deep, "y.jpg")});
     w.BuildOutputList();
     const int widest =
         w.outputListBox->fontMetrics().horizontalAdvance(w.outputListBox->lines()[1]);

@@ -144,7 +144,7 @@ void TestQueue::isQueuedIgnoresLetterCase()
     QFETCH(bool, queued);
     WindowFixture f;
     QVERIFY(!f.form->IsQueued(path));
-    f.form->queue->append({QueueRow{{"a.jpg", "/Photos/"}, "/Photos/a.jpg"}});
+    f.form->queue->append({testsupport::QueuedFile("/Photos/", "a.jpg")});
     QCOMPARE(f.form->IsQueued(path), queued);
 }
 

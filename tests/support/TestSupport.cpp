@@ -26,6 +26,11 @@ WindowFixture::~WindowFixture()
     form.reset();
 }
 
+QueueRow QueuedFile(const QString& dir, const QString& name)
+{
+    return MakeQueueRow(ListRow{name, dir, {}, {}, {}});
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

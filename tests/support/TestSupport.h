@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "queue/QueueModel.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -20,6 +21,9 @@ struct WindowFixture
 
     QString homePath() const { return home.path(); }
 };
+
+// A queue row for the file `name` in `dir` (which ends with "/"), as the add buttons make it.
+[[nodiscard]] QueueRow QueuedFile(const QString& dir, const QString& name);
 
 // Points HOME at `path` for the windows made from now on.
 void SetHome(const QString& path);
