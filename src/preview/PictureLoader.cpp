@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <algorithm>
 
 namespace {
 
@@ -25,7 +24,7 @@ void OpenReader(QImageReader& reader, const QString& path)
     QImageReader::setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)));
     reader.setFileName(path);
     reader.setAutoTransform(true);
-    // Accurate IDCT and chroma upsampling; Qt's faster mode is visibly coarser.
+    // Qt otherwise asks libjpeg for its fast, coarser IDCT and plain chroma upsampling.
     reader.setQuality(100);
 }
 
