@@ -5,6 +5,7 @@
 #include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QSet>
 #include <QStorageInfo>
@@ -54,6 +55,8 @@ QString CleanFolder(const QString& path)
 
 FolderTreeModel::FolderTreeModel(QObject* parent) : QAbstractItemModel(parent)
 {
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
+            &FolderTreeModel::folderChanged);
     for (const QString& path : TopFolders()) {
         auto node = std::make_unique<Node>();
         node->name = path;
@@ -164,53 +167,104 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
         return;
     Node* node = nodeOf(parent);
     node->loaded = true;
+    watched_.insert(node->path, node);
+    watcher_.addPath(node->path);
+    sync(node);
+}
+
+void FolderTreeModel::folderChanged(const QString& path)
+{
+    if (Node* node = watched_.value(path))
+        sync(node);
+}
+
+void FolderTreeModel::sync(Node* node)
+{
+    const QModelIndex parent = indexOf(node);
     const QStringList names = platform::FindFolders(node->path);
-    if (names.isEmpty()) {
-        // The expander goes away now that the folder turned out empty.
-        Q_EMIT dataChanged(parent, parent);
-        return;
+    auto& list = node->children;
+
+    if (list.empty() && !names.isEmpty()) {
+        beginInsertRows(parent, 0, int(names.size()) - 1);
+        for (const QString& name : names)
+            list.push_back(makeChild(node, name));
+        renumber(node, 0);
+        endInsertRows();
+    } else {
+        const QSet<QString> present(names.begin(), names.end());
+        for (int row = int(list.size()) - 1; row >= 0; --row) {
+            if (present.contains(list[size_t(row)]->name))
+                continue;
+            beginRemoveRows(parent, row, row);
+            forget(list[size_t(row)].get());
+            list.erase(list.begin() + row);
+            renumber(node, row);
+            endRemoveRows();
+        }
+        for (const QString& name : names)
+            if (!findChild(node, name))
+                insertChild(node, name);
     }
-    beginInsertRows(parent, 0, int(names.size()) - 1);
-    for (const QString& name : names) {
-        auto child = std::make_unique<Node>();
-        child->name = name;
-        child->path = ChildPath(node->path, name);
-        child->parent = node;
-        child->row = int(node->children.size());
-        node->children.push_back(std::move(child));
+    Q_EMIT dataChanged(parent, parent); // the expander follows whether children exist
+}
+
+std::unique_ptr<FolderTreeModel::Node> FolderTreeModel::makeChild(Node* node,
+                                                                  const QString& name) const
+{
+    auto child = std::make_unique<Node>();
+    child->name = name;
+    child->path = ChildPath(node->path, name);
+    child->parent = node;
+    return child;
+}
+
+void FolderTreeModel::renumber(Node* node, int from)
+{
+    for (size_t i = size_t(from); i < node->children.size(); ++i)
+        node->children[i]->row = int(i);
+}
+
+void FolderTreeModel::forget(Node* node)
+{
+    if (node->loaded) {
+        watched_.remove(node->path);
+        watcher_.removePath(node->path);
     }
+    for (const auto& child : node->children)
+        forget(child.get());
+}
+
+FolderTreeModel::Node* FolderTreeModel::findChild(Node* node, const QString& name) const
+{
+    for (const auto& child : node->children)
+        if (child->name == name)
+            return child.get();
+    return nullptr;
+}
+
+FolderTreeModel::Node* FolderTreeModel::insertChild(Node* node, const QString& name)
+{
+    auto& list = node->children;
+    const auto at =
+        std::lower_bound(list.begin(), list.end(), name, [](const auto& child, const QString& n) {
+            return platform::NameLess(child->name, n);
+        });
+    const int row = int(at - list.begin());
+    beginInsertRows(indexOf(node), row, row);
+    Node* added = list.insert(at, makeChild(node, name))->get();
+    renumber(node, row);
     endInsertRows();
+    return added;
 }
 
 FolderTreeModel::Node* FolderTreeModel::childNamed(Node* node, const QString& name)
 {
     fetchMore(indexOf(node));
-    auto& list = node->children;
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&](const auto& child) { return child->name == name; });
-    if (found != list.end())
-        return found->get();
-    // A folder made after its parent was read joins the tree where the order puts it.
-    const QString path = ChildPath(node->path, name);
-    if (!QFileInfo(path).isDir())
-        return nullptr;
-    QStringList names;
-    for (const auto& child : list)
-        names.append(child->name);
-    names.append(name);
-    platform::SortNames(names);
-    const int row = int(names.indexOf(name));
-    beginInsertRows(indexOf(node), row, row);
-    auto child = std::make_unique<Node>();
-    child->name = name;
-    child->path = path;
-    child->parent = node;
-    Node* added = child.get();
-    list.insert(list.begin() + row, std::move(child));
-    for (size_t i = size_t(row); i < list.size(); ++i)
-        list[i]->row = int(i);
-    endInsertRows();
-    return added;
+    if (Node* child = findChild(node, name))
+        return child;
+    // The folder may be newer than the last look at its parent.
+    sync(node);
+    return findChild(node, name);
 }
 
 QModelIndex FolderTreeModel::indexOfPath(const QString& path)

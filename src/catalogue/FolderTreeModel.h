@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QFileSystemWatcher>
+#include <QHash>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
 // The folder tree: the home folder, the root "/" and the mounted volumes at the top, and below
 // each the real folders, hidden ones included. A folder's children are read when the view
-// first expands it (or a path is looked up), on the spot, so nothing waits on a thread.
+// first expands it (or a path is looked up), on the spot, so nothing waits on a thread; from
+// then on the folder is watched and its children follow what is made or removed in it.
 class FolderTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -41,6 +44,16 @@ private:
     Node* nodeOf(const QModelIndex& index) const;
     QModelIndex indexOf(const Node* node) const;
     Node* childNamed(Node* node, const QString& name);
+    Node* findChild(Node* node, const QString& name) const;
+    Node* insertChild(Node* node, const QString& name);
+    std::unique_ptr<Node> makeChild(Node* node, const QString& name) const;
+    void renumber(Node* node, int from);
+    void sync(Node* node);
+    void forget(Node* node);
+    void folderChanged(const QString& path);
 
     std::vector<std::unique_ptr<Node>> top_;
+    // Folders whose children were read follow the file system from then on.
+    QFileSystemWatcher watcher_;
+    QHash<QString, Node*> watched_;
 };

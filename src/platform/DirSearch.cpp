@@ -92,8 +92,16 @@ bool MatchesMask(const QString& name, const QString& mask)
     return m == mask.size();
 }
 
+bool NameLess(const QString& a, const QString& b)
+{
+    if (const int c = a.toCaseFolded().compare(b.toCaseFolded()))
+        return c < 0;
+    return a < b;
+}
+
 void SortNames(QStringList& names)
 {
+    // Folding each name once, not at every comparison.
     struct Keyed
     {
         QString folded;

@@ -22,7 +22,7 @@ private Q_SLOTS:
     void selectFolderLists();
     void treeShowsFoldersOnlyHiddenIncluded();
     void rootKeepsItsSeparator();
-    void folderMadeAfterReadingIsFound();
+    void followsFoldersMadeAndRemoved();
     void unknownFolderChangesNothing();
     void clearedSelectionEmptiesList();
 
@@ -102,14 +102,24 @@ void TestFolderTree::rootKeepsItsSeparator()
     QCOMPARE(form().G.CurrentFolder, QStringLiteral("/"));
 }
 
-void TestFolderTree::folderMadeAfterReadingIsFound()
+void TestFolderTree::followsFoldersMadeAndRemoved()
 {
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("m")));
+    // The output folder that start-up makes shows under home.
+    QTRY_VERIFY(childNames(fixture_->homePath()).contains(QStringLiteral("quentora")));
+
+    const QDir d(dir_->path());
+    QVERIFY(d.mkdir(QStringLiteral("m")));
     QCOMPARE(childNames(dir_->path()), QStringList({"m"}));
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("k")));
-    QVERIFY(form().SelectFolder(dir_->filePath(QStringLiteral("k"))));
-    QCOMPARE(childNames(dir_->path()), QStringList({"k", "m"}));
-    QCOMPARE(form().SelectedFolderPath(), dir_->filePath(QStringLiteral("k")));
+    QVERIFY(d.mkdir(QStringLiteral("k")));
+    QTRY_COMPARE(childNames(dir_->path()), QStringList({"k", "m"}));
+    QVERIFY(d.rmdir(QStringLiteral("m")));
+    QTRY_COMPARE(childNames(dir_->path()), QStringList({"k"}));
+
+    // A folder looked up before the change is noticed is found all the same.
+    QVERIFY(d.mkdir(QStringLiteral("j")));
+    QVERIFY(form().SelectFolder(dir_->filePath(QStringLiteral("j"))));
+    QCOMPARE(form().SelectedFolderPath(), dir_->filePath(QStringLiteral("j")));
+    QCOMPARE(childNames(dir_->path()), QStringList({"j", "k"}));
 }
 
 void TestFolderTree::unknownFolderChangesNothing()
