@@ -3,7 +3,6 @@
 #include "Unit1.h"
 #include "app/BusyProgress.h"
 #include "catalogue/FolderModel.h"
-#include "catalogue/orvantis_filelib.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
 
@@ -59,15 +58,12 @@ void RefuseClashes(TForm1& form, const QStringList& outputLines)
               outputLines);
 }
 
-// True when the folder list shows the output folder, so that the copies may belong in it.
-// Spelling and letter case aside, one folder on disk is one folder.
+// True when the folder list shows the output folder, so that the copies may belong in it. One
+// folder on disk is one folder whatever the spelling of its path: letter case on a file system
+// that ignores it, links, "..".
 bool ListShowsOutputFolder(const TForm1& form)
 {
-    const QString shown = form.SelectedFolderPath();
-    if (shown.isEmpty())
-        return false;
-    const QString output = form.Edit3->text();
-    return IncludeBackslash(shown) == output || platform::SameEntry(shown, output);
+    return platform::SameEntry(form.SelectedFolderPath(), form.Edit3->text());
 }
 
 } // namespace
