@@ -16,6 +16,7 @@ struct Faults
 {
     std::function<void(const QString&, const QString&)> beforeRename;
     qint64 writeLimit = -1;
+    bool noReplaceUnsupported = false;
 };
 
 Faults& faultState()
@@ -33,6 +34,14 @@ void beforeRename(const QString& from, const QString& to)
 {
     if (faultState().beforeRename)
         faultState().beforeRename(from, to);
+}
+
+// 0 or an errno.
+int renameNoReplace(const char* from, const char* to)
+{
+    if (faultState().noReplaceUnsupported)
+        return EINVAL;
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
 // Closes a descriptor on every way out.
@@ -161,9 +170,9 @@ RenameResult RenameNoReplace(const QString& from, const QString& to)
     const QByteArray src = QFile::encodeName(from);
     const QByteArray dst = QFile::encodeName(to);
     beforeRename(from, to);
-    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+    int code = renameNoReplace(src.constData(), dst.constData());
+    if (code == 0)
         return {RenameStatus::Ok, {}};
-    int code = errno;
     if (code == EINVAL || code == ENOSYS) {
         // The file system cannot rename without replacing; a hard link cannot replace either.
         if (::link(src.constData(), dst.constData()) == 0) {
@@ -252,6 +261,11 @@ void SetBeforeRename(std::function<void(const QString& from, const QString& to)>
 void SetWriteLimit(qint64 bytes)
 {
     faultState().writeLimit = bytes;
+}
+
+void SetNoReplaceUnsupported(bool unsupported)
+{
+    faultState().noReplaceUnsupported = unsupported;
 }
 
 void Reset()

@@ -70,6 +70,8 @@ namespace faults {
 void SetBeforeRename(std::function<void(const QString& from, const QString& to)> hook);
 // A copy's writes fail with "no space left" once this many bytes were written; negative: never.
 void SetWriteLimit(qint64 bytes);
+// The no-replace rename answers "not supported", as some file systems do.
+void SetNoReplaceUnsupported(bool unsupported);
 // Turns every fault off.
 void Reset();
 

@@ -42,6 +42,8 @@ class TestFileOps : public QObject
 private Q_SLOTS:
     void cleanup() { faults::Reset(); }
 
+    void initTestCase_data();
+    void init();
     void renameMovesTheFile();
     void renameNeverReplaces();
     void renameRefusesAFileThatAppearsJustBefore();
@@ -56,6 +58,21 @@ private Q_SLOTS:
 
     void folderAndFileTests();
 };
+
+// Every test runs twice: with the kernel's no-replace rename, and with the link and unlink
+// that stand in where a file system does not offer it.
+void TestFileOps::initTestCase_data()
+{
+    QTest::addColumn<bool>("linkFallback");
+    QTest::newRow("no-replace rename") << false;
+    QTest::newRow("link and unlink") << true;
+}
+
+void TestFileOps::init()
+{
+    QFETCH_GLOBAL(bool, linkFallback);
+    faults::SetNoReplaceUnsupported(linkFallback);
+}
 
 void TestFileOps::renameMovesTheFile()
 {
