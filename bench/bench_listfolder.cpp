@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
 
-#include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -62,12 +61,3 @@ void BM_ListFolder(benchmark::State& state)
 BENCHMARK(BM_ListFolder)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

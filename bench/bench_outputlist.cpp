@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 #include "queue/QueueModel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <benchmark/benchmark.h>
 
@@ -35,12 +34,3 @@ void BM_BuildOutputListWithDates(benchmark::State& state)
 BENCHMARK(BM_BuildOutputListWithDates)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

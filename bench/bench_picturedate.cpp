@@ -5,7 +5,6 @@
 #include "naming/PictureDate.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -100,12 +99,3 @@ void BM_PictureDateAgainstFloor(benchmark::State& state)
 BENCHMARK(BM_PictureDateAgainstFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

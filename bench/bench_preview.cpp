@@ -6,7 +6,6 @@
 #include "preview/ImageEnView.h"
 #include "preview/Lanczos.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -165,14 +164,3 @@ void BM_FullDecodeThenLanczos(benchmark::State& state)
 BENCHMARK(BM_FullDecodeThenLanczos)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 #include "platform/Dialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -132,12 +131,3 @@ void BM_CopyRun(benchmark::State& state)
 BENCHMARK(BM_CopyRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

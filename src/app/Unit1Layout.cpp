@@ -132,6 +132,10 @@ template <class W> W* placed(W* widget, int x, int y, int w, int h)
 void TForm1::BuildLayout()
 {
     setWindowTitle(QStringLiteral("Quentora"));
+    // The designed font is 11 pixels high; the fixed places of the controls rely on it.
+    QFont designed = font();
+    designed.setPixelSize(11);
+    setFont(designed);
     resize(847, 656);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -232,8 +236,9 @@ void TForm1::BuildFolderPane()
     ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral(">"),
                              QStringLiteral("Add the selected images to 'Files to name' list"),
                              QSize(19, 21));
-    ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral(">>"),
-                             QStringLiteral("Add all images to 'Files to name' list"), QSize(19, 21));
+    ToolButton3 =
+        toolButton(ToolBar1, "ToolButton3", QStringLiteral(">>"),
+                   QStringLiteral("Add all images to 'Files to name' list"), QSize(19, 21));
     panel3Layout->addWidget(ToolBar1, 1, 1);
     panel3Layout->setRowStretch(1, 1);
     panel3Layout->setColumnStretch(0, 1);
@@ -291,9 +296,8 @@ void TForm1::BuildWorkPane()
     strip->addWidget(Panel8);
     strip->addStretch(1);
     Panel8->setFixedHeight(9);
-    previewButton =
-        placed(named(new QPushButton(QStringLiteral("&Preview"), Panel7), "previewButton"), 8, 24,
-               97, 33);
+    previewButton = placed(
+        named(new QPushButton(QStringLiteral("&Preview"), Panel7), "previewButton"), 8, 24, 97, 33);
     renameButton = placed(named(new QPushButton(QStringLiteral("&Rename"), Panel7), "renameButton"),
                           112, 24, 97, 33);
     previewButton->setEnabled(false);
@@ -316,15 +320,19 @@ void TForm1::BuildRenameOption()
 
     Label1 = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);
     Edit2 = placed(named(new QLineEdit(t), "Edit2"), 40, 8, 185, 21);
-    CheckBox1 = placed(named(new QCheckBox(QStringLiteral("Add the file date"), t), "CheckBox1"), 40,
-                       32, 97, 17);
-    CheckBox2 =
-        placed(named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144, 32, 89, 17);
-    CheckBox4 =
-        placed(named(new QCheckBox(QStringLiteral("Add char '_'"), t), "CheckBox4"), 144, 48, 89, 17);
-    // The designed widths were made for another font; let the texts show whole.
+    CheckBox1 = placed(named(new QCheckBox(QStringLiteral("Add the file date"), t), "CheckBox1"),
+                       40, 32, 97, 17);
+    CheckBox2 = placed(named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144,
+                       32, 89, 17);
+    CheckBox4 = placed(named(new QCheckBox(QStringLiteral("Add char '_'"), t), "CheckBox4"), 144,
+                       48, 89, 17);
+    // The designed widths were made for another font; let the texts show whole, and keep the
+    // character boxes clear of the date box.
     for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox4})
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    const int charColumn = std::max(CheckBox2->x(), CheckBox1->geometry().right() + 8);
+    CheckBox2->move(charColumn, CheckBox2->y());
+    CheckBox4->move(charColumn, CheckBox4->y());
 
     Label2 = label(t, "Label2", QStringLiteral("Start"), 8, 72);
     Label3 = label(t, "Label3", QStringLiteral("Increament"), 8, 104);
@@ -345,21 +353,22 @@ void TForm1::BuildRenameOption()
     Label6 = placed(named(new QLabel(GroupBox1), "Label6"), 16, 32, 210, 16);
     Label7 = placed(named(new QLabel(GroupBox1), "Label7"), 16, 48, 210, 16);
 
-    RadioButton2 = placed(
-        named(new QRadioButton(QStringLiteral("Rename original files"), t), "RadioButton2"), 8, 240,
-        153, 17);
-    RadioButton3 = placed(named(new QRadioButton(QStringLiteral("Rename && copy files to new directory"), t),
-                                "RadioButton3"),
-                          8, 264, 209, 17);
+    RadioButton2 =
+        placed(named(new QRadioButton(QStringLiteral("Rename original files"), t), "RadioButton2"),
+               8, 240, 153, 17);
+    RadioButton3 =
+        placed(named(new QRadioButton(QStringLiteral("Rename && copy files to new directory"), t),
+                     "RadioButton3"),
+               8, 264, 209, 17);
     for (QRadioButton* r : {RadioButton2, RadioButton3})
         r->resize(std::max(r->width(), r->sizeHint().width()), r->height());
     RadioButton2->setChecked(true);
 
     GroupBox2 = placed(named(new QGroupBox(t), "GroupBox2"), 8, 280, 233, 73);
-    Edit3 = placed(named(new QLineEdit(QStringLiteral("c:\\quentora\\"), GroupBox2), "Edit3"), 16, 16,
-                   161, 21);
-    Button2 = placed(named(new QPushButton(QStringLiteral(".."), GroupBox2), "Button2"), 184, 16, 33,
-                     25);
+    Edit3 = placed(named(new QLineEdit(QStringLiteral("c:\\quentora\\"), GroupBox2), "Edit3"), 16,
+                   16, 161, 21);
+    Button2 =
+        placed(named(new QPushButton(QStringLiteral(".."), GroupBox2), "Button2"), 184, 16, 33, 25);
     Button1 = placed(
         named(new QPushButton(QStringLiteral("Lauch the output directory"), GroupBox2), "Button1"),
         16, 40, 153, 25);
@@ -406,7 +415,8 @@ void TForm1::BuildViewAndLog()
     ToolButton12 = toolButton(ToolBar4, "ToolButton12", QStringLiteral(" Clear "),
                               QStringLiteral("Clear log"), QSize(37, 21));
     ToolBar4->addSeparator()->setObjectName(QStringLiteral("ToolButton13"));
-    CheckBox3 = named(new QCheckBox(QStringLiteral("Clear log before rename"), ToolBar4), "CheckBox3");
+    CheckBox3 =
+        named(new QCheckBox(QStringLiteral("Clear log before rename"), ToolBar4), "CheckBox3");
     CheckBox3->setMinimumSize(156, 21);
     ToolBar4->addWidget(CheckBox3);
     log->addWidget(ToolBar4);
