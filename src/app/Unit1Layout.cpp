@@ -1,5 +1,6 @@
 // Builds the main window's controls with their designed names, captions, hints and sizes.
 #include "HelpWindow.h"
+#include "SnapSplitter.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 #include "catalogue/FolderModel.h"
@@ -35,9 +36,6 @@
 
 namespace {
 
-// A pane dragged below this many pixels snaps shut.
-constexpr int SnapSize = 30;
-
 template <class W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -54,7 +52,7 @@ QVBoxLayout* column(QWidget* parent)
 
 QSplitter* splitter(Qt::Orientation orientation, const char* name, QWidget* parent)
 {
-    auto* s = named(new QSplitter(orientation, parent), name);
+    auto* s = named(new SnapSplitter(orientation, parent), name);
     s->setHandleWidth(3);
     s->setChildrenCollapsible(true);
     return s;
@@ -163,7 +161,7 @@ void TForm1::BuildLayout()
     Splitter3->setStretchFactor(1, 1);
     Splitter3->setSizes({201, 847 - 217 - 201 - 6});
     for (QWidget* pane : {Panel1, Panel6, static_cast<QWidget*>(PageControl3)})
-        pane->setMinimumSize(SnapSize, SnapSize);
+        pane->setMinimumSize(SnapSplitter::SnapSize, SnapSplitter::SnapSize);
 
     logTimer = named(new QTimer(this), "logTimer");
     logTimer->setInterval(300);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void exitQuestion();
     void updateCountsFollowsQueue();
     void handlerErrorsEndInOneBox();
+    void paneDraggedSmallSnapsShut();
 };
 
 void TestStartup::createsDefaultOutputFolder()
@@ -168,6 +170,23 @@ void TestStartup::handlerErrorsEndInOneBox()
     QCOMPARE(shown[0].text, QStringLiteral("Disk gone."));
     QCOMPARE(shown[1].text, QStringLiteral("Ends."));
     QVERIFY(f.form->isEnabled());
+}
+
+void TestStartup::paneDraggedSmallSnapsShut()
+{
+    WindowFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QSplitter* splitter = f.form->Splitter2;
+    QSplitterHandle* handle = splitter->handle(1);
+    // Where the pointer is when the folder pane would be `width` pixels wide.
+    auto at = [&](int width) { return handle->mapFrom(splitter, QPoint(width + 1, 100)); };
+    QTest::mousePress(handle, Qt::LeftButton, {}, at(splitter->sizes().first()));
+    QTest::mouseMove(handle, at(45));
+    QTRY_VERIFY(qAbs(splitter->sizes().first() - 45) <= 1); // still open above the snap size
+    QTest::mouseMove(handle, at(20));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at(20));
+    QTRY_COMPARE(splitter->sizes().first(), 0);
 }
 
 QTEST_MAIN(TestStartup)
