@@ -25,7 +25,7 @@ test: build
 
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DQUENTORA_BENCH=ON >/dev/null
-	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
 	@bash scripts/run-bench.sh $(BUILD)-bench
 
 fuzz: deps
