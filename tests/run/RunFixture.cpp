@@ -47,6 +47,18 @@ bool RunFixture::queueAll(const QString& folder)
     return form().queue->size() > before;
 }
 
+bool RunFixture::queueUndatedPair()
+{
+    const QDateTime longAgo(QDate(1975, 1, 1), QTime(12, 0));
+    const QDateTime taken(QDate(2009, 6, 28), QTime(12, 0));
+    if (!WritePhotos(photos, {"a.jpg", "b.jpg"}) ||
+        !testsupport::SetFileTimes(photos + "a.jpg", longAgo, longAgo) ||
+        !testsupport::SetFileTimes(photos + "b.jpg", taken, taken) || !queueAll(photos))
+        return false;
+    form().CheckBox1->setChecked(true);
+    return true;
+}
+
 void RunFixture::copyInto(const QString& outputText)
 {
     form().RadioButton3->click();

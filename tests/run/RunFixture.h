@@ -24,6 +24,9 @@ struct RunFixture
     [[nodiscard]] bool show(const QString& folder);
     // Shows `folder` and queues all its listed files; false when nothing could be queued.
     [[nodiscard]] bool queueAll(const QString& folder);
+    // Queues photos/a.jpg, whose date cannot be read (written in 1975), and photos/b.jpg,
+    // written on 28 June 2009, with "Add the file date" checked.
+    [[nodiscard]] bool queueUndatedPair();
     void copyInto(const QString& outputText);
     void inPlace();
     // Clicks Rename, as the user would.

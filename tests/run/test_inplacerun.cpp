@@ -223,13 +223,7 @@ void TestInPlaceRun::removedFolderStopsTheRun()
 void TestInPlaceRun::undatedRowIsRefused()
 {
     RunFixture r;
-    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
-    const QDateTime longAgo(QDate(1975, 1, 1), QTime(12, 0));
-    QVERIFY(testsupport::SetFileTimes(r.photos + "a.jpg", longAgo, longAgo));
-    const QDateTime taken(QDate(2009, 6, 28), QTime(12, 0));
-    QVERIFY(testsupport::SetFileTimes(r.photos + "b.jpg", taken, taken));
-    QVERIFY(r.queueAll(r.photos));
-    r.form().CheckBox1->setChecked(true);
+    QVERIFY(r.queueUndatedPair());
 
     r.run();
     const QStringList lines = r.form().outputListBox->lines();
