@@ -19,14 +19,11 @@ const qint64 DayZero = QDate(1899, 12, 30).toJulianDay();
 // Local time with the DOS format's even seconds and 1980..2107 range; 0 outside that range.
 TDateTime FromFileTime(const struct statx_timestamp& ts)
 {
-    const time_t seconds = time_t(ts.tv_sec);
     struct tm local = {};
-    if (!localtime_r(&seconds, &local))
+    if (!LocalDosTime(time_t(ts.tv_sec), local))
         return 0;
-    const int year = local.tm_year + 1900;
-    if (year < 1980 || year > 2107)
-        return 0;
-    const qint64 days = QDate(year, local.tm_mon + 1, local.tm_mday).toJulianDay() - DayZero;
+    const qint64 days =
+        QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).toJulianDay() - DayZero;
     const int secondOfDay = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec / 2 * 2;
     return double(days) + double(secondOfDay) / SecondsPerDay;
 }
@@ -49,6 +46,14 @@ QString TimeFormatWithoutZone(const QString& format)
 }
 
 } // namespace
+
+bool LocalDosTime(time_t seconds, struct tm& local)
+{
+    if (!localtime_r(&seconds, &local))
+        return false;
+    const int year = local.tm_year + 1900;
+    return year >= 1980 && year <= 2107;
+}
 
 QString DateTimeText(TDateTime value)
 {

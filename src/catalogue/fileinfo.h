@@ -4,12 +4,17 @@
 #include <QMimeDatabase>
 #include <QString>
 #include <QtGlobal>
+#include <ctime>
 #include <sys/types.h>
 #include <vector>
 
 // Days since 30 December 1899, the time of day as the fraction; 0 stands for a time that
 // could not be converted.
 using TDateTime = double;
+
+// The local time of a file time, within the DOS format's years 1980 to 2107; false outside
+// them or when the time cannot be converted.
+[[nodiscard]] bool LocalDosTime(time_t seconds, struct tm& local);
 
 // The short date, a blank and the long time in the user's formats; the date alone at
 // exactly midnight.

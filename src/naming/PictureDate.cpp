@@ -3,6 +3,7 @@
 #include "ExifReader.h"
 #include "FileSource.h"
 #include "NameComposer.h"
+#include "catalogue/fileinfo.h"
 
 #include <QDate>
 #include <QFile>
@@ -59,12 +60,9 @@ std::optional<QString> FileDate(int fd)
 {
     struct stat st;
     struct tm local;
-    if (fstat(fd, &st) != 0 || !localtime_r(&st.st_mtim.tv_sec, &local))
+    if (fstat(fd, &st) != 0 || !LocalDosTime(st.st_mtim.tv_sec, local))
         return std::nullopt;
-    const QDate date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    if (date.year() < 1980 || date.year() > 2107)
-        return std::nullopt;
-    return date.toString(u"yyyyMMdd");
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).toString(u"yyyyMMdd");
 }
 
 } // namespace
