@@ -5,6 +5,7 @@
 #include "FolderTreeModel.h"
 #include "Unit1.h"
 #include "fileinfo.h"
+#include "naming/NameComposer.h"
 #include "orvantis_filelib.h"
 #include "platform/DirSearch.h"
 
@@ -12,16 +13,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTreeView>
-#include <algorithm>
-
-namespace {
-
-bool IsBlank(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
-}
-
-} // namespace
 
 void StartFolderTree(TForm1& form)
 {
@@ -40,7 +31,7 @@ void TForm1::ListFolder(const QString& path)
     TFileInfo info;
     G.CurrentFolder = path;
     // A blank path lists nothing; the counts still follow the emptied list.
-    if (IsBlank(G.CurrentFolder)) {
+    if (TrimText(G.CurrentFolder).isEmpty()) {
         folderRows->setRows({});
         UpdateCounts();
         return;
