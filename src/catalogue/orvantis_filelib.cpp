@@ -43,3 +43,8 @@ QString DirOfPath(const QString& path, PathStyle style)
         dir += sep;
     return dir;
 }
+
+QString PathKey(const QString& path)
+{
+    return path.toCaseFolded();
+}

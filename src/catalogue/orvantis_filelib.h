@@ -30,3 +30,7 @@ QString ExtOfName(const QString& name);
 // The folder part of a file path without its closing separator (a root keeps it); empty
 // unless the part after the last separator holds a dot.
 QString DirOfPath(const QString& path, PathStyle style = NativePathStyle);
+
+// The form under which the program's lists compare paths when letter case is ignored: two
+// paths are the same there exactly when their keys are equal.
+[[nodiscard]] QString PathKey(const QString& path);

@@ -1,25 +1,17 @@
 #include "QueueModel.h"
 #include "Unit1.h"
 #include "catalogue/FolderModel.h"
+#include "catalogue/orvantis_filelib.h"
 
 #include <QItemSelectionModel>
 #include <QSet>
 #include <QTreeView>
 
-namespace {
-
-// The key under which paths compare as equal when letter case is ignored.
-QString CaseKey(const QString& path)
-{
-    return path.toCaseFolded();
-}
-
-} // namespace
-
 bool TForm1::IsQueued(const QString& path) const
 {
+    const QString key = PathKey(path);
     for (const QueueRow& row : queue->rows()) {
-        if (row.SourcePath.compare(path, Qt::CaseInsensitive) == 0)
+        if (PathKey(row.SourcePath) == key)
             return true;
     }
     return false;
@@ -36,7 +28,7 @@ void AddToQueue(TForm1& form, bool selectedOnly)
     QSet<QString> queued;
     queued.reserve(form.queue->size() + folder.size());
     for (const QueueRow& row : form.queue->rows())
-        queued.insert(CaseKey(row.SourcePath));
+        queued.insert(PathKey(row.SourcePath));
 
     QVector<QueueRow> added;
     for (int i = 0; i < folder.size(); ++i) {
@@ -44,7 +36,7 @@ void AddToQueue(TForm1& form, bool selectedOnly)
             continue;
         const ListRow& row = folder.at(i);
         const QString path = row.Directory + row.Name;
-        const QString key = CaseKey(path);
+        const QString key = PathKey(path);
         if (queued.contains(key)) {
             form.LogError(QStringLiteral("Duplicat file name:") + path);
             continue;
