@@ -3,10 +3,10 @@
 #include "catalogue/FolderModel.h"
 #include "naming/OutputListBox.h"
 #include "platform/Dialogs.h"
+#include "platform/FileOps.h"
 #include "queue/QueueModel.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +22,7 @@ QString DefaultOutputFolder()
 // Creates the one folder level when nothing that is a folder stands at the path.
 bool EnsureFolder(const QString& path)
 {
-    return QFileInfo(path).isDir() || QDir().mkdir(path);
+    return platform::DirectoryExists(path) || QDir().mkdir(path);
 }
 
 } // namespace
