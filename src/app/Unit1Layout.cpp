@@ -1,5 +1,6 @@
 // Builds the main window's controls with their designed names, captions, hints and sizes.
 #include "HelpWindow.h"
+#include "Named.h"
 #include "SnapSplitter.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -35,12 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QVBoxLayout* column(QWidget* parent)
 {

@@ -1,6 +1,7 @@
 #include "aboutUnit.h"
 
 #include "ErrorDisplay.h"
+#include "Named.h"
 #include "platform/Dialogs.h"
 
 #include <QFrame>
@@ -15,12 +16,6 @@
 namespace {
 
 const QString HomePage = QStringLiteral(QUENTORA_HOMEPAGE);
-
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel* label(QWidget* parent, const char* name, int top)
 {
