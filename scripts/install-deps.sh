@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake make pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
+  qt6-base-private-dev
   libgl-dev libxkbcommon-dev
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format

@@ -5,7 +5,6 @@
 
 namespace {
 constexpr qint64 PaintEveryMs = 40;
-int running = 0;
 } // namespace
 
 BusyProgress::BusyProgress(QProgressBar* bar, int maximum) : bar_(bar)
@@ -13,17 +12,6 @@ BusyProgress::BusyProgress(QProgressBar* bar, int maximum) : bar_(bar)
     bar_->setMaximum(maximum);
     bar_->setValue(0);
     sincePaint_.start();
-    ++running;
-}
-
-BusyProgress::~BusyProgress()
-{
-    --running;
-}
-
-bool BusyProgress::active()
-{
-    return running > 0;
 }
 
 void BusyProgress::step(int position)
@@ -31,7 +19,7 @@ void BusyProgress::step(int position)
     if (sincePaint_.elapsed() < PaintEveryMs)
         return;
     bar_->setValue(position);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
     sincePaint_.restart();
 }
 

@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
-#include "BusyProgress.h"
 #include "ErrorDisplay.h"
+#include "InputBlocker.h"
 #include "SpinEdit.h"
 #include "naming/OutputListBox.h"
 #include "preview/ImageEnView.h"
@@ -33,7 +33,8 @@ namespace {
 template <class Sender, class Signal>
 void wire(TForm1* form, Sender* sender, Signal signal, void (TForm1::*handler)())
 {
-    QObject::connect(sender, signal, form, [form, handler] { RunGuarded(form, [&] { (form->*handler)(); }); });
+    QObject::connect(sender, signal, form,
+                     [form, handler] { RunGuarded(form, [&] { (form->*handler)(); }); });
 }
 
 } // namespace
@@ -80,7 +81,7 @@ void TForm1::WireHandlers()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
-    if (BusyProgress::active()) {
+    if (InputBlocker::active()) {
         event->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 #include "PictureDate.h"
 #include "Unit1.h"
 #include "app/BusyProgress.h"
+#include "app/InputBlocker.h"
 #include "catalogue/orvantis_filelib.h"
 #include "queue/QueueModel.h"
 
@@ -53,6 +54,7 @@ void TForm1::BuildOutputList()
 
 void TForm1::previewButtonClick()
 {
+    const InputBlocker noInput;
     BuildOutputList();
     PageControl1->setCurrentIndex(PreviewOutputPage);
 }

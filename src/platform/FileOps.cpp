@@ -44,6 +44,23 @@ int renameNoReplace(const char* from, const char* to)
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
+// Moves `from` to `to` in one step, never over an existing entry; 0 or an errno, EEXIST when
+// something is at `to`.
+int moveNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    int code = renameNoReplace(from.constData(), to.constData());
+    if (code != EINVAL && code != ENOSYS)
+        return code;
+    // The file system cannot rename without replacing; a hard link cannot replace either.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    if (::unlink(from.constData()) == 0)
+        return 0;
+    code = errno;
+    ::unlink(to.constData()); // both names are the one file: nothing is lost
+    return code;
+}
+
 // Closes a descriptor on every way out.
 class Fd
 {
@@ -158,58 +175,64 @@ int fillAndPlace(int source, const struct stat& info, Fd& temp, const QByteArray
     if (const int rc = temp.close())
         return rc;
     beforeRename(QFile::decodeName(tempPath), target);
-    if (::rename(tempPath.constData(), QFile::encodeName(target).constData()) != 0)
-        return errno;
-    return 0;
+    return moveNoReplace(tempPath, QFile::encodeName(target));
+}
+
+RenameResult resultOf(int code)
+{
+    if (code == 0)
+        return {RenameStatus::Ok, {}};
+    return {code == EEXIST ? RenameStatus::TargetExists : RenameStatus::Failed, systemText(code)};
+}
+
+RenameResult notRegular(const struct stat& info)
+{
+    return {RenameStatus::Failed,
+            S_ISDIR(info.st_mode) ? systemText(EISDIR) : QStringLiteral("Not a regular file")};
 }
 
 } // namespace
 
 RenameResult RenameNoReplace(const QString& from, const QString& to)
 {
-    const QByteArray src = QFile::encodeName(from);
-    const QByteArray dst = QFile::encodeName(to);
     beforeRename(from, to);
-    int code = renameNoReplace(src.constData(), dst.constData());
-    if (code == 0)
-        return {RenameStatus::Ok, {}};
-    if (code == EINVAL || code == ENOSYS) {
-        // The file system cannot rename without replacing; a hard link cannot replace either.
-        if (::link(src.constData(), dst.constData()) == 0) {
-            if (::unlink(src.constData()) == 0)
-                return {RenameStatus::Ok, {}};
-            code = errno;
-            ::unlink(dst.constData()); // both names are the one file: nothing is lost
-            return {RenameStatus::Failed, systemText(code)};
-        }
-        code = errno;
-    }
-    return {code == EEXIST ? RenameStatus::TargetExists : RenameStatus::Failed, systemText(code)};
+    return resultOf(moveNoReplace(QFile::encodeName(from), QFile::encodeName(to)));
 }
 
-CopyResult CopyReplacing(const QString& source, const QString& target)
+RenameResult CopyNoReplace(const QString& source, const QString& target)
 {
-    Fd from(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
-    if (from.get() < 0)
-        return {false, systemText(errno)};
-    struct stat info;
-    if (::fstat(from.get(), &info) != 0)
-        return {false, systemText(errno)};
-    if (S_ISDIR(info.st_mode))
-        return {false, systemText(EISDIR)};
+    const QByteArray to = QFile::encodeName(target);
+    struct stat existing;
+    if (::lstat(to.constData(), &existing) == 0)
+        return resultOf(EEXIST);
 
-    QByteArray pattern = folderOf(QFile::encodeName(target));
+    const QByteArray from = QFile::encodeName(source);
+    struct stat info;
+    if (::stat(from.constData(), &info) != 0)
+        return resultOf(errno);
+    if (!S_ISREG(info.st_mode))
+        return notRegular(info);
+    // A pipe swapped in after the test above must not block the open.
+    Fd input(::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (input.get() < 0)
+        return resultOf(errno);
+    if (::fstat(input.get(), &info) != 0)
+        return resultOf(errno);
+    if (!S_ISREG(info.st_mode))
+        return notRegular(info);
+
+    QByteArray pattern = folderOf(to);
     if (!pattern.endsWith('/'))
         pattern += '/';
     pattern += ".quentora-XXXXXX";
     Fd temp(::mkostemp(pattern.data(), O_CLOEXEC));
     if (temp.get() < 0)
-        return {false, systemText(errno)};
+        return resultOf(errno);
     TempFile guard(pattern);
-    if (const int rc = fillAndPlace(from.get(), info, temp, pattern, target))
-        return {false, systemText(rc)};
+    if (const int rc = fillAndPlace(input.get(), info, temp, pattern, target))
+        return resultOf(rc);
     guard.release();
-    return {true, {}};
+    return resultOf(0);
 }
 
 bool DirectoryExists(const QString& path)

@@ -27,17 +27,14 @@ struct RenameResult
 // `to` at any moment before the rename makes it fail with TargetExists.
 [[nodiscard]] RenameResult RenameNoReplace(const QString& from, const QString& to);
 
-struct CopyResult
-{
-    bool ok = false;
-    QString error; // the system's text when the copy failed
-};
-
-// Copies `source` to `target`, replacing a file there. The bytes go into a temporary file in
-// the target's folder first, which then takes the target's place in one rename: a failed copy
-// leaves the target as it was and no temporary file behind. The copy keeps the source's
-// last-write time and permission bits.
-[[nodiscard]] CopyResult CopyReplacing(const QString& source, const QString& target);
+// Copies `source` to `target`, and never over an existing entry: anything at `target`, before
+// the copy or appearing while it is written, makes it end with TargetExists and leaves that
+// entry untouched. The bytes go into a temporary file in the target's folder first, made
+// durable, then put in place with the no-replace rename, so a failed copy leaves no partial
+// file behind. Only a regular file is read, and opening it never blocks (a pipe or device
+// that took its place fails the copy). The copy keeps the source's last-write time and
+// permission bits.
+[[nodiscard]] RenameResult CopyNoReplace(const QString& source, const QString& target);
 
 // True when a directory is at `path` (links followed).
 [[nodiscard]] bool DirectoryExists(const QString& path);
@@ -65,8 +62,8 @@ struct FileIdentity
 // Faults a test injects into the operations above. Every hook is off until a test sets it.
 namespace faults {
 
-// Called just before every rename system call (the no-replace rename, and the rename that puts
-// a finished copy in place).
+// Called just before every rename system call (the no-replace rename, also where it puts a
+// finished copy in place).
 void SetBeforeRename(std::function<void(const QString& from, const QString& to)> hook);
 // A copy's writes fail with "no space left" once this many bytes were written; negative: never.
 void SetWriteLimit(qint64 bytes);

@@ -74,3 +74,17 @@ QVector<int> RefusedBySameFile(const QVector<std::optional<platform::FileIdentit
     return RefusedBySource(sourceOf, targets.size(),
                            [&](int q) { return copying.at(q) ? targets.at(q) : std::nullopt; });
 }
+
+QVector<int> RefusedBySharedOutput(const QStringList& outputLines, const QVector<bool>& copying)
+{
+    QHash<QString, int> linesNaming;
+    linesNaming.reserve(outputLines.size());
+    for (const QString& line : outputLines)
+        ++linesNaming[PathKey(line)];
+    QVector<int> refused;
+    for (int q = 0; q < outputLines.size(); ++q) {
+        if (copying.at(q) && linesNaming.value(PathKey(outputLines.at(q))) > 1)
+            refused.append(q);
+    }
+    return refused;
+}

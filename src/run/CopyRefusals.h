@@ -26,3 +26,8 @@
 RefusedBySameFile(const QVector<std::optional<platform::FileIdentity>>& targets,
                   const QVector<std::optional<platform::FileIdentity>>& sources,
                   const QVector<bool>& copying);
+
+// Every row still copying whose output line names the same file as another row's line, in row
+// order: all rows of such a group are refused, so the outcome never depends on their order.
+[[nodiscard]] QVector<int> RefusedBySharedOutput(const QStringList& outputLines,
+                                                 const QVector<bool>& copying);

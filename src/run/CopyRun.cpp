@@ -37,6 +37,16 @@ QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& pat
     return ids;
 }
 
+// Each row's flag: whether it is still to be copied.
+QVector<bool> Copying(const TForm1& form)
+{
+    QVector<bool> copying;
+    copying.reserve(form.queue->size());
+    for (const QueueRow& row : form.queue->rows())
+        copying.append(row.Flag);
+    return copying;
+}
+
 void RefuseAll(TForm1& form, const QVector<int>& rows, const QStringList& outputLines)
 {
     for (int row : rows)
@@ -50,12 +60,9 @@ void RefuseClashes(TForm1& form, const QStringList& outputLines)
     RefuseAll(form, RefusedByFolder(FolderPaths(form), outputLines), outputLines);
     RefuseAll(form, RefusedByQueue(outputLines, sources), outputLines);
 
-    QVector<bool> copying;
-    copying.reserve(form.queue->size());
-    for (const QueueRow& row : form.queue->rows())
-        copying.append(row.Flag);
-    RefuseAll(form, RefusedBySameFile(Identities(outputLines), Identities(sources), copying),
+    RefuseAll(form, RefusedBySameFile(Identities(outputLines), Identities(sources), Copying(form)),
               outputLines);
+    RefuseAll(form, RefusedBySharedOutput(outputLines, Copying(form)), outputLines);
 }
 
 // True when the folder list shows the output folder, so that the copies may belong in it. One
@@ -77,9 +84,21 @@ void CopyToOutputFolder(TForm1& form, const QStringList& outputLines)
         for (int q = 0; q < count; ++q) {
             progress.step(q);
             const QueueRow& row = form.queue->row(q);
-            if (row.Flag && !platform::CopyReplacing(row.SourcePath, outputLines.at(q)).ok)
+            if (!row.Flag)
+                continue;
+            // A target that is there however its path is spelled, or that appears while the
+            // copy is written, is never replaced: the row is refused.
+            switch (platform::CopyNoReplace(row.SourcePath, outputLines.at(q)).status) {
+            case platform::RenameStatus::Ok:
+                break;
+            case platform::RenameStatus::TargetExists:
+                RefuseRow(form, q, outputLines);
+                break;
+            case platform::RenameStatus::Failed:
                 form.LogError(QStringLiteral("Rename failed:") + row.SourcePath +
                               QStringLiteral(" To ") + outputLines.at(q));
+                break;
+            }
         }
         progress.finish();
     }

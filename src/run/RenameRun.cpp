@@ -1,5 +1,6 @@
 #include "RunSteps.h"
 #include "Unit1.h"
+#include "app/InputBlocker.h"
 #include "naming/NamingScheme.h"
 #include "naming/OutputListBox.h"
 #include "platform/Dialogs.h"
@@ -54,7 +55,9 @@ void TForm1::renameButtonClick()
 {
     Edit3->setText(NormaliseOutputFolder(Edit3->text()));
     const QString output = Edit3->text();
-    if (!OutputFolderExists(output)) {
+    // Only a copy run writes into the output folder.
+    const bool copyMode = RadioButton3->isChecked();
+    if (copyMode && !OutputFolderExists(output)) {
         platform::Dialogs::message(
             this, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
             QStringLiteral("The output directory ") + output + QStringLiteral(" does not exist!"));
@@ -62,6 +65,7 @@ void TForm1::renameButtonClick()
     }
 
     const ButtonDisabled disabled(renameButton);
+    const InputBlocker noInput;
     if (CheckBox3->isChecked())
         ToolButton12Click();
     BuildOutputList();
@@ -70,7 +74,7 @@ void TForm1::renameButtonClick()
         queue->setFlag(i, true);
     RefuseUndatedRows(*this, lines);
 
-    if (RadioButton3->isChecked())
+    if (copyMode)
         CopyToOutputFolder(*this, lines);
     else
         RenameInPlace(*this, lines);

@@ -18,6 +18,7 @@ void RefuseUndatedRows(TForm1& form, const QStringList& outputLines);
 // folder is gone.
 void RenameInPlace(TForm1& form, const QStringList& outputLines);
 
-// Refuses the copies that would replace a listed or queued file, copies the rest into the
-// output folder and relists when the list shows that folder.
+// Refuses the copies that would replace a listed or queued file or share their target with
+// another row, copies the rest into the output folder without ever replacing a file, and
+// relists when the list shows that folder.
 void CopyToOutputFolder(TForm1& form, const QStringList& outputLines);

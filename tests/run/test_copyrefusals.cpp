@@ -15,6 +15,8 @@ private Q_SLOTS:
     void byQueue_data();
     void byQueue();
     void bySameFile();
+    void bySharedOutput_data();
+    void bySharedOutput();
 };
 
 void TestCopyRefusals::byFolder_data()
@@ -82,6 +84,33 @@ void TestCopyRefusals::bySameFile()
     const QVector<Id> sources{a, b, std::nullopt, Id(a), a};
     QCOMPARE(RefusedBySameFile(targets, sources, {true, true, true, false, true}), (Rows{1, 0, 1}));
     QCOMPARE(RefusedBySameFile(targets, sources, {false, false, true, true, true}), (Rows{0, 3}));
+}
+
+void TestCopyRefusals::bySharedOutput_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QVector<bool>>("copying");
+    QTest::addColumn<Rows>("refused");
+    QTest::newRow("all apart") << QStringList{"/o/T1.jpg", "/o/T2.jpg"} << QVector<bool>{1, 1}
+                               << Rows();
+    QTest::newRow("every row of a group, in row order")
+        << QStringList{"/o/T1.jpg", "/o/T2.jpg", "/o/T1.jpg", "/o/T3.jpg", "/o/T2.jpg"}
+        << QVector<bool>{1, 1, 1, 1, 1} << Rows{0, 1, 2, 4};
+    QTest::newRow("letter case ignored")
+        << QStringList{"/o/T1.jpg", "/O/t1.JPG"} << QVector<bool>{1, 1} << Rows{0, 1};
+    QTest::newRow("a row refused before keeps its group refused")
+        << QStringList{"/o/T1.jpg", "/o/T1.jpg", "/o/T1.jpg"} << QVector<bool>{0, 1, 1}
+        << Rows{1, 2};
+    QTest::newRow("the other of a pair refused before")
+        << QStringList{"/o/T1.jpg", "/o/T1.jpg"} << QVector<bool>{1, 0} << Rows{0};
+}
+
+void TestCopyRefusals::bySharedOutput()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QVector<bool>, copying);
+    QFETCH(Rows, refused);
+    QCOMPARE(RefusedBySharedOutput(lines, copying), refused);
 }
 
 QTEST_GUILESS_MAIN(TestCopyRefusals)

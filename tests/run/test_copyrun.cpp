@@ -1,4 +1,6 @@
+#include "ExifJpeg.h"
 #include "RunFixture.h"
+#include "app/SpinEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
@@ -12,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 class TestCopyRun : public QObject
 {
@@ -26,8 +29,12 @@ private Q_SLOTS:
     void letterCaseIgnored();
     void ontoAnotherQueuedFileRefusesBoth_data();
     void ontoAnotherQueuedFileRefusesBoth();
-    void failedCopyKeepsTheOldTarget_data();
-    void failedCopyKeepsTheOldTarget();
+    void failedCopyLeavesNothing_data();
+    void failedCopyLeavesNothing();
+    void existingTargetIsNeverReplaced_data();
+    void existingTargetIsNeverReplaced();
+    void targetAppearingBeforePlacementIsKept();
+    void rowsSharingATargetAreAllRefused();
     void refreshWhenListShowsOutput_data();
     void refreshWhenListShowsOutput();
     void undatedRowIsNotCopied();
@@ -167,14 +174,17 @@ void TestCopyRun::ontoAnotherQueuedFileRefusesBoth()
     QCOMPARE(ReadFile(r.out + "T1.jpg"), PhotoBytes("T1.jpg"));
 }
 
-void TestCopyRun::failedCopyKeepsTheOldTarget_data()
+void TestCopyRun::failedCopyLeavesNothing_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("write error part-way") << "write";
     QTest::newRow("source vanished") << "vanished";
+    QTest::newRow("source now a pipe") << "pipe";
 }
 
-void TestCopyRun::failedCopyKeepsTheOldTarget()
+// The run goes on with the next row, and a failed copy leaves no file; a pipe swapped in for a
+// queued file is not opened in a way that could block.
+void TestCopyRun::failedCopyLeavesNothing()
 {
     QFETCH(QString, fault);
     RunFixture r;
@@ -183,23 +193,145 @@ void TestCopyRun::failedCopyKeepsTheOldTarget()
         big[i] = char(i * 31);
     QVERIFY(testsupport::WriteFile(r.photos + "a.jpg", big));
     QVERIFY(WritePhotos(r.photos, {"b.jpg"}));
-    const QByteArray old = "the old T1.jpg, not listed and not queued";
-    QVERIFY(testsupport::WriteFile(r.out + "T1.jpg", old));
     QVERIFY(r.queueAll(r.photos));
     QVERIFY(r.show(r.other));
     r.copyInto(r.out);
-    if (fault == "write")
+    if (fault == "write") {
         platform::faults::SetWriteLimit(100 * 1024);
-    else
+    } else {
         QVERIFY(QFile::remove(r.photos + "a.jpg"));
+        if (fault == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(r.photos + "a.jpg").constData(), 0600), 0);
+    }
 
     r.run();
-    // The run goes on with the next row, whose copy is within the write limit.
     QCOMPARE(r.log(), QStringList{"Rename failed:" + r.photos + "a.jpg To " + r.out + "T1.jpg"});
-    QCOMPARE(ReadFile(r.out + "T1.jpg"), old);
-    QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg"}));
+    QCOMPARE(FilesIn(r.out), QStringList{"T2.jpg"});
     QCOMPARE(ReadFile(r.out + "T2.jpg"), PhotoBytes("b.jpg"));
     QVERIFY(r.form().renameButton->isEnabled());
+}
+
+void TestCopyRun::existingTargetIsNeverReplaced_data()
+{
+    QTest::addColumn<QString>("output"); // "%1" stands for the base folder
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("doubled separator") << "%1//out"
+                                       << "T"
+                                       << "out"
+                                       << "out/T1.jpg"
+                                       << "%1//out/T1.jpg";
+    QTest::newRow("closing dot") << "%1/out/."
+                                 << "T"
+                                 << "out"
+                                 << "out/T1.jpg"
+                                 << "%1/out/./T1.jpg";
+    QTest::newRow("through ..") << "%1/photos/../out"
+                                << "T"
+                                << "out"
+                                << "out/T1.jpg"
+                                << "%1/photos/../out/T1.jpg";
+    QTest::newRow("through a link") << "%1/link"
+                                    << "T"
+                                    << "out"
+                                    << "out/T1.jpg"
+                                    << "%1/link/T1.jpg";
+    QTest::newRow("through the prefix") << "%1/out"
+                                        << "../other/x"
+                                        << "other"
+                                        << "other/x1.jpg"
+                                        << "%1/out/../other/x1.jpg";
+    QTest::newRow("unlisted and read-only") << "%1/out"
+                                            << "T"
+                                            << "other"
+                                            << "out/T1.jpg"
+                                            << "%1/out/T1.jpg";
+    QTest::newRow("unqueued file of the source folder") << "%1/photos"
+                                                        << "T"
+                                                        << "other"
+                                                        << "photos/T1.jpg"
+                                                        << "%1/photos/T1.jpg";
+}
+
+// A file at the target, however its path is spelled and whatever the list shows, refuses the
+// row and stays as it was, its mode and times included.
+void TestCopyRun::existingTargetIsNeverReplaced()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, prefix);
+    QFETCH(QString, shown);
+    QFETCH(QString, target);
+    QFETCH(QString, line);
+    RunFixture r;
+    const QString base = r.base.path();
+    QVERIFY(QFile::link(r.out, base + "/link"));
+    QVERIFY(WritePhotos(r.photos, {"a.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    const QString targetPath = base + "/" + target;
+    const QByteArray old = "a file of the user's";
+    QVERIFY(testsupport::WriteFile(targetPath, old));
+    const QDateTime written(QDate(2005, 5, 5), QTime(5, 5, 6));
+    QVERIFY(testsupport::SetFileTimes(targetPath, written, written));
+    QVERIFY(QFile::setPermissions(targetPath, QFile::ReadOwner | QFile::ReadGroup));
+    const QFile::Permissions mode = QFileInfo(targetPath).permissions();
+    const QStringList before = FilesIn(QFileInfo(targetPath).path());
+    QVERIFY(r.show(base + "/" + shown));
+    r.form().Edit2->setText(prefix);
+    r.copyInto(output.arg(base));
+
+    r.run();
+    QCOMPARE(r.log(), QStringList{"Rename refused:" + r.photos + "a.jpg To " + line.arg(base)});
+    QCOMPARE(ReadFile(targetPath), old);
+    QCOMPARE(QFileInfo(targetPath).lastModified(), written);
+    QCOMPARE(QFileInfo(targetPath).permissions(), mode);
+    QCOMPARE(FilesIn(QFileInfo(targetPath).path()), before);
+    QCOMPARE(ReadFile(r.photos + "a.jpg"), PhotoBytes("a.jpg"));
+}
+
+// A file that appears at the target while the copy is written is not replaced either, and the
+// temporary file goes.
+void TestCopyRun::targetAppearingBeforePlacementIsKept()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    r.copyInto(r.out);
+    platform::faults::SetBeforeRename([&](const QString&, const QString& to) {
+        if (to == r.out + "T1.jpg")
+            QVERIFY(testsupport::WriteFile(to, "arrived just now"));
+    });
+
+    r.run();
+    QCOMPARE(r.log(), QStringList{"Rename refused:" + r.photos + "a.jpg To " + r.out + "T1.jpg"});
+    QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg"}));
+    QCOMPARE(ReadFile(r.out + "T1.jpg"), QByteArray("arrived just now"));
+    QCOMPARE(ReadFile(r.out + "T2.jpg"), PhotoBytes("b.jpg"));
+}
+
+// Two rows whose names come out alike (the date 2009:06:21 with counter 1, and a short date
+// 2009:06:2 with counter 11) are both refused before any file is touched.
+void TestCopyRun::rowsSharingATargetAreAllRefused()
+{
+    RunFixture r;
+    testsupport::ExifSpec first, second;
+    first.dateTimeOriginal = QByteArray("2009:06:21 10:00:00", 20);
+    second.dateTimeOriginal = QByteArray("2009:06:2", 10);
+    QVERIFY(testsupport::WriteFile(r.photos + "a.jpg", testsupport::ExifJpeg(first)));
+    QVERIFY(testsupport::WriteFile(r.photos + "b.jpg", testsupport::ExifJpeg(second)));
+    QVERIFY(WritePhotos(r.photos, {"c.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    r.form().CheckBox1->setChecked(true);
+    r.form().SpinEdit2->setValue(10);
+    r.copyInto(r.out);
+
+    r.run();
+    const QString shared = r.out + "T200906211.jpg";
+    QCOMPARE(r.log(), (QStringList{"Rename refused:" + r.photos + "a.jpg To " + shared,
+                                   "Rename refused:" + r.photos + "b.jpg To " + shared}));
+    QCOMPARE(FilesIn(r.out).size(), 1);
+    QVERIFY(!QFile::exists(shared));
 }
 
 void TestCopyRun::refreshWhenListShowsOutput_data()

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -51,10 +52,10 @@ private Q_SLOTS:
     void renameChangingOnlyLetterCase();
 
     void copyKeepsBytesTimeAndPermissions();
-    void copyReplacesTheTarget();
-    void failedCopyLeavesTargetAndNoTemporaryFile_data();
-    void failedCopyLeavesTargetAndNoTemporaryFile();
-    void copyOntoItselfKeepsTheFile();
+    void copyNeverReplaces_data();
+    void copyNeverReplaces();
+    void failedCopyLeavesNoFile_data();
+    void failedCopyLeavesNoFile();
 
     void folderAndFileTests();
 };
@@ -146,8 +147,9 @@ void TestFileOps::copyKeepsBytesTimeAndPermissions()
     QVERIFY(testsupport::SetFileTimes(source, written, written.addDays(3)));
     QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
 
-    const CopyResult r = CopyReplacing(source, target);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    const RenameResult r = CopyNoReplace(source, target);
+    QCOMPARE(r.status, RenameStatus::Ok);
+    QVERIFY(r.error.isEmpty());
     QCOMPARE(readAll(target), bytes);
     QCOMPARE(QFileInfo(target).lastModified(), written);
     QCOMPARE(QFileInfo(target).permissions(), QFileInfo(source).permissions());
@@ -155,77 +157,116 @@ void TestFileOps::copyKeepsBytesTimeAndPermissions()
     QCOMPARE(readAll(source), bytes);
 }
 
-void TestFileOps::copyReplacesTheTarget()
+void TestFileOps::copyNeverReplaces_data()
 {
-    QTemporaryDir dir;
-    const QString source = dir.filePath("a.jpg"), target = dir.filePath("b.jpg");
-    QVERIFY(testsupport::WriteFile(source, "new"));
-    QVERIFY(testsupport::WriteFile(target, "old and longer"));
-    QVERIFY(CopyReplacing(source, target).ok);
-    QCOMPARE(readAll(target), QByteArray("new"));
-    QCOMPARE(entries(dir.path()), (QStringList{"a.jpg", "b.jpg"}));
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("appearsLate");
+    QTest::newRow("file") << "file" << false;
+    QTest::newRow("read-only file") << "read-only" << false;
+    QTest::newRow("link to a file") << "link" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("the source itself") << "source" << false;
+    QTest::newRow("file appearing before the placement") << "file" << true;
+    QTest::newRow("folder appearing before the placement") << "folder" << true;
 }
 
-void TestFileOps::failedCopyLeavesTargetAndNoTemporaryFile_data()
+// Whatever stands at the target, before the copy or appearing while it is written, stays as
+// it was, its mode and times included, and no temporary file is left.
+void TestFileOps::copyNeverReplaces()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, appearsLate);
+    QTemporaryDir dir;
+    const QString source = dir.filePath("a.jpg"), other = dir.filePath("other.jpg");
+    QString to = dir.filePath("b.jpg");
+    QVERIFY(testsupport::WriteFile(source, pattern(200 * 1024, 5)));
+    QVERIFY(testsupport::WriteFile(other, "the other file"));
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6));
+    const auto place = [&] {
+        if (target == "folder") {
+            QVERIFY(QDir().mkdir(to));
+            QVERIFY(testsupport::WriteFile(to + "/inside", "kept"));
+        } else if (target == "link") {
+            QVERIFY(QFile::link(other, to));
+        } else if (target == "dangling") {
+            QVERIFY(QFile::link(dir.filePath("nowhere"), to));
+        } else if (target == "source") {
+            to = source;
+        } else {
+            QVERIFY(testsupport::WriteFile(to, "old and longer"));
+            QVERIFY(testsupport::SetFileTimes(to, old, old));
+            if (target == "read-only")
+                QVERIFY(QFile::setPermissions(to, QFile::ReadOwner | QFile::ReadGroup));
+        }
+    };
+    if (appearsLate)
+        faults::SetBeforeRename([&](const QString&, const QString&) { place(); });
+    else
+        place();
+    const QStringList before = entries(dir.path());
+    const QFile::Permissions mode = QFileInfo(to).permissions();
+
+    const RenameResult r = CopyNoReplace(source, to);
+    QCOMPARE(r.status, RenameStatus::TargetExists);
+    QCOMPARE(r.error, qt_error_string(EEXIST));
+    QStringList after = before;
+    if (appearsLate) {
+        after.append("b.jpg");
+        after.sort();
+    }
+    QCOMPARE(entries(dir.path()), after);
+    QCOMPARE(readAll(source), pattern(200 * 1024, 5));
+    QCOMPARE(readAll(other), QByteArray("the other file"));
+    if (target == "folder") {
+        QCOMPARE(readAll(to + "/inside"), QByteArray("kept"));
+    } else if (target == "file" || target == "read-only") {
+        QCOMPARE(readAll(to), QByteArray("old and longer"));
+        QCOMPARE(QFileInfo(to).lastModified(), old);
+        if (!appearsLate)
+            QCOMPARE(QFileInfo(to).permissions(), mode);
+    } else if (target == "dangling") {
+        QVERIFY(QFileInfo(to).isSymLink());
+    }
+}
+
+void TestFileOps::failedCopyLeavesNoFile_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<bool>("targetBefore");
-    QTest::newRow("write error part-way, target present") << "write" << true;
-    QTest::newRow("write error part-way, no target") << "write" << false;
-    QTest::newRow("write error before the first byte") << "write0" << true;
-    QTest::newRow("source vanished") << "vanished" << true;
-    QTest::newRow("rename into place fails") << "rename" << false;
+    QTest::addColumn<QString>("error");
+    QTest::newRow("write error part-way") << "write" << qt_error_string(ENOSPC);
+    QTest::newRow("write error before the first byte") << "write0" << qt_error_string(ENOSPC);
+    QTest::newRow("source vanished") << "vanished" << qt_error_string(ENOENT);
+    QTest::newRow("source is now a folder") << "folder" << qt_error_string(EISDIR);
+    QTest::newRow("source is now a pipe") << "pipe"
+                                          << "Not a regular file";
 }
 
-void TestFileOps::failedCopyLeavesTargetAndNoTemporaryFile()
+// A failed copy leaves nothing in the output folder and never blocks: a pipe with no writer
+// would hold a plain open for ever.
+void TestFileOps::failedCopyLeavesNoFile()
 {
     QFETCH(QString, fault);
-    QFETCH(bool, targetBefore);
+    QFETCH(QString, error);
     QTemporaryDir in, out;
     const QString source = in.filePath("a.jpg"), target = out.filePath("b.jpg");
     QVERIFY(testsupport::WriteFile(source, pattern(400 * 1024, 1)));
-    const QByteArray old = pattern(200 * 1024, 9);
-    if (targetBefore)
-        QVERIFY(testsupport::WriteFile(target, old));
 
     if (fault == "write")
         faults::SetWriteLimit(150 * 1024);
     else if (fault == "write0")
         faults::SetWriteLimit(0);
-    else if (fault == "vanished")
-        QVERIFY(QFile::remove(source));
     else
-        // A folder takes the target's name while the copy is on its way.
-        faults::SetBeforeRename([&](const QString&, const QString& to) {
-            QVERIFY(QDir().mkdir(to));
-            QVERIFY(testsupport::WriteFile(to + "/inside", "kept"));
-        });
+        QVERIFY(QFile::remove(source));
+    if (fault == "folder")
+        QVERIFY(QDir().mkdir(source));
+    else if (fault == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
 
-    const CopyResult r = CopyReplacing(source, target);
-    QVERIFY(!r.ok);
-    QVERIFY(!r.error.isEmpty());
-    if (fault.startsWith("write"))
-        QCOMPARE(r.error, qt_error_string(ENOSPC));
-    if (fault == "rename") {
-        QCOMPARE(entries(out.path()), QStringList{"b.jpg"});
-        QCOMPARE(readAll(target + "/inside"), QByteArray("kept"));
-    } else if (targetBefore) {
-        QCOMPARE(entries(out.path()), QStringList{"b.jpg"});
-        QCOMPARE(readAll(target), old);
-    } else {
-        QVERIFY(entries(out.path()).isEmpty());
-    }
-}
-
-void TestFileOps::copyOntoItselfKeepsTheFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("a.jpg");
-    const QByteArray bytes = pattern(200 * 1024, 5);
-    QVERIFY(testsupport::WriteFile(path, bytes));
-    QVERIFY(CopyReplacing(path, path).ok);
-    QCOMPARE(readAll(path), bytes);
-    QCOMPARE(entries(dir.path()), QStringList{"a.jpg"});
+    const RenameResult r = CopyNoReplace(source, target);
+    QCOMPARE(r.status, RenameStatus::Failed);
+    QCOMPARE(r.error, error);
+    QVERIFY(entries(out.path()).isEmpty());
 }
 
 void TestFileOps::folderAndFileTests()

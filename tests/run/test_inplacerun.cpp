@@ -22,6 +22,8 @@ class TestInPlaceRun : public QObject
 private Q_SLOTS:
     void missingOutputFolderStopsEverything_data();
     void missingOutputFolderStopsEverything();
+    void inPlaceRunIgnoresTheOutputFolder_data();
+    void inPlaceRunIgnoresTheOutputFolder();
     void renamesAndUpdatesRows();
     void sameRunTwiceRenamesNothing();
     void letterCaseOnlyChangeRenames();
@@ -33,24 +35,22 @@ private Q_SLOTS:
 
 void TestInPlaceRun::missingOutputFolderStopsEverything_data()
 {
-    QTest::addColumn<bool>("copy");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("in place, missing") << false << " /no/such/folder "
-                                       << "/no/such/folder/";
-    QTest::newRow("copy, missing") << true << "/no/such/folder"
-                                   << "/no/such/folder/";
-    QTest::newRow("blank") << false << " \t "
+    QTest::newRow("missing, with blanks") << " /no/such/folder "
+                                          << "/no/such/folder/";
+    QTest::newRow("missing") << "/no/such/folder"
+                             << "/no/such/folder/";
+    QTest::newRow("blank") << " \t "
                            << "";
-    QTest::newRow("relative") << true << "photos"
+    QTest::newRow("relative") << "photos"
                               << "photos/";
-    QTest::newRow("a file") << true << "FILE"
+    QTest::newRow("a file") << "FILE"
                             << "FILE/";
 }
 
 void TestInPlaceRun::missingOutputFolderStopsEverything()
 {
-    QFETCH(bool, copy);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     RunFixture r;
@@ -60,10 +60,7 @@ void TestInPlaceRun::missingOutputFolderStopsEverything()
         typed = r.photos + "a.jpg";
         shown = typed + "/";
     }
-    if (copy)
-        r.copyInto(typed);
-    else
-        r.form().Edit3->setText(typed);
+    r.copyInto(typed);
     r.form().LogError("earlier line");
     r.form().CheckBox3->setChecked(true);
     Dialogs::takeShown();
@@ -78,6 +75,34 @@ void TestInPlaceRun::missingOutputFolderStopsEverything()
     QCOMPARE(r.log(), QStringList{"earlier line"});
     QCOMPARE(r.form().outputListBox->count(), 0);
     QVERIFY(r.form().renameButton->isEnabled());
+}
+
+void TestInPlaceRun::inPlaceRunIgnoresTheOutputFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("missing, with blanks") << " /no/such/folder "
+                                          << "/no/such/folder/";
+    QTest::newRow("blank") << " \t "
+                           << "";
+}
+
+// The output folder is only written by a copy run, and is not even shown in place.
+void TestInPlaceRun::inPlaceRunIgnoresTheOutputFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    r.form().Edit3->setText(typed);
+    Dialogs::takeShown();
+
+    r.run();
+    QVERIFY(Dialogs::takeShown().isEmpty());
+    QCOMPARE(r.log(), QStringList());
+    QCOMPARE(FilesIn(r.photos), QStringList{"T1.jpg"});
+    QCOMPARE(r.form().Edit3->text(), shown);
 }
 
 void TestInPlaceRun::renamesAndUpdatesRows()

@@ -1,0 +1,105 @@
+#include "RunFixture.h"
+#include "platform/FileOps.h"
+#include "queue/QueueModel.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+// Queues a click on `widget` the way the window system delivers one: it waits in the event
+// queue until the application next looks at it.
+void QueueClick(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF local = widget->mapTo(widget->window(), widget->rect().center());
+    const QPointF global = widget->mapToGlobal(widget->rect().center());
+    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+}
+
+void QueueAltR(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent(window, type, Qt::Key_R, Qt::AltModifier,
+                                               QStringLiteral("r"));
+}
+
+} // namespace
+
+class TestRunInput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void inputDuringRunDoesNotActAfterIt_data();
+    void inputDuringRunDoesNotActAfterIt();
+};
+
+void TestRunInput::inputDuringRunDoesNotActAfterIt_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("click on Clear") << "clear";
+    QTest::newRow("click on the disabled Rename") << "rename";
+    QTest::newRow("Alt+R, the Rename button's key") << "alt-r";
+}
+
+void TestRunInput::inputDuringRunDoesNotActAfterIt()
+{
+    QFETCH(QString, input);
+    RunFixture r;
+    r.form().show();
+    r.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&r.form()));
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    TForm1& form = r.form();
+    const auto give = [&] {
+        if (input == "clear")
+            QueueClick(form.ToolButton8);
+        else if (input == "rename")
+            QueueClick(form.renameButton);
+        else
+            QueueAltR(&form);
+    };
+
+    // The same input outside a run acts: the queue is cleared, or a run starts.
+    give();
+    if (input == "clear") {
+        QTRY_COMPARE(form.queue->size(), 0);
+        QVERIFY(r.queueAll(r.photos));
+    } else {
+        QTRY_VERIFY(QFile::exists(r.photos + "T1.jpg"));
+    }
+    form.Edit2->setText("U");
+
+    bool given = false;
+    platform::faults::SetBeforeRename([&](const QString&, const QString&) {
+        if (!given)
+            give();
+        given = true;
+    });
+    r.run();
+    QVERIFY(given);
+    const QStringList logAfterRun = r.log();
+    const QStringList namesAfterRun = r.queueNames();
+    QCOMPARE(namesAfterRun, (QStringList{"U1.jpg", "U2.jpg"}));
+
+    // Whatever still waits now would act after the run the user asked for.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(r.queueNames(), namesAfterRun);
+    QCOMPARE(r.log(), logAfterRun);
+    QVERIFY(form.renameButton->isEnabled());
+}
+
+QTEST_MAIN(TestRunInput)
+#include "test_runinput.moc"
