@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,10 +159,16 @@ QByteArray folderOf(const QByteArray& path)
     return path.left(slash);
 }
 
+FileStamp stampOf(const struct stat& info)
+{
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 // Everything after the temporary file exists: fill it, give it the source's times and
 // permissions, make it durable and put it in place. 0 or an errno.
 int fillAndPlace(int source, const struct stat& info, Fd& temp, const QByteArray& tempPath,
-                 const QString& target)
+                 const QString& target, const CopyOptions& options)
 {
     if (const int rc = copyBytes(source, temp.get()))
         return rc;
@@ -172,6 +179,13 @@ int fillAndPlace(int source, const struct stat& info, Fd& temp, const QByteArray
         return errno;
     if (::fsync(temp.get()) != 0)
         return errno;
+    if (options.BeforePlacing) {
+        struct stat written;
+        if (::fstat(temp.get(), &written) != 0)
+            return errno;
+        if (!options.BeforePlacing(stampOf(written)))
+            return ECANCELED;
+    }
     if (const int rc = temp.close())
         return rc;
     beforeRename(QFile::decodeName(tempPath), target);
@@ -199,7 +213,7 @@ RenameResult RenameNoReplace(const QString& from, const QString& to)
     return resultOf(moveNoReplace(QFile::encodeName(from), QFile::encodeName(to)));
 }
 
-RenameResult CopyNoReplace(const QString& source, const QString& target)
+RenameResult CopyNoReplace(const QString& source, const QString& target, const CopyOptions& options)
 {
     const QByteArray to = QFile::encodeName(target);
     struct stat existing;
@@ -224,15 +238,50 @@ RenameResult CopyNoReplace(const QString& source, const QString& target)
     QByteArray pattern = folderOf(to);
     if (!pattern.endsWith('/'))
         pattern += '/';
-    pattern += ".quentora-XXXXXX";
+    pattern += ".quentora-";
+    if (!options.TempTag.isEmpty())
+        pattern += QFile::encodeName(options.TempTag) + '-';
+    pattern += "XXXXXX";
     Fd temp(::mkostemp(pattern.data(), O_CLOEXEC));
     if (temp.get() < 0)
         return resultOf(errno);
     TempFile guard(pattern);
-    if (const int rc = fillAndPlace(input.get(), info, temp, pattern, target))
+    if (const int rc = fillAndPlace(input.get(), info, temp, pattern, target, options))
         return resultOf(rc);
     guard.release();
     return resultOf(0);
+}
+
+QString RemoveFile(const QString& path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 ? QString() : systemText(errno);
+}
+
+int RemoveFilesStartingWith(const QString& folder, const QString& prefix)
+{
+    const QByteArray start = QFile::encodeName(prefix);
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!QByteArray(entry->d_name).startsWith(start))
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return stampOf(info);
 }
 
 bool DirectoryExists(const QString& path)

@@ -27,6 +27,29 @@ struct RenameResult
 // `to` at any moment before the rename makes it fail with TargetExists.
 [[nodiscard]] RenameResult RenameNoReplace(const QString& from, const QString& to);
 
+// What recognises one file later: where it is on disk, and its size and last-write time.
+struct FileStamp
+{
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    qint64 Size = 0;
+    qint64 WrittenNs = 0; // last-write time, nanoseconds since 1970
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of the file at `path` (links followed); nothing when no file is there.
+[[nodiscard]] std::optional<FileStamp> StampOf(const QString& path);
+
+struct CopyOptions
+{
+    // Names the temporary file ".quentora-<tag>-XXXXXX", so that a run's leftovers can be
+    // told apart from another's.
+    QString TempTag;
+    // Called with the stamp of the finished, durable copy just before it is put in place
+    // (the placed file keeps it); false stops the copy, which then fails.
+    std::function<bool(const FileStamp&)> BeforePlacing;
+};
+
 // Copies `source` to `target`, and never over an existing entry: anything at `target`, before
 // the copy or appearing while it is written, makes it end with TargetExists and leaves that
 // entry untouched. The bytes go into a temporary file in the target's folder first, made
@@ -34,7 +57,14 @@ struct RenameResult
 // file behind. Only a regular file is read, and opening it never blocks (a pipe or device
 // that took its place fails the copy). The copy keeps the source's last-write time and
 // permission bits.
-[[nodiscard]] RenameResult CopyNoReplace(const QString& source, const QString& target);
+[[nodiscard]] RenameResult CopyNoReplace(const QString& source, const QString& target,
+                                         const CopyOptions& options = {});
+
+// Removes the file at `path` (not a folder); the system's text when it cannot, else empty.
+[[nodiscard]] QString RemoveFile(const QString& path);
+
+// Removes the regular files of `folder` whose names begin with `prefix`; how many went.
+int RemoveFilesStartingWith(const QString& folder, const QString& prefix);
 
 // True when a directory is at `path` (links followed).
 [[nodiscard]] bool DirectoryExists(const QString& path);

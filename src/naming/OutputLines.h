@@ -1,0 +1,25 @@
+#pragma once
+
+#include "NamingScheme.h"
+#include "queue/QueueModel.h"
+
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+// The output list of a queue: one output path per row, index for index.
+struct OutputLines
+{
+    QStringList Lines;
+    QVector<bool> DateMissing; // the row's picture date could not be read
+    QStringList Log;           // one "Cannot read date:" line per such row
+    bool Complete = true;      // false when stopped before the last row
+};
+
+// Builds the output line of every row: the row's own folder in place, else `outputFolder`
+// (normalised), then the new name and the row's extension. `step` is called after each row
+// with the number of rows done; when it answers false the build stops there.
+[[nodiscard]] OutputLines BuildOutputLines(const QVector<QueueRow>& rows,
+                                           const NamingScheme& scheme, bool copyMode,
+                                           const QString& outputFolder,
+                                           const std::function<bool(int done)>& step = {});

@@ -1,0 +1,127 @@
+#include "LockedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+QString writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return qt_error_string(errno);
+        }
+        data += n;
+        left -= n;
+    }
+    return {};
+}
+
+std::optional<QByteArray> readFd(int fd)
+{
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    off_t at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, n);
+        at += n;
+    }
+}
+
+} // namespace
+
+LockedFile LockedFile::Open(const QString& path, QString& error)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        error = QStringLiteral("cannot create the folder ") + folder;
+        return {};
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = qt_error_string(errno);
+        return {};
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK ? QStringLiteral("another Quentora is using it")
+                                     : qt_error_string(errno);
+        ::close(fd);
+        return {};
+    }
+    return LockedFile(fd);
+}
+
+LockedFile::LockedFile(LockedFile&& other) noexcept : fd_(other.fd_)
+{
+    other.fd_ = -1;
+}
+
+LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
+{
+    std::swap(fd_, other.fd_);
+    return *this;
+}
+
+LockedFile::~LockedFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<QByteArray> LockedFile::readAll() const
+{
+    return readFd(fd_);
+}
+
+QString LockedFile::replace(const QByteArray& bytes)
+{
+    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
+        return qt_error_string(errno);
+    if (QString e = writeAll(fd_, bytes); !e.isEmpty())
+        return e;
+    return sync();
+}
+
+QString LockedFile::append(const QByteArray& bytes)
+{
+    if (::lseek(fd_, 0, SEEK_END) < 0)
+        return qt_error_string(errno);
+    return writeAll(fd_, bytes);
+}
+
+QString LockedFile::sync()
+{
+    return ::fdatasync(fd_) == 0 ? QString() : qt_error_string(errno);
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> bytes = readFd(fd);
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace platform

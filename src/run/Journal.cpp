@@ -1,0 +1,148 @@
+#include "Journal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Paths are kept as the bytes the file system has, so that any name comes back as it was.
+QString PathField(const QString& path)
+{
+    return QString::fromLatin1(QFile::encodeName(path).toBase64());
+}
+
+QString PathOf(const QJsonValue& field)
+{
+    return QFile::decodeName(QByteArray::fromBase64(field.toString().toLatin1()));
+}
+
+QJsonArray StampField(const platform::FileStamp& s)
+{
+    return {QString::number(s.Device), QString::number(s.Inode), QString::number(s.Size),
+            QString::number(s.WrittenNs)};
+}
+
+std::optional<platform::FileStamp> StampOf(const QJsonValue& field)
+{
+    const QJsonArray a = field.toArray();
+    if (a.size() != 4)
+        return std::nullopt;
+    return platform::FileStamp{a.at(0).toString().toULongLong(), a.at(1).toString().toULongLong(),
+                               a.at(2).toString().toLongLong(), a.at(3).toString().toLongLong()};
+}
+
+QByteArray Line(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+} // namespace
+
+QString Journal::DefaultPath()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!state.startsWith(QLatin1Char('/')))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/quentora/journal");
+}
+
+std::optional<Journal> Journal::Lock(const QString& path, QString& error)
+{
+    platform::LockedFile file = platform::LockedFile::Open(path, error);
+    if (!file.isOpen())
+        return std::nullopt;
+    return Journal(std::move(file));
+}
+
+std::optional<Journal> Journal::Begin(const QString& path, RunMode mode, const QString& runId,
+                                      const QString& tempFolder, const QVector<PlannedFile>& plan,
+                                      QString& error)
+{
+    std::optional<Journal> journal = Lock(path, error);
+    if (!journal)
+        return std::nullopt;
+    QByteArray bytes = Line({{"run", runId},
+                             {"mode", mode == RunMode::Copy ? "copy" : "rename"},
+                             {"temp", PathField(tempFolder)}});
+    for (const PlannedFile& file : plan) {
+        QJsonObject entry{{"from", PathField(file.From)}, {"to", PathField(file.To)}};
+        if (file.Source)
+            entry.insert("source", StampField(*file.Source));
+        bytes += Line(entry);
+    }
+    error = journal->file_.replace(bytes);
+    if (!error.isEmpty())
+        return std::nullopt;
+    return journal;
+}
+
+QString Journal::record(const QByteArray& line)
+{
+    return file_.append(line);
+}
+
+QString Journal::copyWritten(int index, const platform::FileStamp& copy)
+{
+    return record(Line({{"copy", index}, {"stamp", StampField(copy)}}));
+}
+
+QString Journal::done(int index)
+{
+    return record(Line({{"done", index}}));
+}
+
+QString Journal::finish()
+{
+    const QString error = record(Line({{"end", true}}));
+    return error.isEmpty() ? file_.sync() : error;
+}
+
+QString Journal::markUndone()
+{
+    const QString error = record(Line({{"undone", true}}));
+    return error.isEmpty() ? file_.sync() : error;
+}
+
+std::optional<JournalContents> Journal::read() const
+{
+    const std::optional<QByteArray> bytes = file_.readAll();
+    return bytes ? ParseJournal(*bytes) : std::nullopt;
+}
+
+std::optional<JournalContents> ParseJournal(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    const QJsonObject head = QJsonDocument::fromJson(lines.value(0)).object();
+    if (!head.contains("run"))
+        return std::nullopt;
+    JournalContents j;
+    j.RunId = head.value("run").toString();
+    j.Mode = head.value("mode").toString() == "copy" ? RunMode::Copy : RunMode::InPlace;
+    j.TempFolder = PathOf(head.value("temp"));
+    // A record cut short by a crash is the last line; it and anything unreadable are skipped.
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QJsonObject o = QJsonDocument::fromJson(lines.at(i)).object();
+        const auto entryAt = [&](const char* key) -> JournalContents::Entry* {
+            const int index = o.value(key).toInt(-1);
+            return index >= 0 && index < j.Entries.size() ? &j.Entries[index] : nullptr;
+        };
+        if (o.contains("from")) {
+            j.Entries.append(
+                {{PathOf(o.value("from")), PathOf(o.value("to")), StampOf(o.value("source"))},
+                 std::nullopt,
+                 false});
+        } else if (JournalContents::Entry* e = entryAt("copy")) {
+            e->Copy = StampOf(o.value("stamp"));
+        } else if (JournalContents::Entry* e = entryAt("done")) {
+            e->Done = true;
+        } else if (o.contains("end")) {
+            j.Ended = true;
+        } else if (o.contains("undone")) {
+            j.Undone = true;
+        }
+    }
+    return j;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Journal.h"
+#include "naming/NamingScheme.h"
+#include "queue/QueueModel.h"
+
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+// Everything a run reads, copied from the window at the click, so that the run can go on in
+// another thread while the window keeps painting.
+struct RunRequest
+{
+    QVector<QueueRow> Rows;
+    NamingScheme Scheme;
+    RunMode Mode = RunMode::InPlace;
+    QString OutputFolder;    // normalised
+    QStringList ListedPaths; // the full path of each folder-list row, in order
+    QString JournalPath;
+    QString RunId; // tells this run's temporary files from another's
+};
+
+// One thing the run did to one row, in the order it happened.
+struct RowEvent
+{
+    int Row = -1;
+    QString LogLine;          // empty when the event logs nothing
+    bool FlagCleared = false; // the row was refused or failed
+    bool Renamed = false;     // in place: the file now has its output line's name
+    QString NewDate;          // with Renamed: the date column of the renamed file
+};
+
+// How a run ended.
+struct RunEnd
+{
+    int Handled = 0; // rows dealt with, refused ones included
+    int Total = 0;
+    bool Cancelled = false;
+    QString JournalError; // the journal could not be written: no file was touched
+    QString StopError;    // in place: a row's folder could not be entered; the run stopped there
+};
+
+// The run's ways to report while it works, called on the run's own thread.
+struct RunReport
+{
+    std::function<bool()> Cancelled;
+    std::function<void(int done, int total)> Progress;
+    std::function<void(const QVector<RowEvent>&)> Events;
+};
+
+// Refuses what must not be done and renames or copies the rest, never replacing a file. The
+// plan goes to the journal, durable, before the first file is touched.
+[[nodiscard]] RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
+                                const QVector<bool>& dateMissing, const RunReport& report);

@@ -1,0 +1,43 @@
+#include "Worker.h"
+
+#include <QThread>
+
+Worker::Worker(QObject* parent) : QObject(parent) {}
+
+Worker::~Worker()
+{
+    cancel();
+    wait();
+}
+
+bool Worker::start(std::function<void()> job)
+{
+    if (thread_)
+        return false;
+    cancelled_ = false;
+    QThread* thread = QThread::create(std::move(job));
+    thread_ = thread;
+    connect(thread, &QThread::finished, this, [this, thread] {
+        if (thread_ != thread) // waited for already
+            return;
+        thread_->deleteLater();
+        thread_ = nullptr;
+        Q_EMIT finished();
+    });
+    thread_->start();
+    return true;
+}
+
+void Worker::post(std::function<void()> function)
+{
+    QMetaObject::invokeMethod(this, std::move(function), Qt::QueuedConnection);
+}
+
+void Worker::wait()
+{
+    if (!thread_)
+        return;
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+}

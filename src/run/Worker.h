@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+
+class QThread;
+
+// Runs one job at a time on a thread of its own. The job reports through post(), whose
+// functions run on the thread that made the worker, in the order posted, and all before
+// finished() is emitted there.
+class Worker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Worker(QObject* parent = nullptr);
+    ~Worker() override; // cancels a job in progress and waits for it
+
+    [[nodiscard]] bool busy() const { return thread_ != nullptr; }
+    // Starts `job` on the worker's thread; false when a job is still in progress.
+    bool start(std::function<void()> job);
+    // Asks the job to stop after the file in hand.
+    void cancel() { cancelled_ = true; }
+    // Safe from any thread.
+    [[nodiscard]] bool cancelled() const { return cancelled_; }
+    // Runs `function` on the worker's owner thread. Safe from any thread.
+    void post(std::function<void()> function);
+    // Waits until the job has ended; finished() is not emitted for it then.
+    void wait();
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    QThread* thread_ = nullptr;
+    std::atomic_bool cancelled_ = false;
+};
