@@ -1,11 +1,11 @@
 #include "InputBlocker.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
-
-int depth = 0;
 
 bool IsUserInput(QEvent::Type type)
 {
@@ -34,28 +34,33 @@ bool IsUserInput(QEvent::Type type)
 
 } // namespace
 
-InputBlocker::InputBlocker()
+InputBlocker::InputBlocker(QWidget* open, std::function<void()> onEscape)
+    : open_(open), onEscape_(std::move(onEscape))
 {
-    if (depth++ == 0)
-        QCoreApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 InputBlocker::~InputBlocker()
 {
-    if (depth == 1) {
-        // What arrived since the last look must not wait for the pass's end to act.
-        QCoreApplication::processEvents();
-        QCoreApplication::instance()->removeEventFilter(this);
-    }
-    --depth;
-}
-
-bool InputBlocker::active()
-{
-    return depth > 0;
+    // What arrived since the last look must not act once the work is over.
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(this);
 }
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
-    return IsUserInput(event->type()) || QObject::eventFilter(watched, event);
+    if (!IsUserInput(event->type()))
+        return false;
+    // A window hands its input on to its widgets, which are looked at in turn.
+    if (qobject_cast<QWindow*>(watched))
+        return false;
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (onEscape_)
+            onEscape_();
+        return true;
+    }
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const bool open = open_ && widget && (widget == open_ || open_->isAncestorOf(widget));
+    return !open;
 }

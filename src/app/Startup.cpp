@@ -5,7 +5,9 @@
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
+#include "run/Undo.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,10 @@ void TForm1::FormCreate()
     G.CurrentFolder.clear();
     G.ListingEnabled = true;
     UpdateExamples();
+    // A run killed part-way left its temporary copies; its undo still works.
+    const QString journal = Journal::DefaultPath();
+    RemoveLeftovers(journal);
+    UndoRename1->setEnabled(CanUndo(journal));
 }
 
 bool TForm1::FormClose()

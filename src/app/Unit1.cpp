@@ -4,8 +4,10 @@
 #include "InputBlocker.h"
 #include "SpinEdit.h"
 #include "naming/OutputListBox.h"
+#include "platform/Dialogs.h"
 #include "preview/ImageEnView.h"
 #include "preview/ListClickFilter.h"
+#include "run/Worker.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,6 +66,8 @@ void TForm1::WireHandlers()
     wire(this, previewButton, &QPushButton::clicked, &TForm1::previewButtonClick);
 
     wire(this, renameButton, &QPushButton::clicked, &TForm1::renameButtonClick);
+    wire(this, cancelButton, &QPushButton::clicked, &TForm1::cancelButtonClick);
+    wire(this, UndoRename1, &QAction::triggered, &TForm1::UndoRename1Click);
     wire(this, RadioButton2, &QRadioButton::clicked, &TForm1::RadioButton2Click);
     wire(this, RadioButton3, &QRadioButton::clicked, &TForm1::RadioButton3Click);
     wire(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
@@ -81,13 +85,28 @@ void TForm1::WireHandlers()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
-    if (InputBlocker::active()) {
-        event->ignore();
-        return;
-    }
-    RunGuarded(this, [&] { mayClose = FormClose(); });
+    RunGuarded(this, [&] { mayClose = Busy() ? CancelWorkToClose() : FormClose(); });
     if (mayClose)
         event->accept();
     else
         event->ignore();
+}
+
+bool TForm1::CancelWorkToClose()
+{
+    // The question must take the user's answer.
+    noInput_.reset();
+    if (platform::Dialogs::question(
+            this, QStringLiteral("Quentora"),
+            QStringLiteral("A rename is in progress. Cancel it and exit?")) !=
+        platform::Dialogs::Button::Yes) {
+        if (worker_->busy())
+            noInput_ =
+                std::make_unique<InputBlocker>(cancelButton, [this] { cancelButtonClick(); });
+        return false;
+    }
+    // The file in hand is finished, so that nothing is left half done; the journal has the rest.
+    worker_->cancel();
+    worker_->wait();
+    return true;
 }

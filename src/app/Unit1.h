@@ -3,6 +3,8 @@
 #include "globalunit.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -33,6 +35,11 @@ class OutputListBox;
 class ImageEnView;
 class SpinEdit;
 class HelpWindow;
+class InputBlocker;
+class Worker;
+struct OutputLines;
+struct RowEvent;
+struct RunEnd;
 
 // The main window. Every control is a member named as designed (and carries that name as its
 // objectName); the handlers keep their designed names and live in the folder of their subsystem.
@@ -54,7 +61,11 @@ public:
     QString SelectedFolderPath() const;
     bool SelectFolder(const QString& path); // makes the tree select a folder, as a click would
     void UpdateExamples();
+    // Starts building the output list on the worker; the list shows it when Busy() ends.
     void BuildOutputList();
+    // True while the output list is built or a run or an undo is in progress.
+    [[nodiscard]] bool Busy() const;
+    void ShowProgress(int done, int total);
 
     // Application shell.
     void FormCreate();
@@ -86,6 +97,8 @@ public:
 
     // Rename run and its controls.
     void renameButtonClick();
+    void cancelButtonClick();
+    void UndoRename1Click();
     void RadioButton2Click();
     void RadioButton3Click();
     void Button2Click();
@@ -101,6 +114,7 @@ public:
     // Menu.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* d1 = nullptr;
+    QAction* UndoRename1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Content1 = nullptr;
@@ -151,6 +165,7 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* previewButton = nullptr;
     QPushButton* renameButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     // "Rename Option".
     QWidget* TabSheet1 = nullptr;
@@ -203,6 +218,10 @@ public:
     FolderModel* folderRows = nullptr;
     QueueModel* queue = nullptr;
 
+Q_SIGNALS:
+    // The output list build, the run or the undo in progress has ended.
+    void WorkFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -216,4 +235,16 @@ private:
     void BuildViewAndLog();
     void WireHandlers();
     bool FormClose(); // true when the window may close
+    bool CancelWorkToClose();
+
+    // Long work on the worker thread, the window taking no other input meanwhile.
+    using Job = std::function<void(Worker&)>;
+    void StartWork(Job job, std::function<void()> whenDone);
+    void ApplyOutputLines(const OutputLines& out);
+    void ApplyRowEvents(const QVector<RowEvent>& events);
+    void FinishRun(const RunEnd& end, bool copyMode);
+
+    Worker* worker_ = nullptr;
+    std::unique_ptr<InputBlocker> noInput_;
+    std::function<void()> whenDone_;
 };

@@ -167,6 +167,9 @@ void TForm1::BuildMenu()
     MainMenu1 = named(new QMenuBar(this), "MainMenu1");
     setMenuBar(MainMenu1);
     d1 = named(MainMenu1->addMenu(QStringLiteral("&File")), "d1");
+    // No shortcut of its own: Ctrl+Z stays the text fields' undo.
+    UndoRename1 = named(d1->addAction(QStringLiteral("&Undo Last Rename")), "UndoRename1");
+    UndoRename1->setEnabled(false);
     Exit1 = named(d1->addAction(QStringLiteral("E&xit")), "Exit1");
     Exit1->setShortcut(QKeySequence::Quit);
     Help1 = named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
@@ -283,18 +286,21 @@ void TForm1::BuildWorkPane()
     Panel8 = placed(named(new QWidget(Panel7), "Panel8"), 0, 0, 0, 9);
     ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
     ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFormat(QStringLiteral("%v of %m"));
     column(Panel8)->addWidget(ProgressBar1);
     auto* strip = column(Panel7);
     strip->addWidget(Panel8);
     strip->addStretch(1);
-    Panel8->setFixedHeight(9);
+    Panel8->setFixedHeight(16);
     previewButton = placed(
         named(new QPushButton(QStringLiteral("&Preview"), Panel7), "previewButton"), 8, 24, 97, 33);
     renameButton = placed(named(new QPushButton(QStringLiteral("&Rename"), Panel7), "renameButton"),
                           112, 24, 97, 33);
+    cancelButton = placed(named(new QPushButton(QStringLiteral("&Cancel"), Panel7), "cancelButton"),
+                          216, 24, 97, 33);
     previewButton->setEnabled(false);
     renameButton->setEnabled(false);
+    cancelButton->setEnabled(false);
 
     BuildRenameOption();
     TabSheet6 = named(new QWidget, "TabSheet6");

@@ -44,9 +44,12 @@ public:
     {
         if (clearFlag)
             flags_[row] = false;
-        events_.append({row, line, clearFlag, false, {}});
+        events_.append({row, line, clearFlag, false, {}, {}});
     }
-    void renamed(int row, const QString& date) { events_.append({row, {}, false, true, date}); }
+    void renamed(int row, const QString& name, const QString& date)
+    {
+        events_.append({row, {}, false, true, name, date});
+    }
 
     // Reports the events so far when enough time has passed, or always when `now`.
     void report(bool now)
@@ -136,8 +139,9 @@ void RenameRow(Run& run, Journal* journal, int q, int entry, TFileInfo& info)
         (void)journal->done(entry);
     TFileInfoRec rec;
     // A file gone again since its rename keeps the date it had.
-    run.renamed(q, info.GetInfo(c.Directory + newName, rec) ? DateTimeText(rec.LastAccessTime)
-                                                            : c.Date);
+    run.renamed(q, newName,
+                info.GetInfo(c.Directory + newName, rec) ? DateTimeText(rec.LastAccessTime)
+                                                         : c.Date);
 }
 
 // Copies one row's file into the output folder, never over another file.
@@ -166,6 +170,12 @@ void CopyRow(Run& run, Journal& journal, int q, int entry, const QString& runId)
 }
 
 } // namespace
+
+QString CancelledLine(int done, int total)
+{
+    return QStringLiteral("Cancelled: ") + QString::number(done) + QStringLiteral(" of ") +
+           QString::number(total) + QStringLiteral(" files done.");
+}
 
 RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                   const QVector<bool>& dateMissing, const RunReport& report)

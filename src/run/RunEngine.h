@@ -28,6 +28,7 @@ struct RowEvent
     QString LogLine;          // empty when the event logs nothing
     bool FlagCleared = false; // the row was refused or failed
     bool Renamed = false;     // in place: the file now has its output line's name
+    QString NewName;          // with Renamed: that name
     QString NewDate;          // with Renamed: the date column of the renamed file
 };
 
@@ -48,6 +49,9 @@ struct RunReport
     std::function<void(int done, int total)> Progress;
     std::function<void(const QVector<RowEvent>&)> Events;
 };
+
+// The log line of work stopped by the user.
+[[nodiscard]] QString CancelledLine(int done, int total);
 
 // Refuses what must not be done and renames or copies the rest, never replacing a file. The
 // plan goes to the journal, durable, before the first file is touched.

@@ -15,7 +15,17 @@ bool Worker::start(std::function<void()> job)
     if (thread_)
         return false;
     cancelled_ = false;
-    QThread* thread = QThread::create(std::move(job));
+    failure_.clear();
+    // No exception may leave the thread; the owner shows what went wrong.
+    QThread* thread = QThread::create([this, job = std::move(job)] {
+        try {
+            job();
+        } catch (const std::exception& e) {
+            failure_ = QString::fromUtf8(e.what());
+        } catch (...) {
+            failure_ = QStringLiteral("Unknown error");
+        }
+    });
     thread_ = thread;
     connect(thread, &QThread::finished, this, [this, thread] {
         if (thread_ != thread) // waited for already

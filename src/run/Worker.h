@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <atomic>
 #include <functional>
 
@@ -28,6 +29,8 @@ public:
     void post(std::function<void()> function);
     // Waits until the job has ended; finished() is not emitted for it then.
     void wait();
+    // What the last job threw, for the owner thread to show; empty when it threw nothing.
+    [[nodiscard]] QString failure() const { return failure_; }
 
 Q_SIGNALS:
     void finished();
@@ -35,4 +38,5 @@ Q_SIGNALS:
 private:
     QThread* thread_ = nullptr;
     std::atomic_bool cancelled_ = false;
+    QString failure_;
 };

@@ -71,6 +71,7 @@ void TestOutputList::linesFollowScheme()
     useScheme(w, QStringLiteral("Trip"), true, 2);
     w.queue->append({QueuedFile("/Photos/", name)});
     w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->lines(), QStringList{line});
 }
 
@@ -102,6 +103,7 @@ void TestOutputList::copyModeNormalisesOutputFolder()
     w.queue->append(
         {QueuedFile("/Photos/", "IMG_0001.JPG"), QueuedFile("/Photos/", "IMG_0002.JPG")});
     w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.Edit3->text(), normalised);
     QCOMPARE(w.outputListBox->lines(),
              (QStringList{normalised + "Trip_01.JPG", normalised + "Trip_02.JPG"}));
@@ -110,6 +112,7 @@ void TestOutputList::copyModeNormalisesOutputFolder()
     w.RadioButton2->click();
     w.Edit3->setText(typed);
     w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.Edit3->text(), normalised);
     QCOMPARE(w.outputListBox->lines().first(), QStringLiteral("/Photos/Trip_01.JPG"));
 }
@@ -121,8 +124,10 @@ void TestOutputList::rowsFromTwoFoldersShareOneCounter()
     w.queue->append(
         {QueuedFile("/a/", "x.jpg"), QueuedFile("/b/", "y.jpg"), QueuedFile("/a/", "z.jpg")});
     w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->lines(), (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
     w.BuildOutputList(); // the same scheme gives the same lines
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->lines(), (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
 }
 
@@ -144,6 +149,7 @@ void TestOutputList::datesFromExif()
     w.CheckBox1->click();
     w.queue->append({QueuedFile(folder, "a.jpg"), QueuedFile(folder, "b.jpg")});
     w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->lines(),
              (QStringList{folder + "Trip_20090628_001.jpg", folder + "Trip_20111201_002.jpg"}));
     QVERIFY(!w.queue->row(0).DateMissing);
@@ -168,6 +174,7 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
         {QueuedFile(folder, "a.jpg"), QueuedFile(folder, "gone.jpg"), QueuedFile(folder, "c.jpg")});
     QVERIFY(QFile::remove(folder + "gone.jpg"));
     w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
 
     // One line per row all the same; the row without a date is marked for the run to refuse.
     QCOMPARE(w.outputListBox->lines(), (QStringList{folder + "T_20090628_1.jpg", folder + "T_2.jpg",
@@ -180,6 +187,7 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
     // Once the file is back, the next build clears the mark.
     QVERIFY(testsupport::WriteFile(folder + "gone.jpg", testsupport::ExifJpeg(spec)));
     w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
     QVERIFY(!w.queue->row(1).DateMissing);
 }
 
@@ -189,6 +197,7 @@ void TestOutputList::previewShowsItsTab()
     TForm1& w = *f.form;
     w.queue->append({QueuedFile("/a/", "x.jpg")});
     w.previewButtonClick();
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet6);
     QCOMPARE(w.outputListBox->count(), 1);
 }
@@ -200,6 +209,7 @@ void TestOutputList::extentCoversWidestLine()
     const QString deep = QStringLiteral("/") + QString(QStringLiteral("folder/")).repeated(40);
     w.queue->append({QueuedFile("/a/", "x.jpg"), QueuedFile(deep, "y.jpg")});
     w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
     const int widest =
         w.outputListBox->fontMetrics().horizontalAdvance(w.outputListBox->lines()[1]);
     QCOMPARE(w.outputListBox->horizontalExtent(), widest + 5);

@@ -193,6 +193,7 @@ void TestQueue::clearEmptiesQueueAndOutput()
     w.ListFolder(makeFolder(root, "p", {"a.jpg"}));
     w.ToolButton3Click();
     w.previewButtonClick();
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->count(), 1);
     w.ToolButton8Click();
     QCOMPARE(w.queue->size(), 0);
@@ -211,6 +212,7 @@ void TestQueue::outputListWaitsForNextBuild()
     w.ListFolder(dir);
     w.ToolButton3Click();
     w.previewButtonClick();
+    QVERIFY(testsupport::WaitIdle(w));
     const QStringList built = w.outputListBox->lines();
     QCOMPARE(built, (QStringList{dir + "1.jpg", dir + "2.jpg"}));
 
@@ -218,6 +220,7 @@ void TestQueue::outputListWaitsForNextBuild()
     w.ToolButton7Click();
     QCOMPARE(w.outputListBox->lines(), built); // the old lines until the next build
     w.previewButtonClick();
+    QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->lines(), (QStringList{dir + "1.jpg"}));
 
     w.readyListView->selectAll();

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 RunFixture::RunFixture()
 {
@@ -73,6 +74,7 @@ void RunFixture::inPlace()
 void RunFixture::run()
 {
     form().renameButton->click();
+    QVERIFY(testsupport::WaitIdle(form()));
 }
 
 QStringList RunFixture::log() const

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace testsupport {
 
@@ -24,6 +25,11 @@ WindowFixture::~WindowFixture()
 {
     // Deleting never asks the exit question; only a close does.
     form.reset();
+}
+
+bool WaitIdle(const TForm1& form)
+{
+    return QTest::qWaitFor([&] { return !form.Busy(); }, 120000);
 }
 
 QueueRow QueuedFile(const QString& dir, const QString& name)

@@ -22,6 +22,10 @@ struct WindowFixture
     QString homePath() const { return home.path(); }
 };
 
+// Waits, within a generous bound, until the window's work on the worker thread has ended and
+// its outcome is shown; false when it has not.
+[[nodiscard]] bool WaitIdle(const TForm1& form);
+
 // A queue row for the file `name` in `dir` (which ends with "/"), as the add buttons make it.
 [[nodiscard]] QueueRow QueuedFile(const QString& dir, const QString& name);
 

@@ -1,0 +1,56 @@
+// "&Preview": the output list, built on the worker thread from a snapshot of the queue.
+#include "Unit1.h"
+#include "WorkReports.h"
+#include "naming/NamingScheme.h"
+#include "naming/OutputLines.h"
+#include "naming/OutputListBox.h"
+#include "queue/QueueModel.h"
+#include "run/RunEngine.h"
+#include "run/Worker.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+constexpr int PreviewOutputPage = 1;
+}
+
+void TForm1::BuildOutputList()
+{
+    // An output folder empty after trimming stays empty; the run treats it as missing.
+    Edit3->setText(NormaliseOutputFolder(Edit3->text()));
+    outputListBox->clear();
+    StartWork(
+        [this, rows = queue->rows(), scheme = SchemeOf(*this), copyMode = RadioButton3->isChecked(),
+         folder = Edit3->text()](Worker& worker) {
+            ProgressReport progress(this, worker);
+            const int total = int(rows.size());
+            const OutputLines out = BuildOutputLines(rows, scheme, copyMode, folder, [&](int done) {
+                progress(done, total);
+                return !worker.cancelled();
+            });
+            worker.post([this, out, total] {
+                ApplyOutputLines(out);
+                if (!out.Complete)
+                    LogError(CancelledLine(int(out.Lines.size()), total));
+            });
+        },
+        {});
+}
+
+void TForm1::ApplyOutputLines(const OutputLines& out)
+{
+    for (const QString& line : out.Log)
+        LogError(line);
+    for (int i = 0; i < out.DateMissing.size(); ++i)
+        queue->setDateMissing(i, out.DateMissing.at(i));
+    outputListBox->setLines(out.Lines);
+    FitHorizontalExtent(outputListBox);
+}
+
+void TForm1::previewButtonClick()
+{
+    BuildOutputList();
+    PageControl1->setCurrentIndex(PreviewOutputPage);
+}

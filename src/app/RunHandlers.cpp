@@ -1,0 +1,167 @@
+// Rename, Cancel and Undo: the window hands a snapshot to the engine on the worker thread and
+// applies what comes back.
+#include "ErrorDisplay.h"
+#include "Unit1.h"
+#include "WorkReports.h"
+#include "catalogue/FolderModel.h"
+#include "catalogue/orvantis_filelib.h"
+#include "naming/NamingScheme.h"
+#include "naming/OutputLines.h"
+#include "platform/Dialogs.h"
+#include "platform/FileOps.h"
+#include "queue/QueueModel.h"
+#include "run/RunEngine.h"
+#include "run/Undo.h"
+#include "run/Worker.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+
+namespace {
+
+// An empty or relative text names no folder the user can see: a relative one would be taken
+// from the process's own current folder.
+bool OutputFolderExists(const QString& folder)
+{
+    return folder.startsWith(QLatin1Char('/')) && platform::DirectoryExists(folder);
+}
+
+QStringList ListedPaths(const TForm1& form)
+{
+    QStringList paths;
+    paths.reserve(form.folderRows->rows().size());
+    for (const ListRow& row : form.folderRows->rows())
+        paths.append(row.Directory + row.Name);
+    return paths;
+}
+
+QString NewRunId()
+{
+    return QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + QLatin1Char('-') +
+           QString::number(QCoreApplication::applicationPid(), 36);
+}
+
+} // namespace
+
+void TForm1::renameButtonClick()
+{
+    Edit3->setText(NormaliseOutputFolder(Edit3->text()));
+    const QString output = Edit3->text();
+    // Only a copy run writes into the output folder.
+    const bool copyMode = RadioButton3->isChecked();
+    if (copyMode && !OutputFolderExists(output)) {
+        platform::Dialogs::message(
+            this, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
+            QStringLiteral("The output directory ") + output + QStringLiteral(" does not exist!"));
+        return;
+    }
+    if (CheckBox3->isChecked())
+        ToolButton12Click();
+    for (int i = 0; i < queue->size(); ++i)
+        queue->setFlag(i, true);
+
+    RunRequest request{
+        queue->rows(), SchemeOf(*this),    copyMode ? RunMode::Copy : RunMode::InPlace,
+        output,        ListedPaths(*this), Journal::DefaultPath(),
+        NewRunId()};
+    auto end = std::make_shared<RunEnd>();
+    StartWork(
+        [this, request = std::move(request), end](Worker& worker) {
+            ProgressReport progress(this, worker);
+            const int total = int(request.Rows.size());
+            const OutputLines out =
+                BuildOutputLines(request.Rows, request.Scheme, request.Mode == RunMode::Copy,
+                                 request.OutputFolder, [&](int done) {
+                                     progress(done, total);
+                                     return !worker.cancelled();
+                                 });
+            worker.post([this, out] { ApplyOutputLines(out); });
+            if (!out.Complete) {
+                end->Cancelled = true;
+                end->Handled = int(out.Lines.size());
+                end->Total = total;
+                return;
+            }
+            RunReport report;
+            report.Cancelled = [&worker] { return worker.cancelled(); };
+            ProgressReport runProgress(this, worker);
+            report.Progress = [&](int done, int all) { runProgress(done, all); };
+            report.Events = [this, &worker](const QVector<RowEvent>& events) {
+                worker.post([this, events] { ApplyRowEvents(events); });
+            };
+            *end = ExecuteRun(request, out.Lines, out.DateMissing, report);
+        },
+        [this, end, copyMode] { FinishRun(*end, copyMode); });
+}
+
+void TForm1::ApplyRowEvents(const QVector<RowEvent>& events)
+{
+    for (const RowEvent& e : events) {
+        if (!e.LogLine.isEmpty())
+            LogError(e.LogLine);
+        if (e.FlagCleared)
+            queue->setFlag(e.Row, false);
+        if (e.Renamed) {
+            QueueRow row = queue->row(e.Row);
+            row.Columns.Name = e.NewName;
+            row.Columns.Date = e.NewDate;
+            row.SourcePath = row.Columns.Directory + e.NewName;
+            queue->setRow(e.Row, std::move(row));
+        }
+    }
+}
+
+void TForm1::FinishRun(const RunEnd& end, bool copyMode)
+{
+    if (!end.JournalError.isEmpty()) {
+        platform::Dialogs::message(this, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
+                                   QStringLiteral("Cannot write the undo journal: ") +
+                                       end.JournalError);
+        return;
+    }
+    if (end.Cancelled)
+        LogError(CancelledLine(end.Handled, end.Total));
+    UndoRename1->setEnabled(CanUndo(Journal::DefaultPath()));
+    // In place the list always shows the files as they are now; a copy only changes the list
+    // when it shows the output folder, however that folder's path is spelled.
+    if (!copyMode || platform::SameEntry(SelectedFolderPath(), Edit3->text()))
+        ListFolder(SelectedFolderPath());
+    if (!end.StopError.isEmpty())
+        throw QuentoraError(end.StopError);
+}
+
+void TForm1::UndoRename1Click()
+{
+    auto result = std::make_shared<UndoResult>();
+    StartWork([path = Journal::DefaultPath(), result](Worker&) { *result = UndoLastRun(path); },
+              [this, result] {
+                  UndoRename1->setEnabled(CanUndo(Journal::DefaultPath()));
+                  if (result->Log.isEmpty()) {
+                      platform::Dialogs::message(this, platform::Dialogs::Icon::Error,
+                                                 QStringLiteral("Quentora"),
+                                                 QStringLiteral("Cannot undo: ") + result->Error);
+                      return;
+                  }
+                  for (const QString& line : result->Log)
+                      LogError(line);
+                  // The queue rows of renamed files get their old names back.
+                  QHash<QString, QString> oldPath;
+                  for (const auto& [now, before] : result->Restored)
+                      oldPath.insert(now, before);
+                  for (int i = 0; i < queue->size(); ++i) {
+                      const auto found = oldPath.constFind(queue->row(i).SourcePath);
+                      if (found == oldPath.cend())
+                          continue;
+                      QueueRow row = queue->row(i);
+                      row.SourcePath = found.value();
+                      row.Columns.Name = NameOfPath(found.value());
+                      queue->setRow(i, std::move(row));
+                  }
+                  ListFolder(SelectedFolderPath());
+              });
+}

@@ -1,0 +1,49 @@
+// Long work on the worker thread: the window keeps painting and takes only Cancel meanwhile.
+#include "ErrorDisplay.h"
+#include "InputBlocker.h"
+#include "Unit1.h"
+#include "run/Worker.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+
+bool TForm1::Busy() const
+{
+    return worker_ && worker_->busy();
+}
+
+void TForm1::StartWork(Job job, std::function<void()> whenDone)
+{
+    if (!worker_) {
+        worker_ = new Worker(this);
+        connect(worker_, &Worker::finished, this, [this] {
+            auto done = std::move(whenDone_);
+            noInput_.reset();
+            cancelButton->setEnabled(false);
+            UpdateCounts();
+            if (!worker_->failure().isEmpty())
+                ShowHandlerError(this, worker_->failure());
+            else if (done)
+                RunGuarded(this, done);
+            Q_EMIT WorkFinished();
+        });
+    }
+    renameButton->setEnabled(false);
+    previewButton->setEnabled(false);
+    cancelButton->setEnabled(true);
+    noInput_ = std::make_unique<InputBlocker>(cancelButton, [this] { cancelButtonClick(); });
+    whenDone_ = std::move(whenDone);
+    worker_->start([this, job = std::move(job)] { job(*worker_); });
+}
+
+void TForm1::cancelButtonClick()
+{
+    if (worker_)
+        worker_->cancel();
+}
+
+void TForm1::ShowProgress(int done, int total)
+{
+    ProgressBar1->setMaximum(total);
+    ProgressBar1->setValue(done);
+}
