@@ -9,6 +9,7 @@
 #include "catalogue/ListingHandlers.h"
 #include "naming/OutputListBox.h"
 #include "preview/ImageEnView.h"
+#include "queue/QueueColumns.h"
 #include "queue/QueueModel.h"
 
 #include <QAction>
@@ -260,7 +261,9 @@ void TForm1::BuildQueuePane()
     ToolButton8 = toolButton(ToolBar2, "ToolButton8", QStringLiteral("Clear"),
                              QStringLiteral("Clear 'Files to name' list"), QSize(47, 21));
     tab->addWidget(ToolBar2);
-    readyListView = reportList("readyListView", queue, TabSheet4);
+    auto* shown = new QueueColumns(this);
+    shown->setSourceModel(queue);
+    readyListView = reportList("readyListView", shown, TabSheet4);
     tab->addWidget(readyListView, 1);
 
     readyListBox = named(new QListView(TabSheet4), "readyListBox");

@@ -4,6 +4,7 @@
 #include "queue/QueueModel.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void removeKeepsOtherRowsWithTheirPaths();
     void clearEmptiesQueueAndOutput();
     void outputListWaitsForNextBuild();
+    void queueShowsTheFiveFolderColumns();
 
 private:
     // A folder of empty picture files, listed in the window.
@@ -223,6 +225,41 @@ void TestQueue::outputListWaitsForNextBuild()
     w.readyListView->selectAll();
     w.ToolButton7Click();
     QCOMPARE(w.outputListBox->count(), 0);
+}
+
+void TestQueue::queueShowsTheFiveFolderColumns()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg", "c.jpg"});
+    w.ListFolder(dir);
+    auto columns = [](const QTreeView* view) {
+        QStringList titles;
+        for (int c = 0; c < view->header()->count(); ++c)
+            titles << view->model()->headerData(c, Qt::Horizontal).toString();
+        return titles;
+    };
+    const QStringList folderColumns{"Name", "Directory", "Type", "Size", "Date"};
+    QCOMPARE(columns(w.folderListView), folderColumns);
+
+    // The columns stay five whatever resets the queue.
+    w.ToolButton3Click();
+    QCOMPARE(columns(w.readyListView), folderColumns);
+    selectRows(w.readyListView, {1});
+    w.ToolButton7Click();
+    QCOMPARE(columns(w.readyListView), folderColumns);
+    w.ToolButton8Click();
+    w.ToolButton3Click();
+    QCOMPARE(columns(w.readyListView), folderColumns);
+    const QAbstractItemModel* shown = w.readyListView->model();
+    for (int c = 0; c < shown->columnCount(); ++c)
+        QVERIFY(!shown->index(0, c).data(Qt::CheckStateRole).isValid());
+
+    // The hidden list keeps the source path and the set flag.
+    const QModelIndex hidden = w.readyListBox->model()->index(0, w.readyListBox->modelColumn());
+    QCOMPARE(hidden.data().toString(), dir + "a.jpg");
+    QCOMPARE(hidden.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 }
 
 QTEST_MAIN(TestQueue)
