@@ -21,6 +21,8 @@ class TestQueue : public QObject
 private Q_SLOTS:
     void addSelectedWithNothingSelected();
     void addSelectedRows();
+    void addSelectedFollowsSelection_data();
+    void addSelectedFollowsSelection();
     void addAllTwiceLogsEachDuplicate();
     void isQueuedIgnoresLetterCase_data();
     void isQueuedIgnoresLetterCase();
@@ -110,6 +112,43 @@ void TestQueue::addSelectedRows()
     QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:2"));
     QVERIFY(w.previewButton->isEnabled());
     QVERIFY(w.renameButton->isEnabled());
+}
+
+void TestQueue::addSelectedFollowsSelection_data()
+{
+    QTest::addColumn<QList<int>>("rows"); // -1: every row, as Ctrl+A selects them
+    QTest::addColumn<QStringList>("queued");
+    QTest::newRow("first") << QList<int>{0} << QStringList{"a.jpg"};
+    QTest::newRow("last") << QList<int>{4} << QStringList{"e.jpg"};
+    QTest::newRow("neighbours") << QList<int>{2, 1} << QStringList{"b.jpg", "c.jpg"};
+    QTest::newRow("apart") << QList<int>{4, 0, 2} << QStringList{"a.jpg", "c.jpg", "e.jpg"};
+    QTest::newRow("all") << QList<int>{-1}
+                         << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"};
+}
+
+void TestQueue::addSelectedFollowsSelection()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, queued);
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    w.ListFolder(dir);
+    if (rows == QList<int>{-1})
+        w.folderListView->selectAll();
+    else
+        selectRows(w.folderListView, rows);
+    w.ToolButton1Click();
+    QStringList names;
+    for (const QueueRow& row : w.queue->rows())
+        names << row.Columns.Name;
+    QCOMPARE(names, queued);
+
+    // Remove takes the same rows out again when they are selected in the queue.
+    w.readyListView->selectAll();
+    w.ToolButton7Click();
+    QCOMPARE(w.queue->size(), 0);
 }
 
 void TestQueue::addAllTwiceLogsEachDuplicate()
