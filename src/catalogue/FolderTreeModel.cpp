@@ -167,14 +167,15 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
         return;
     Node* node = nodeOf(parent);
     node->loaded = true;
+    if (!watched_.contains(node->path))
+        watcher_.addPath(node->path);
     watched_.insert(node->path, node);
-    watcher_.addPath(node->path);
     sync(node);
 }
 
 void FolderTreeModel::folderChanged(const QString& path)
 {
-    if (Node* node = watched_.value(path))
+    for (Node* node : watched_.values(path))
         sync(node);
 }
 
@@ -227,8 +228,9 @@ void FolderTreeModel::renumber(Node* node, int from)
 void FolderTreeModel::forget(Node* node)
 {
     if (node->loaded) {
-        watched_.remove(node->path);
-        watcher_.removePath(node->path);
+        watched_.remove(node->path, node);
+        if (!watched_.contains(node->path))
+            watcher_.removePath(node->path);
     }
     for (const auto& child : node->children)
         forget(child.get());

@@ -53,7 +53,8 @@ private:
     void folderChanged(const QString& path);
 
     std::vector<std::unique_ptr<Node>> top_;
-    // Folders whose children were read follow the file system from then on.
+    // Folders whose children were read follow the file system from then on. One folder can
+    // stand in the tree more than once (home is also under "/"), and every node of it follows.
     QFileSystemWatcher watcher_;
-    QHash<QString, Node*> watched_;
+    QMultiHash<QString, Node*> watched_;
 };

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void treeShowsFoldersOnlyHiddenIncluded();
     void rootKeepsItsSeparator();
     void followsFoldersMadeAndRemoved();
+    void folderShownTwiceFollowsDiskInBoth_data();
+    void folderShownTwiceFollowsDiskInBoth();
     void unknownFolderChangesNothing();
     void clearedSelectionEmptiesList();
 
@@ -30,6 +32,10 @@ private:
     TForm1& form() const { return *fixture_->form; }
     QTreeView* tree() const { return form().OrtusShellTreeView1; }
     QStringList childNames(const QString& folder) const;
+    // The node reached from `from` through the named folders, each read as the view reads it
+    // on expanding; invalid when one is not there.
+    QModelIndex walk(QModelIndex from, const QStringList& names) const;
+    QStringList childNames(const QModelIndex& parent) const;
 
     std::unique_ptr<WindowFixture> fixture_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -39,6 +45,32 @@ QStringList TestFolderTree::childNames(const QString& folder) const
 {
     const QModelIndex parent = form().folderTree->indexOfPath(folder);
     form().folderTree->fetchMore(parent); // what the view does on expanding it
+    QStringList names;
+    for (int r = 0; r < form().folderTree->rowCount(parent); ++r)
+        names.append(form().folderTree->index(r, 0, parent).data().toString());
+    return names;
+}
+
+QModelIndex TestFolderTree::walk(QModelIndex from, const QStringList& names) const
+{
+    FolderTreeModel& tree = *form().folderTree;
+    tree.fetchMore(from);
+    for (const QString& name : names) {
+        QModelIndex next;
+        for (int r = 0; r < tree.rowCount(from) && !next.isValid(); ++r) {
+            if (tree.index(r, 0, from).data().toString() == name)
+                next = tree.index(r, 0, from);
+        }
+        if (!next.isValid())
+            return {};
+        from = next;
+        tree.fetchMore(from);
+    }
+    return from;
+}
+
+QStringList TestFolderTree::childNames(const QModelIndex& parent) const
+{
     QStringList names;
     for (int r = 0; r < form().folderTree->rowCount(parent); ++r)
         names.append(form().folderTree->index(r, 0, parent).data().toString());
@@ -120,6 +152,43 @@ void TestFolderTree::followsFoldersMadeAndRemoved()
     QVERIFY(form().SelectFolder(dir_->filePath(QStringLiteral("j"))));
     QCOMPARE(form().SelectedFolderPath(), dir_->filePath(QStringLiteral("j")));
     QCOMPARE(childNames(dir_->path()), QStringList({"j", "k"}));
+}
+
+void TestFolderTree::folderShownTwiceFollowsDiskInBoth_data()
+{
+    QTest::addColumn<bool>("rootFirst");
+    QTest::newRow("read under home first") << false;
+    QTest::newRow("read under / first") << true;
+}
+
+void TestFolderTree::folderShownTwiceFollowsDiskInBoth()
+{
+    // home/album is a node under the home folder at the top and again under "/".
+    QFETCH(bool, rootFirst);
+    const QString home = QDir::cleanPath(fixture_->homePath());
+    const QString album = home + QStringLiteral("/album");
+    QVERIFY(QDir().mkdir(album));
+    const QModelIndex homeTop = form().folderTree->index(0, 0);
+    const QModelIndex rootTop = form().folderTree->index(1, 0);
+    QCOMPARE(form().folderTree->pathOf(homeTop), home);
+    QCOMPARE(form().folderTree->pathOf(rootTop), QStringLiteral("/"));
+    auto underHome = [&] { return walk(homeTop, {QStringLiteral("album")}); };
+    auto underRoot = [&] {
+        return walk(rootTop, album.split(QLatin1Char('/'), Qt::SkipEmptyParts));
+    };
+    QPersistentModelIndex first, second;
+    QTRY_VERIFY((first = rootFirst ? underRoot() : underHome()).isValid());
+    QTRY_VERIFY((second = rootFirst ? underHome() : underRoot()).isValid());
+    QVERIFY(first != second);
+    QCOMPARE(form().folderTree->pathOf(first), album);
+    QCOMPARE(form().folderTree->pathOf(second), album);
+
+    QVERIFY(QDir(album).mkdir(QStringLiteral("day1")));
+    QTRY_COMPARE(childNames(first), QStringList{"day1"});
+    QTRY_COMPARE(childNames(second), QStringList{"day1"});
+    QVERIFY(QDir(album).rmdir(QStringLiteral("day1")));
+    QTRY_VERIFY(childNames(first).isEmpty());
+    QTRY_VERIFY(childNames(second).isEmpty());
 }
 
 void TestFolderTree::unknownFolderChangesNothing()
