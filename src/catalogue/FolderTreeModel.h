@@ -45,10 +45,11 @@ private:
     QModelIndex indexOf(const Node* node) const;
     Node* childNamed(Node* node, const QString& name);
     Node* findChild(Node* node, const QString& name) const;
-    Node* insertChild(Node* node, const QString& name);
     std::unique_ptr<Node> makeChild(Node* node, const QString& name) const;
     void renumber(Node* node, int from);
     void sync(Node* node);
+    void removeGone(Node* node, const QStringList& names);
+    void insertNew(Node* node, const QStringList& names);
     void forget(Node* node);
     void folderChanged(const QString& path);
 
