@@ -23,6 +23,8 @@ private Q_SLOTS:
     void treeShowsFoldersOnlyHiddenIncluded();
     void rootKeepsItsSeparator();
     void followsFoldersMadeAndRemoved();
+    void manyChangesAtOnce_data();
+    void manyChangesAtOnce();
     void folderShownTwiceFollowsDiskInBoth_data();
     void folderShownTwiceFollowsDiskInBoth();
     void unknownFolderChangesNothing();
@@ -152,6 +154,49 @@ void TestFolderTree::followsFoldersMadeAndRemoved()
     QVERIFY(form().SelectFolder(dir_->filePath(QStringLiteral("j"))));
     QCOMPARE(form().SelectedFolderPath(), dir_->filePath(QStringLiteral("j")));
     QCOMPARE(childNames(dir_->path()), QStringList({"j", "k"}));
+}
+
+void TestFolderTree::manyChangesAtOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("made between") << QStringList{"b", "d"} << QStringList{"a", "b", "c", "d", "e"};
+    QTest::newRow("removed apart") << QStringList{"a", "b", "c", "d", "e"} << QStringList{"b", "d"};
+    QTest::newRow("made and removed")
+        << QStringList{"b", "D", "f"} << QStringList{"a", "b", "C", "e", "f", "g"};
+    QTest::newRow("all replaced") << QStringList{"a", "b"} << QStringList{"c", "d"};
+    QTest::newRow("emptied") << QStringList{"a", "b"} << QStringList{};
+}
+
+void TestFolderTree::manyChangesAtOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QDir d(dir_->path());
+    for (const QString& name : before)
+        QVERIFY(d.mkdir(name));
+    QCOMPARE(childNames(dir_->path()), before);
+    const QModelIndex parent = form().folderTree->indexOfPath(dir_->path());
+    QList<QPair<QPersistentModelIndex, QString>> kept; // a view's hold on the folders that stay
+    for (int r = 0; r < before.size(); ++r) {
+        if (after.contains(before[r]))
+            kept.append({form().folderTree->index(r, 0, parent), before[r]});
+    }
+
+    // Made and removed before the tree hears of any of it.
+    for (const QString& name : before)
+        QVERIFY(after.contains(name) || d.rmdir(name));
+    for (const QString& name : after)
+        QVERIFY(before.contains(name) || d.mkdir(name));
+    QTRY_COMPARE(childNames(parent), after);
+    for (int r = 0; r < after.size(); ++r) {
+        const QModelIndex child = form().folderTree->index(r, 0, parent);
+        QCOMPARE(child.row(), r);
+        QCOMPARE(child.parent(), parent);
+        QCOMPARE(form().folderTree->pathOf(child), d.filePath(after[r]));
+    }
+    for (const auto& [index, name] : kept)
+        QCOMPARE(index.data().toString(), name);
 }
 
 void TestFolderTree::folderShownTwiceFollowsDiskInBoth_data()
