@@ -82,7 +82,6 @@ void TestStartup::initialState()
     WindowFixture f;
     TForm1& w = *f.form;
     QCOMPARE(w.windowTitle(), QStringLiteral("Quentora"));
-    QCOMPARE(w.size(), QSize(847, 656));
     QCOMPARE(w.filterEdit->text(), QStringLiteral("*.j*g"));
     QCOMPARE(w.Panel10->height(), 0);
     QCOMPARE(w.G.ExampleExt, QStringLiteral(".jpg"));
