@@ -33,6 +33,8 @@ void TForm1::FormCreate()
 {
     filterEdit->setText(QStringLiteral("*.j*g"));
     Panel10->setFixedHeight(0);
+    // Hidden as well: a row of no height still lets Tab reach its edit and button.
+    Panel10->hide();
     G.ExampleExt = QStringLiteral(".jpg");
     const QString output = DefaultOutputFolder();
     // A folder that cannot be made is reported, and start-up still finishes, so the window

@@ -4,11 +4,13 @@
 #include "SnapSplitter.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
+#include "WindowPlacement.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/FolderTreeModel.h"
 #include "catalogue/ListingHandlers.h"
 #include "naming/OutputListBox.h"
 #include "preview/ImageEnView.h"
+#include "queue/QueueColumns.h"
 #include "queue/QueueModel.h"
 
 #include <QAction>
@@ -131,7 +133,7 @@ void TForm1::BuildLayout()
     setFont(designed);
     resize(847, 656);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        setGeometry(WindowPlacement(size(), screen->availableGeometry(), UsualWindowFrame));
 
     folderTree = new FolderTreeModel(this);
     folderRows = new FolderModel(this);
@@ -228,13 +230,14 @@ void TForm1::BuildFolderPane()
 
     ToolBar1 = toolBar("ToolBar1", Panel3);
     ToolBar1->setOrientation(Qt::Vertical);
-    ToolBar1->setFixedWidth(19);
     ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral(">"),
                              QStringLiteral("Add the selected images to 'Files to name' list"),
                              QSize(19, 21));
     ToolButton3 =
         toolButton(ToolBar1, "ToolButton3", QStringLiteral(">>"),
                    QStringLiteral("Add all images to 'Files to name' list"), QSize(19, 21));
+    // The designed 19 pixels leave no room for the bar's own margins round the buttons.
+    ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
     panel3Layout->addWidget(ToolBar1, 1, 1);
     panel3Layout->setRowStretch(1, 1);
     panel3Layout->setColumnStretch(0, 1);
@@ -263,7 +266,9 @@ void TForm1::BuildQueuePane()
     ToolButton8 = toolButton(ToolBar2, "ToolButton8", QStringLiteral("Clear"),
                              QStringLiteral("Clear 'Files to name' list"), QSize(47, 21));
     tab->addWidget(ToolBar2);
-    readyListView = reportList("readyListView", queue, TabSheet4);
+    auto* shown = new QueueColumns(this);
+    shown->setSourceModel(queue);
+    readyListView = reportList("readyListView", shown, TabSheet4);
     tab->addWidget(readyListView, 1);
 
     readyListBox = named(new QListView(TabSheet4), "readyListBox");
@@ -318,7 +323,10 @@ void TForm1::BuildRenameOption()
     QWidget* t = TabSheet1;
 
     Label1 = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);
-    Edit2 = placed(named(new QLineEdit(t), "Edit2"), 40, 8, 185, 21);
+    // In this font a label can reach its field's designed place; keep a gap after it.
+    constexpr int labelGap = 6;
+    Edit2 = placed(named(new QLineEdit(t), "Edit2"),
+                   std::max(40, Label1->geometry().right() + 1 + labelGap), 8, 185, 21);
     CheckBox1 = placed(named(new QCheckBox(QStringLiteral("Add the file date"), t), "CheckBox1"),
                        40, 32, 97, 17);
     CheckBox2 = placed(named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144,
@@ -336,8 +344,11 @@ void TForm1::BuildRenameOption()
     Label2 = label(t, "Label2", QStringLiteral("Start"), 8, 72);
     Label3 = label(t, "Label3", QStringLiteral("Increament"), 8, 104);
     Label4 = label(t, "Label4", QStringLiteral("Mni Digital"), 8, 136);
-    auto spin = [t](const char* name, int y, int max) {
-        auto* s = placed(named(new SpinEdit(t), name), 72, y, 73, 22);
+    int spinColumn = 72;
+    for (const QLabel* l : {Label2, Label3, Label4})
+        spinColumn = std::max(spinColumn, l->geometry().right() + 1 + labelGap);
+    auto spin = [t, spinColumn](const char* name, int y, int max) {
+        auto* s = placed(named(new SpinEdit(t), name), spinColumn, y, 73, 22);
         s->setRange(1, max);
         s->setValue(1);
         return s;

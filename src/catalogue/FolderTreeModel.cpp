@@ -9,7 +9,7 @@
 #include <QIcon>
 #include <QSet>
 #include <QStorageInfo>
-#include <algorithm>
+#include <iterator>
 
 struct FolderTreeModel::Node
 {
@@ -167,45 +167,77 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
         return;
     Node* node = nodeOf(parent);
     node->loaded = true;
+    if (!watched_.contains(node->path))
+        watcher_.addPath(node->path);
     watched_.insert(node->path, node);
-    watcher_.addPath(node->path);
     sync(node);
 }
 
 void FolderTreeModel::folderChanged(const QString& path)
 {
-    if (Node* node = watched_.value(path))
+    for (Node* node : watched_.values(path))
         sync(node);
 }
 
+// Both the children and the names are in NameLess order, so one walk over each finds what went
+// and what came; a change costs one pass over the folder, not one per child.
 void FolderTreeModel::sync(Node* node)
 {
-    const QModelIndex parent = indexOf(node);
     const QStringList names = platform::FindFolders(node->path);
-    auto& list = node->children;
-
-    if (list.empty() && !names.isEmpty()) {
-        beginInsertRows(parent, 0, int(names.size()) - 1);
-        for (const QString& name : names)
-            list.push_back(makeChild(node, name));
-        renumber(node, 0);
-        endInsertRows();
-    } else {
-        const QSet<QString> present(names.begin(), names.end());
-        for (int row = int(list.size()) - 1; row >= 0; --row) {
-            if (present.contains(list[size_t(row)]->name))
-                continue;
-            beginRemoveRows(parent, row, row);
-            forget(list[size_t(row)].get());
-            list.erase(list.begin() + row);
-            renumber(node, row);
-            endRemoveRows();
-        }
-        for (const QString& name : names)
-            if (!findChild(node, name))
-                insertChild(node, name);
-    }
+    removeGone(node, names);
+    insertNew(node, names);
+    const QModelIndex parent = indexOf(node);
     Q_EMIT dataChanged(parent, parent); // the expander follows whether children exist
+}
+
+void FolderTreeModel::removeGone(Node* node, const QStringList& names)
+{
+    const QSet<QString> present(names.begin(), names.end());
+    auto& list = node->children;
+    const QModelIndex parent = indexOf(node);
+    // Runs of gone children, the last run first, so the rows still to visit keep their numbers.
+    for (int last = int(list.size()) - 1; last >= 0; --last) {
+        if (present.contains(list[size_t(last)]->name))
+            continue;
+        int first = last;
+        while (first > 0 && !present.contains(list[size_t(first - 1)]->name))
+            --first;
+        beginRemoveRows(parent, first, last);
+        for (int row = first; row <= last; ++row)
+            forget(list[size_t(row)].get());
+        list.erase(list.begin() + first, list.begin() + last + 1);
+        renumber(node, first);
+        endRemoveRows();
+        last = first;
+    }
+}
+
+void FolderTreeModel::insertNew(Node* node, const QStringList& names)
+{
+    // The children left are a subsequence of the names, in the same order.
+    auto& list = node->children;
+    const QModelIndex parent = indexOf(node);
+    size_t row = 0;
+    for (qsizetype i = 0; i < names.size();) {
+        if (row < list.size() && list[row]->name == names[i]) {
+            ++row;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < names.size() && !(row < list.size() && list[row]->name == names[end]))
+            ++end;
+        beginInsertRows(parent, int(row), int(row + size_t(end - i)) - 1);
+        std::vector<std::unique_ptr<Node>> added;
+        added.reserve(size_t(end - i));
+        for (; i < end; ++i)
+            added.push_back(makeChild(node, names[i]));
+        list.insert(list.begin() + qsizetype(row), std::make_move_iterator(added.begin()),
+                    std::make_move_iterator(added.end()));
+        renumber(node, int(row));
+        row += added.size();
+        endInsertRows();
+    }
 }
 
 std::unique_ptr<FolderTreeModel::Node> FolderTreeModel::makeChild(Node* node,
@@ -227,8 +259,9 @@ void FolderTreeModel::renumber(Node* node, int from)
 void FolderTreeModel::forget(Node* node)
 {
     if (node->loaded) {
-        watched_.remove(node->path);
-        watcher_.removePath(node->path);
+        watched_.remove(node->path, node);
+        if (!watched_.contains(node->path))
+            watcher_.removePath(node->path);
     }
     for (const auto& child : node->children)
         forget(child.get());
@@ -240,21 +273,6 @@ FolderTreeModel::Node* FolderTreeModel::findChild(Node* node, const QString& nam
         if (child->name == name)
             return child.get();
     return nullptr;
-}
-
-FolderTreeModel::Node* FolderTreeModel::insertChild(Node* node, const QString& name)
-{
-    auto& list = node->children;
-    const auto at =
-        std::lower_bound(list.begin(), list.end(), name, [](const auto& child, const QString& n) {
-            return platform::NameLess(child->name, n);
-        });
-    const int row = int(at - list.begin());
-    beginInsertRows(indexOf(node), row, row);
-    Node* added = list.insert(at, makeChild(node, name))->get();
-    renumber(node, row);
-    endInsertRows();
-    return added;
 }
 
 FolderTreeModel::Node* FolderTreeModel::childNamed(Node* node, const QString& name)

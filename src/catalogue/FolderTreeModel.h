@@ -45,15 +45,17 @@ private:
     QModelIndex indexOf(const Node* node) const;
     Node* childNamed(Node* node, const QString& name);
     Node* findChild(Node* node, const QString& name) const;
-    Node* insertChild(Node* node, const QString& name);
     std::unique_ptr<Node> makeChild(Node* node, const QString& name) const;
     void renumber(Node* node, int from);
     void sync(Node* node);
+    void removeGone(Node* node, const QStringList& names);
+    void insertNew(Node* node, const QStringList& names);
     void forget(Node* node);
     void folderChanged(const QString& path);
 
     std::vector<std::unique_ptr<Node>> top_;
-    // Folders whose children were read follow the file system from then on.
+    // Folders whose children were read follow the file system from then on. One folder can
+    // stand in the tree more than once (home is also under "/"), and every node of it follows.
     QFileSystemWatcher watcher_;
-    QHash<QString, Node*> watched_;
+    QMultiHash<QString, Node*> watched_;
 };

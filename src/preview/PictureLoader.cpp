@@ -2,6 +2,8 @@
 
 #include "Lanczos.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -19,10 +21,14 @@ qint64 Pixels(QSize s)
 
 // Every reader gets the same bounds, so a file claiming a huge size cannot make Qt allocate
 // beyond what the pixel limit allows.
-void OpenReader(QImageReader& reader, const QString& path)
+void OpenReader(QImageReader& reader, QBuffer& bytes, const QByteArray& format)
 {
     QImageReader::setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)));
-    reader.setFileName(path);
+    bytes.open(QIODevice::ReadOnly);
+    reader.setDevice(&bytes);
+    // The content names the format; the name's extension only where it cannot.
+    if (QImageReader::imageFormat(&bytes).isEmpty())
+        reader.setFormat(format);
     reader.setAutoTransform(true);
     // Qt otherwise asks libjpeg for its fast, coarser IDCT and plain chroma upsampling.
     reader.setQuality(100);
@@ -43,12 +49,19 @@ QSize DctScaledSize(QSize picture, QSize atLeast)
 void PictureLoader::open(const QString& path)
 {
     clear();
-    path_ = path;
-    // Only regular files: reading a pipe or device could block for ever.
-    if (!QFileInfo(path).isFile())
+    // Only regular files: reading a pipe or device could block for ever. No file larger than the
+    // largest picture decoded is read.
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || info.size() > MaxPicturePixels * 4 || !file.open(QIODevice::ReadOnly))
         return;
+    // The file is read once: every later decode (another zoom, another pane size) works from
+    // these bytes, so renaming or removing the file no longer matters to the picture shown.
+    bytes_ = file.readAll();
+    format_ = info.suffix().toLower().toLatin1();
+    QBuffer bytes(&bytes_);
     QImageReader reader;
-    OpenReader(reader, path);
+    OpenReader(reader, bytes, format_);
     const QSize stored = reader.size();
     if (stored.isEmpty() || Pixels(stored) > MaxPicturePixels)
         return;
@@ -102,8 +115,9 @@ QSize PictureLoader::decodeSizeFor(QSize drawn) const
 QImage PictureLoader::decode(QSize size)
 {
     ++decodes_;
+    QBuffer bytes(&bytes_);
     QImageReader reader;
-    OpenReader(reader, path_);
+    OpenReader(reader, bytes, format_);
     if (size != size_)
         reader.setScaledSize(rotated_ ? size.transposed() : size);
     QImage image;

@@ -11,13 +11,14 @@ inline constexpr qint64 MaxPicturePixels = qint64(1) << 27;
 // least `atLeast` each way; `picture` and `atLeast` in the file's own orientation.
 [[nodiscard]] QSize DctScaledSize(QSize picture, QSize atLeast);
 
-// The picture of one file, turned upright by its EXIF orientation. It is decoded only when
-// drawn, at the smallest size that serves the drawing, and the decode is kept so that drawing at
-// another size mostly resamples it again.
+// The picture of one file, turned upright by its EXIF orientation. The file is read once, when
+// opened; the picture is decoded from those bytes only when drawn, at the smallest size that
+// serves the drawing, and the decode is kept so that drawing at another size mostly resamples it
+// again.
 class PictureLoader
 {
 public:
-    // Reads the file's header only; size() stays empty when the file cannot be decoded.
+    // Reads the file and decodes its header; size() stays empty when it cannot be decoded.
     void open(const QString& path);
     void clear();
 
@@ -34,7 +35,8 @@ private:
     QSize decodeSizeFor(QSize drawn) const;
     QImage decode(QSize size);
 
-    QString path_;
+    QByteArray bytes_; // the whole file, as read when opened
+    QByteArray format_;
     QSize size_;
     QSize stored_;         // size in the file's own orientation
     bool rotated_ = false; // the EXIF orientation turns the picture by a quarter

@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QSet>
 #include <QTreeView>
+#include <algorithm>
 
 bool TForm1::IsQueued(const QString& path) const
 {
@@ -19,12 +20,26 @@ bool TForm1::IsQueued(const QString& path) const
 
 namespace {
 
+// Which rows of a view are selected, from one walk over the selection's ranges: asking the
+// selection row by row walks every range for each row.
+QVector<bool> SelectedRows(const QItemSelectionModel& selection, int rowCount)
+{
+    QVector<bool> selected(rowCount, false);
+    for (const QItemSelectionRange& range : selection.selection()) {
+        for (int row = std::max(range.top(), 0); row <= std::min(range.bottom(), rowCount - 1);
+             ++row)
+            selected[row] = true;
+    }
+    return selected;
+}
+
 // Adds folder rows to the queue in folder-list order, logging each file already queued.
 // Rows added earlier in the same pass count as queued too.
 void AddToQueue(TForm1& form, bool selectedOnly)
 {
     const QVector<ListRow>& folder = form.folderRows->rows();
-    const QItemSelectionModel* selection = form.folderListView->selectionModel();
+    const QVector<bool> selected =
+        SelectedRows(*form.folderListView->selectionModel(), int(folder.size()));
     QSet<QString> queued;
     queued.reserve(form.queue->size() + folder.size());
     for (const QueueRow& row : form.queue->rows())
@@ -32,7 +47,7 @@ void AddToQueue(TForm1& form, bool selectedOnly)
 
     QVector<QueueRow> added;
     for (int i = 0; i < folder.size(); ++i) {
-        if (selectedOnly && !selection->isRowSelected(i, {}))
+        if (selectedOnly && !selected[i])
             continue;
         const ListRow& row = folder.at(i);
         const QString path = row.Directory + row.Name;
@@ -62,10 +77,13 @@ void TForm1::ToolButton3Click()
 
 void TForm1::ToolButton7Click()
 {
-    QVector<int> selected;
-    for (const QModelIndex& index : readyListView->selectionModel()->selectedRows())
-        selected.append(index.row());
-    queue->removeRowsAt(selected);
+    const QVector<bool> selected = SelectedRows(*readyListView->selectionModel(), queue->size());
+    QVector<int> doomed;
+    for (int i = 0; i < selected.size(); ++i) {
+        if (selected[i])
+            doomed.append(i);
+    }
+    queue->removeRowsAt(doomed);
     UpdateCounts();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "queue/QueueModel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void updateCountsFollowsQueue();
     void handlerErrorsEndInOneBox();
     void paneDraggedSmallSnapsShut();
+    void tabNeverReachesFilterRow();
 };
 
 void TestStartup::createsDefaultOutputFolder()
@@ -80,7 +82,6 @@ void TestStartup::initialState()
     WindowFixture f;
     TForm1& w = *f.form;
     QCOMPARE(w.windowTitle(), QStringLiteral("Quentora"));
-    QCOMPARE(w.size(), QSize(847, 656));
     QCOMPARE(w.filterEdit->text(), QStringLiteral("*.j*g"));
     QCOMPARE(w.Panel10->height(), 0);
     QCOMPARE(w.G.ExampleExt, QStringLiteral(".jpg"));
@@ -187,6 +188,29 @@ void TestStartup::paneDraggedSmallSnapsShut()
     QTest::mouseMove(handle, at(20));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at(20));
     QTRY_COMPARE(splitter->sizes().first(), 0);
+}
+
+void TestStartup::tabNeverReachesFilterRow()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.OrtusShellTreeView1->setFocus();
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 60 && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    QVERIFY(reached.contains(w.folderListView)); // the walk does go round the window
+    QVERIFY(!reached.contains(w.filterEdit));
+    QVERIFY(!reached.contains(w.Button3));
+    QVERIFY(!w.filterEdit->isVisible());
+    QVERIFY(!w.Button3->isVisible());
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("filterEdit")), w.filterEdit);
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("Button3")), w.Button3);
+    QVERIFY(w.findChild<QLabel*>(QStringLiteral("Label8")));
 }
 
 QTEST_MAIN(TestStartup)

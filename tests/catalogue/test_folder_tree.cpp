@@ -23,6 +23,10 @@ private Q_SLOTS:
     void treeShowsFoldersOnlyHiddenIncluded();
     void rootKeepsItsSeparator();
     void followsFoldersMadeAndRemoved();
+    void manyChangesAtOnce_data();
+    void manyChangesAtOnce();
+    void folderShownTwiceFollowsDiskInBoth_data();
+    void folderShownTwiceFollowsDiskInBoth();
     void unknownFolderChangesNothing();
     void clearedSelectionEmptiesList();
 
@@ -30,6 +34,10 @@ private:
     TForm1& form() const { return *fixture_->form; }
     QTreeView* tree() const { return form().OrtusShellTreeView1; }
     QStringList childNames(const QString& folder) const;
+    // The node reached from `from` through the named folders, each read as the view reads it
+    // on expanding; invalid when one is not there.
+    QModelIndex walk(QModelIndex from, const QStringList& names) const;
+    QStringList childNames(const QModelIndex& parent) const;
 
     std::unique_ptr<WindowFixture> fixture_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -39,6 +47,32 @@ QStringList TestFolderTree::childNames(const QString& folder) const
 {
     const QModelIndex parent = form().folderTree->indexOfPath(folder);
     form().folderTree->fetchMore(parent); // what the view does on expanding it
+    QStringList names;
+    for (int r = 0; r < form().folderTree->rowCount(parent); ++r)
+        names.append(form().folderTree->index(r, 0, parent).data().toString());
+    return names;
+}
+
+QModelIndex TestFolderTree::walk(QModelIndex from, const QStringList& names) const
+{
+    FolderTreeModel& tree = *form().folderTree;
+    tree.fetchMore(from);
+    for (const QString& name : names) {
+        QModelIndex next;
+        for (int r = 0; r < tree.rowCount(from) && !next.isValid(); ++r) {
+            if (tree.index(r, 0, from).data().toString() == name)
+                next = tree.index(r, 0, from);
+        }
+        if (!next.isValid())
+            return {};
+        from = next;
+        tree.fetchMore(from);
+    }
+    return from;
+}
+
+QStringList TestFolderTree::childNames(const QModelIndex& parent) const
+{
     QStringList names;
     for (int r = 0; r < form().folderTree->rowCount(parent); ++r)
         names.append(form().folderTree->index(r, 0, parent).data().toString());
@@ -120,6 +154,86 @@ void TestFolderTree::followsFoldersMadeAndRemoved()
     QVERIFY(form().SelectFolder(dir_->filePath(QStringLiteral("j"))));
     QCOMPARE(form().SelectedFolderPath(), dir_->filePath(QStringLiteral("j")));
     QCOMPARE(childNames(dir_->path()), QStringList({"j", "k"}));
+}
+
+void TestFolderTree::manyChangesAtOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("made between") << QStringList{"b", "d"} << QStringList{"a", "b", "c", "d", "e"};
+    QTest::newRow("removed apart") << QStringList{"a", "b", "c", "d", "e"} << QStringList{"b", "d"};
+    QTest::newRow("made and removed")
+        << QStringList{"b", "D", "f"} << QStringList{"a", "b", "C", "e", "f", "g"};
+    QTest::newRow("all replaced") << QStringList{"a", "b"} << QStringList{"c", "d"};
+    QTest::newRow("emptied") << QStringList{"a", "b"} << QStringList{};
+}
+
+void TestFolderTree::manyChangesAtOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QDir d(dir_->path());
+    for (const QString& name : before)
+        QVERIFY(d.mkdir(name));
+    QCOMPARE(childNames(dir_->path()), before);
+    const QModelIndex parent = form().folderTree->indexOfPath(dir_->path());
+    QList<QPair<QPersistentModelIndex, QString>> kept; // a view's hold on the folders that stay
+    for (int r = 0; r < before.size(); ++r) {
+        if (after.contains(before[r]))
+            kept.append({form().folderTree->index(r, 0, parent), before[r]});
+    }
+
+    // Made and removed before the tree hears of any of it.
+    for (const QString& name : before)
+        QVERIFY(after.contains(name) || d.rmdir(name));
+    for (const QString& name : after)
+        QVERIFY(before.contains(name) || d.mkdir(name));
+    QTRY_COMPARE(childNames(parent), after);
+    for (int r = 0; r < after.size(); ++r) {
+        const QModelIndex child = form().folderTree->index(r, 0, parent);
+        QCOMPARE(child.row(), r);
+        QCOMPARE(child.parent(), parent);
+        QCOMPARE(form().folderTree->pathOf(child), d.filePath(after[r]));
+    }
+    for (const auto& [index, name] : kept)
+        QCOMPARE(index.data().toString(), name);
+}
+
+void TestFolderTree::folderShownTwiceFollowsDiskInBoth_data()
+{
+    QTest::addColumn<bool>("rootFirst");
+    QTest::newRow("read under home first") << false;
+    QTest::newRow("read under / first") << true;
+}
+
+void TestFolderTree::folderShownTwiceFollowsDiskInBoth()
+{
+    // home/album is a node under the home folder at the top and again under "/".
+    QFETCH(bool, rootFirst);
+    const QString home = QDir::cleanPath(fixture_->homePath());
+    const QString album = home + QStringLiteral("/album");
+    QVERIFY(QDir().mkdir(album));
+    const QModelIndex homeTop = form().folderTree->index(0, 0);
+    const QModelIndex rootTop = form().folderTree->index(1, 0);
+    QCOMPARE(form().folderTree->pathOf(homeTop), home);
+    QCOMPARE(form().folderTree->pathOf(rootTop), QStringLiteral("/"));
+    auto underHome = [&] { return walk(homeTop, {QStringLiteral("album")}); };
+    auto underRoot = [&] {
+        return walk(rootTop, album.split(QLatin1Char('/'), Qt::SkipEmptyParts));
+    };
+    QPersistentModelIndex first, second;
+    QTRY_VERIFY((first = rootFirst ? underRoot() : underHome()).isValid());
+    QTRY_VERIFY((second = rootFirst ? underHome() : underRoot()).isValid());
+    QVERIFY(first != second);
+    QCOMPARE(form().folderTree->pathOf(first), album);
+    QCOMPARE(form().folderTree->pathOf(second), album);
+
+    QVERIFY(QDir(album).mkdir(QStringLiteral("day1")));
+    QTRY_COMPARE(childNames(first), QStringList{"day1"});
+    QTRY_COMPARE(childNames(second), QStringList{"day1"});
+    QVERIFY(QDir(album).rmdir(QStringLiteral("day1")));
+    QTRY_VERIFY(childNames(first).isEmpty());
+    QTRY_VERIFY(childNames(second).isEmpty());
 }
 
 void TestFolderTree::unknownFolderChangesNothing()

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void arrowKeysDoNotChangePicture();
     void clickOnEmptySpaceHides();
     void missingFileBlanksAndHides();
+    void shownPictureOutlivesItsFile_data();
+    void shownPictureOutlivesItsFile();
     void turnedPictureShowsUpright();
     void brokenFileShowsBackground_data();
     void brokenFileShowsBackground();
@@ -297,6 +299,47 @@ void TestPreviewPane::missingFileBlanksAndHides()
     QVERIFY(QFile::rename(path, path + QStringLiteral(".old")));
     click(form->readyListView, 0);
     QVERIFY(!view->isVisible());
+}
+
+void TestPreviewPane::shownPictureOutlivesItsFile_data()
+{
+    // Each step draws the picture at a size not decoded yet.
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Reset") << "Reset";
+    QTest::newRow("Fit after Reset") << "Fit";
+    QTest::newRow("pane made larger") << "larger";
+}
+
+void TestPreviewPane::shownPictureOutlivesItsFile()
+{
+    QFETCH(QString, step);
+    const QRgb green = qRgb(40, 160, 60);
+    const QString name = QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".jpg");
+    const QString path = addFile(name, JpegOf(QSize(3000, 2000), green));
+    form->queue->append({QueuedFile(files.path() + QLatin1Char('/'), name)});
+    if (step == "larger")
+        form->resize(form->width() - 200, form->height() - 150);
+    click(form->readyListView, 0);
+    view->viewport()->grab();
+    int decodes = view->DecodeCount();
+
+    // The run renames the file in place after the click.
+    QVERIFY(QFile::rename(path, path + QStringLiteral(".renamed")));
+    if (step == "larger") {
+        const QSize pane = view->viewport()->size();
+        form->resize(form->width() + 800, form->height() + 600);
+        QTRY_VERIFY(view->viewport()->size() != pane);
+    } else {
+        form->ToolButton9->click();
+        if (step == "Fit") {
+            view->viewport()->grab();
+            decodes = view->DecodeCount();
+            form->ToolButton11->click();
+        }
+    }
+    const QImage shot = view->viewport()->grab().toImage();
+    QVERIFY(view->DecodeCount() > decodes);
+    QVERIFY(Near(shot.pixel(view->viewport()->rect().center()), green));
 }
 
 void TestPreviewPane::turnedPictureShowsUpright()

@@ -4,6 +4,7 @@
 #include "queue/QueueModel.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,6 +21,8 @@ class TestQueue : public QObject
 private Q_SLOTS:
     void addSelectedWithNothingSelected();
     void addSelectedRows();
+    void addSelectedFollowsSelection_data();
+    void addSelectedFollowsSelection();
     void addAllTwiceLogsEachDuplicate();
     void isQueuedIgnoresLetterCase_data();
     void isQueuedIgnoresLetterCase();
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void removeKeepsOtherRowsWithTheirPaths();
     void clearEmptiesQueueAndOutput();
     void outputListWaitsForNextBuild();
+    void queueShowsTheFiveFolderColumns();
 
 private:
     // A folder of empty picture files, listed in the window.
@@ -108,6 +112,43 @@ void TestQueue::addSelectedRows()
     QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:2"));
     QVERIFY(w.previewButton->isEnabled());
     QVERIFY(w.renameButton->isEnabled());
+}
+
+void TestQueue::addSelectedFollowsSelection_data()
+{
+    QTest::addColumn<QList<int>>("rows"); // -1: every row, as Ctrl+A selects them
+    QTest::addColumn<QStringList>("queued");
+    QTest::newRow("first") << QList<int>{0} << QStringList{"a.jpg"};
+    QTest::newRow("last") << QList<int>{4} << QStringList{"e.jpg"};
+    QTest::newRow("neighbours") << QList<int>{2, 1} << QStringList{"b.jpg", "c.jpg"};
+    QTest::newRow("apart") << QList<int>{4, 0, 2} << QStringList{"a.jpg", "c.jpg", "e.jpg"};
+    QTest::newRow("all") << QList<int>{-1}
+                         << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"};
+}
+
+void TestQueue::addSelectedFollowsSelection()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, queued);
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    w.ListFolder(dir);
+    if (rows == QList<int>{-1})
+        w.folderListView->selectAll();
+    else
+        selectRows(w.folderListView, rows);
+    w.ToolButton1Click();
+    QStringList names;
+    for (const QueueRow& row : w.queue->rows())
+        names << row.Columns.Name;
+    QCOMPARE(names, queued);
+
+    // Remove takes the same rows out again when they are selected in the queue.
+    w.readyListView->selectAll();
+    w.ToolButton7Click();
+    QCOMPARE(w.queue->size(), 0);
 }
 
 void TestQueue::addAllTwiceLogsEachDuplicate()
@@ -226,6 +267,41 @@ void TestQueue::outputListWaitsForNextBuild()
     w.readyListView->selectAll();
     w.ToolButton7Click();
     QCOMPARE(w.outputListBox->count(), 0);
+}
+
+void TestQueue::queueShowsTheFiveFolderColumns()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg", "c.jpg"});
+    w.ListFolder(dir);
+    auto columns = [](const QTreeView* view) {
+        QStringList titles;
+        for (int c = 0; c < view->header()->count(); ++c)
+            titles << view->model()->headerData(c, Qt::Horizontal).toString();
+        return titles;
+    };
+    const QStringList folderColumns{"Name", "Directory", "Type", "Size", "Date"};
+    QCOMPARE(columns(w.folderListView), folderColumns);
+
+    // The columns stay five whatever resets the queue.
+    w.ToolButton3Click();
+    QCOMPARE(columns(w.readyListView), folderColumns);
+    selectRows(w.readyListView, {1});
+    w.ToolButton7Click();
+    QCOMPARE(columns(w.readyListView), folderColumns);
+    w.ToolButton8Click();
+    w.ToolButton3Click();
+    QCOMPARE(columns(w.readyListView), folderColumns);
+    const QAbstractItemModel* shown = w.readyListView->model();
+    for (int c = 0; c < shown->columnCount(); ++c)
+        QVERIFY(!shown->index(0, c).data(Qt::CheckStateRole).isValid());
+
+    // The hidden list keeps the source path and the set flag.
+    const QModelIndex hidden = w.readyListBox->model()->index(0, w.readyListBox->modelColumn());
+    QCOMPARE(hidden.data().toString(), dir + "a.jpg");
+    QCOMPARE(hidden.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 }
 
 QTEST_MAIN(TestQueue)
