@@ -2,19 +2,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QList>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 
 namespace {
 
-// The globs that a suffix alone does not settle, in the forms that are quick to test.
+// A glob without wildcards after an optional leading "*": the name ends with `text`, or is
+// it when `whole` is set.
+struct Ending
+{
+    QString text;
+    bool whole = false;
+};
+
+// The globs that a suffix alone does not settle, in forms that are quick to test: the
+// endings are filed by their last character, so most names look at none of them.
 struct OtherGlobs
 {
     bool known = false;
-    QSet<QString> names;     // whole names, lower case
-    QStringList tails;       // what follows a leading "*", lower case
+    QHash<char16_t, QList<Ending>> endings;
     QRegularExpression rest; // every other pattern
 };
 
@@ -28,21 +37,23 @@ bool HasWildcard(QStringView text)
     return std::any_of(text.begin(), text.end(), IsWildcard);
 }
 
+char16_t LastKey(QStringView text)
+{
+    return text.back().toLower().unicode();
+}
+
 void Add(OtherGlobs& globs, QStringList& patterns, const QString& glob)
 {
-    const QString lower = glob.toLower();
-    if (!HasWildcard(lower)) {
-        globs.names.insert(lower);
+    const bool star = glob.startsWith(QLatin1Char('*'));
+    const QStringView text = QStringView(glob).mid(star ? 1 : 0);
+    if (text.isEmpty() || HasWildcard(text)) {
+        patterns.append(QRegularExpression::wildcardToRegularExpression(glob));
         return;
     }
-    const QStringView tail = QStringView(lower).mid(1);
-    if (lower.startsWith(QLatin1Char('*')) && !HasWildcard(tail)) {
-        // "*.jpg" is settled by the suffix; "*.tar.gz", "*~" are not.
-        if (!tail.startsWith(QLatin1Char('.')) || tail.lastIndexOf(QLatin1Char('.')) != 0)
-            globs.tails.append(tail.toString());
+    // "*.jpg" is settled by the suffix; "*.tar.gz", "*~" and whole names are not.
+    if (star && text.startsWith(QLatin1Char('.')) && text.lastIndexOf(QLatin1Char('.')) == 0)
         return;
-    }
-    patterns.append(QRegularExpression::wildcardToRegularExpression(glob));
+    globs.endings[LastKey(text)].append({text.toString(), !star});
 }
 
 OtherGlobs ReadOtherGlobs()
@@ -84,13 +95,16 @@ OtherGlobs ReadOtherGlobs()
 bool WholeNameMayDecideType(const QString& name)
 {
     static const OtherGlobs globs = ReadOtherGlobs();
-    if (!globs.known)
+    if (!globs.known || name.isEmpty())
         return true;
-    const QString lower = name.toLower();
-    if (globs.names.contains(lower))
-        return true;
-    for (const QString& tail : globs.tails)
-        if (lower.endsWith(tail))
-            return true;
+    const auto endings = globs.endings.constFind(LastKey(name));
+    if (endings != globs.endings.constEnd()) {
+        for (const Ending& e : *endings) {
+            const bool matches = e.whole ? name.compare(e.text, Qt::CaseInsensitive) == 0
+                                         : name.endsWith(e.text, Qt::CaseInsensitive);
+            if (matches)
+                return true;
+        }
+    }
     return !globs.rest.pattern().isEmpty() && globs.rest.match(name).hasMatch();
 }
