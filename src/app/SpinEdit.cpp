@@ -27,6 +27,7 @@ void SpinEdit::stepBy(int steps)
     const qint64 next = qint64(Value()) + steps;
     setValue(int(std::clamp<qint64>(next, minimum(), maximum())));
     lineEdit()->setText(QString::number(value()));
+    // With the value unchanged, setValue() may still have rewritten an out-of-range text.
     NoteText();
 }
 
@@ -61,7 +62,6 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
     if (lineEdit()->text() != QString::number(clamped))
         lineEdit()->setText(QString::number(clamped));
     setValue(clamped);
-    NoteText();
     QSpinBox::focusOutEvent(event);
 }
 
