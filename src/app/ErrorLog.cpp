@@ -1,16 +1,33 @@
 #include "Unit1.h"
+#include "catalogue/EscapedForDisplay.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
 constexpr int BlinkTicks = 6;
-}
+constexpr int LoggedLine = 1; // the state of a first block that holds a logged line
+} // namespace
 
 void TForm1::LogError(const QString& line)
 {
-    logMemo->appendPlainText(line);
+    // A name may hold line breaks; one event stays one line.
+    const QString shown = EscapedForDisplay(line);
+    QTextDocument* const log = logMemo->document();
+    if (log->isEmpty() && log->firstBlock().userState() == LoggedLine) {
+        // The log's only line is empty, and appending would write into it.
+        QTextCursor end(log);
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+        end.insertText(shown);
+    } else {
+        logMemo->appendPlainText(shown);
+    }
+    log->firstBlock().setUserState(LoggedLine);
     G.BlinkCount = BlinkTicks;
     // A running timer keeps its rhythm; only the count starts again.
     if (!logTimer->isActive())

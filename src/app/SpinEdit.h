@@ -18,12 +18,18 @@ public:
     void stepBy(int steps) override;
 
 Q_SIGNALS:
-    void Change(); // every change of the text
+    void Change(); // every change of the text, typed or set by the program
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
+    StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void NoteText();
+
+    QString noted_; // the text of the last Change
 };
 
 // The spin box reading rule: a decimal 32-bit whole number with an optional sign, else 1.

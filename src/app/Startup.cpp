@@ -1,3 +1,4 @@
+#include "DefaultOutputFolder.h"
 #include "ErrorDisplay.h"
 #include "Unit1.h"
 #include "catalogue/FolderModel.h"
@@ -15,12 +16,6 @@
 
 namespace {
 
-// The default output folder: "quentora" directly in the user's home folder.
-QString DefaultOutputFolder()
-{
-    return QDir::homePath() + QStringLiteral("/quentora");
-}
-
 // Creates the one folder level when nothing that is a folder stands at the path.
 bool EnsureFolder(const QString& path)
 {
@@ -36,7 +31,7 @@ void TForm1::FormCreate()
     // Hidden as well: a row of no height still lets Tab reach its edit and button.
     Panel10->hide();
     G.ExampleExt = QStringLiteral(".jpg");
-    const QString output = DefaultOutputFolder();
+    const QString output = DefaultOutputFolder(QDir::homePath());
     // A folder that cannot be made is reported, and start-up still finishes, so the window
     // stays fully usable with another output folder.
     if (!EnsureFolder(output))

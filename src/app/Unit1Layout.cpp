@@ -362,6 +362,9 @@ void TForm1::BuildRenameOption()
     Label5 = placed(named(new QLabel(GroupBox1), "Label5"), 16, 16, 210, 16);
     Label6 = placed(named(new QLabel(GroupBox1), "Label6"), 16, 32, 210, 16);
     Label7 = placed(named(new QLabel(GroupBox1), "Label7"), 16, 48, 210, 16);
+    // The examples show the user's prefix, which may look like markup.
+    for (QLabel* example : {Label5, Label6, Label7})
+        example->setTextFormat(Qt::PlainText);
 
     RadioButton2 =
         placed(named(new QRadioButton(QStringLiteral("Rename original files"), t), "RadioButton2"),

@@ -20,6 +20,7 @@ const QString HomePage = QStringLiteral(QUENTORA_HOMEPAGE);
 QLabel* label(QWidget* parent, const char* name, int top)
 {
     auto* l = named(new QLabel(parent), name);
+    l->setTextFormat(Qt::PlainText);
     l->move(0, top);
     return l;
 }

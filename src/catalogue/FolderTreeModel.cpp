@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QSet>
 #include <QStorageInfo>
+#include <QTextDocument>
+#include <algorithm>
 #include <iterator>
 
 struct FolderTreeModel::Node
@@ -137,7 +139,8 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return node->name;
     case Qt::ToolTipRole:
-        return node->path;
+        // A tooltip reads a text that looks like markup as rich text; the path is escaped.
+        return Qt::convertFromPlainText(node->path, Qt::WhiteSpacePre);
     case Qt::DecorationRole: {
         static const QIcon folderIcon =
             QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder);

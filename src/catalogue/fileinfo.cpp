@@ -1,5 +1,7 @@
 #include "fileinfo.h"
 
+#include "TypeGlobs.h"
+
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -154,17 +156,24 @@ QString TFileInfo::typeName(const QString& name, bool isDir)
             folderTypeName_ = mimeDb_.mimeTypeForName(QStringLiteral("inode/directory")).comment();
         return folderTypeName_;
     }
-    // Looking a name up costs far more than a stat, so types are kept by what follows the
-    // first dot ("jpg", "tar.gz"); names without a dot, or hidden ones, are looked up whole.
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        return mimeDb_.mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
-    const QString suffix = name.mid(dot);
-    auto it = typeNames_.constFind(suffix);
+    // Matching a name against the MIME globs costs far more than a stat. Where only "*.ext"
+    // globs can match, the part from the last dot decides, and the answer is kept by it.
+    if (WholeNameMayDecideType(name))
+        return describedType(name);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : name.mid(dot);
+    auto it = suffixTypeNames_.constFind(suffix);
+    if (it == suffixTypeNames_.constEnd())
+        it = suffixTypeNames_.insert(suffix, describedType(name));
+    return *it;
+}
+
+QString TFileInfo::describedType(const QString& name)
+{
+    // Reading a type's description is slower still; descriptions are kept by type.
+    const QMimeType type = mimeDb_.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    auto it = typeNames_.constFind(type.name());
     if (it == typeNames_.constEnd())
-        it = typeNames_.insert(
-            suffix,
-            mimeDb_.mimeTypeForFile(QLatin1Char('x') + suffix, QMimeDatabase::MatchExtension)
-                .comment());
+        it = typeNames_.insert(type.name(), type.comment());
     return *it;
 }

@@ -58,12 +58,14 @@ public:
 
 private:
     QString typeName(const QString& name, bool isDir);
+    QString describedType(const QString& name); // what the whole name gives
     bool isReadOnly(uid_t owner, gid_t group, unsigned mode) const;
 
     uid_t uid_;
     gid_t gid_;
     std::vector<gid_t> groups_;
     QMimeDatabase mimeDb_;
-    QHash<QString, QString> typeNames_; // ".jpg" -> "JPEG image"
+    QHash<QString, QString> typeNames_;       // "image/jpeg" -> "JPEG image"
+    QHash<QString, QString> suffixTypeNames_; // ".jpg" -> "JPEG image"
     QString folderTypeName_;
 };

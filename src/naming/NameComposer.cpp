@@ -1,5 +1,7 @@
 #include "NameComposer.h"
 
+#include <algorithm>
+
 QString TrimText(const QString& text)
 {
     qsizetype first = 0;
@@ -41,7 +43,9 @@ QString CounterPart(qint32 start, qint32 increment, qint32 digits, qint32 n)
 {
     const quint32 value = quint32(start) + quint32(increment) * (quint32(n) - 1u);
     const QString text = QString::number(qint32(value));
-    return RepeatText(digits - qint32(text.size()), QStringLiteral("0")) + text;
+    // No name part can be longer than a file name; a typed huge count would only freeze.
+    const qint32 width = std::min(digits, MaxNamePartLength);
+    return RepeatText(width - qint32(text.size()), QStringLiteral("0")) + text;
 }
 
 QString RepeatText(qint32 count, const QString& text)

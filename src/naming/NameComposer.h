@@ -17,6 +17,10 @@ struct Separator
 [[nodiscard]] QString PrefixPart(const QString& prefix, const QString& separator, bool flag);
 [[nodiscard]] QString DatePart(const QString& date, const QString& separator, bool addDate,
                                bool flag);
-// start + increment * (n - 1) in 32-bit arithmetic that wraps, padded with zeros to `digits`.
+// The longest file name, in bytes (NAME_MAX); the counter's characters are one byte each.
+constexpr qint32 MaxNamePartLength = 255;
+
+// start + increment * (n - 1) in 32-bit arithmetic that wraps, padded with zeros to `digits`
+// but never beyond MaxNamePartLength characters.
 [[nodiscard]] QString CounterPart(qint32 start, qint32 increment, qint32 digits, qint32 n);
 [[nodiscard]] QString RepeatText(qint32 count, const QString& text);

@@ -47,6 +47,8 @@ Dialogs::Button Dialogs::question(QWidget* parent, const QString& title, const Q
         return script().answers.isEmpty() ? Button::No : script().answers.takeFirst();
     }
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    // Box texts hold file names, which may look like markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QObject::tr("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QObject::tr("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -64,6 +66,7 @@ void Dialogs::message(QWidget* parent, Icon icon, const QString& title, const QS
         return;
     }
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -66,6 +66,16 @@ bool SameFolded(QChar a, QChar b)
     return a == b || a.toCaseFolded() == b.toCaseFolded();
 }
 
+// Each code unit on its own in upper case, the way the reference platform's search orders
+// names: "_" and "[" come after the letters, and no letter turns into two.
+QString UpperFolded(const QString& name)
+{
+    QString upper(name.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < name.size(); ++i)
+        upper[i] = name[i].toUpper();
+    return upper;
+}
+
 } // namespace
 
 bool MatchesMask(const QString& name, const QString& mask)
@@ -94,7 +104,7 @@ bool MatchesMask(const QString& name, const QString& mask)
 
 bool NameLess(const QString& a, const QString& b)
 {
-    if (const int c = a.toCaseFolded().compare(b.toCaseFolded()))
+    if (const int c = UpperFolded(a).compare(UpperFolded(b)))
         return c < 0;
     return a < b;
 }
@@ -110,7 +120,7 @@ void SortNames(QStringList& names)
     std::vector<Keyed> keyed;
     keyed.reserve(names.size());
     for (QString& name : names)
-        keyed.push_back({name.toCaseFolded(), std::move(name)});
+        keyed.push_back({UpperFolded(name), std::move(name)});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (const int c = a.folded.compare(b.folded))
             return c < 0;

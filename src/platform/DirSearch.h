@@ -9,7 +9,8 @@ namespace platform {
 // characters, dots included, and "?" for exactly one.
 bool MatchesMask(const QString& name, const QString& mask);
 
-// The order of names: without regard to letter case, ties broken by the exact name.
+// The order of names: each code unit in upper case, compared by code; ties broken by the exact
+// name.
 bool NameLess(const QString& a, const QString& b);
 void SortNames(QStringList& names);
 

@@ -15,6 +15,9 @@ class TestErrorLog : public QObject
 
 private Q_SLOTS:
     void appendsLinesUnchanged();
+    void emptyLineIntoEmptyLog();
+    void oneLinePerEvent_data();
+    void oneLinePerEvent();
     void blinksSixTicks();
     void newLineRestartsCountNotRhythm();
     void clearKeepsBlinkGoing();
@@ -35,6 +38,47 @@ void TestErrorLog::appendsLinesUnchanged()
     QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("same\nsame\n\n  padded  "));
     QCOMPARE(w.PageControl1->currentIndex(), 0); // the log tab is not brought to the front
     QVERIFY(!w.CheckBox3->isChecked());
+}
+
+void TestErrorLog::emptyLineIntoEmptyLog()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.LogError(QString());
+    w.LogError(QStringLiteral("b"));
+    QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("\nb"));
+    w.ToolButton12Click();
+    w.LogError(QString());
+    w.LogError(QString());
+    QCOMPARE(w.logMemo->blockCount(), 2);
+    w.ToolButton12Click();
+    w.LogError(QStringLiteral("a"));
+    QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("a"));
+}
+
+void TestErrorLog::oneLinePerEvent_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed") << "Duplicat file name:/p/a\nb.jpg"
+                               << "Duplicat file name:/p/a\\nb.jpg";
+    QTest::newRow("carriage return") << "a\rb"
+                                     << "a\\rb";
+    QTest::newRow("line separator") << QString::fromUtf8("a\u2028b") << "a\\u2028b";
+    QTest::newRow("paragraph separator") << QString::fromUtf8("a\u2029b") << "a\\u2029b";
+    QTest::newRow("backslash") << "a\\nb"
+                               << "a\\\\nb";
+}
+
+void TestErrorLog::oneLinePerEvent()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.LogError(line);
+    QCOMPARE(w.logMemo->blockCount(), 1);
+    QCOMPARE(w.logMemo->toPlainText(), shown);
 }
 
 void TestErrorLog::blinksSixTicks()

@@ -184,6 +184,7 @@ private Q_SLOTS:
 
                 const int frame = box.GroupBox1->width();
                 for (QLabel* l : {box.Label3, box.Label15, box.Label14}) {
+                    QCOMPARE(l->textFormat(), Qt::PlainText);
                     QCOMPARE(l->width(), l->sizeHint().width());
                     QCOMPARE(l->x(), (frame - l->width()) / 2);
                 }

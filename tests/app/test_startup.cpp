@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/DefaultOutputFolder.h"
 #include "app/ErrorDisplay.h"
 #include "naming/OutputListBox.h"
 #include "platform/Dialogs.h"
@@ -26,6 +27,8 @@ class TestStartup : public QObject
 private Q_SLOTS:
     void createsDefaultOutputFolder();
     void keepsExistingOutputFolder();
+    void defaultOutputFolder_data();
+    void defaultOutputFolder();
     void finishesStartupWhenFolderCannotBeMade();
     void initialState();
     void exitQuestion_data();
@@ -55,6 +58,23 @@ void TestStartup::keepsExistingOutputFolder()
     TForm1 form;
     QVERIFY(QFile::exists(home.path() + QStringLiteral("/quentora/keep.jpg")));
     QVERIFY(Dialogs::takeShown().isEmpty());
+}
+
+void TestStartup::defaultOutputFolder_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("home folder") << "/home/ann"
+                                 << "/home/ann/quentora";
+    QTest::newRow("root") << "/"
+                          << "/quentora";
+}
+
+void TestStartup::defaultOutputFolder()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, folder);
+    QCOMPARE(DefaultOutputFolder(home), folder);
 }
 
 void TestStartup::finishesStartupWhenFolderCannotBeMade()

@@ -9,6 +9,7 @@ class TestDirSearch : public QObject
 private Q_SLOTS:
     void matchesMask_data();
     void matchesMask();
+    void sortNames_data();
     void sortNames();
 };
 
@@ -50,12 +51,30 @@ void TestDirSearch::matchesMask()
     QCOMPARE(platform::MatchesMask(name, mask), matches);
 }
 
+void TestDirSearch::sortNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("marks after letters")
+        << QStringList{"_DSC0001.JPG", "dsc_0003.jpg", "[a].jpg", "DSC_0002.JPG", "b.jpg"}
+        << QStringList{"b.jpg", "DSC_0002.JPG", "dsc_0003.jpg", "[a].jpg", "_DSC0001.JPG"};
+    QTest::newRow("ties by exact name") << QStringList{"b.jpg", "a.jpg", "B.jpg", "A.jpg"}
+                                        << QStringList{"A.jpg", "a.jpg", "B.jpg", "b.jpg"};
+    QTest::newRow("digits by code")
+        << QStringList{"a2.jpg", "a10.jpg", "a.jpg"} << QStringList{"a.jpg", "a10.jpg", "a2.jpg"};
+    QTest::newRow("one code unit at a time")
+        << QStringList{QString::fromUtf8("stra\u00dfa.jpg"), "strast.jpg"}
+        << QStringList{"strast.jpg", QString::fromUtf8("stra\u00dfa.jpg")};
+}
+
 void TestDirSearch::sortNames()
 {
-    QStringList names{"b.jpg", "a.jpg", "B.jpg", "A.jpg", "_x.jpg", "a10.jpg", "a2.jpg"};
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
     platform::SortNames(names);
-    QCOMPARE(names,
-             QStringList({"_x.jpg", "A.jpg", "a.jpg", "a10.jpg", "a2.jpg", "B.jpg", "b.jpg"}));
+    QCOMPARE(names, sorted);
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        QVERIFY(platform::NameLess(sorted[i - 1], sorted[i]));
 }
 
 QTEST_APPLESS_MAIN(TestDirSearch)

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "catalogue/TypeGlobs.h"
 #include "catalogue/fileinfo.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void init();
     void plainFile();
     void typeNameFollowsWholeName();
+    void wholeNameMayDecideType_data();
+    void wholeNameMayDecideType();
     void sizeBeyondFourGiB();
     void timesOutsideDosRange_data();
     void timesOutsideDosRange();
@@ -72,13 +75,38 @@ void TestFileInfo::typeNameFollowsWholeName()
     // One object serves a whole listing; what it keeps between files must not blur types.
     TFileInfo info;
     const QMimeDatabase db;
-    for (const char* name : {"a.tar.gz", "b.gz", "c.JPG", "d.jpeg", "e.jpg.png", "README", "f"}) {
+    for (const char* name :
+         {"a.tar.gz", "b.gz", "c.JPG", "d.jpeg", "e.jpg.png", "README", "f", "notes.txt",
+          "CMakeLists.txt", "x.am", "Makefile.am", "a.md", "README.md", "IMG_1.jpg"}) {
         const QString n = QLatin1String(name);
         QVERIFY(WriteFile(path(n), "x"));
         TFileInfoRec rec;
         QVERIFY(info.GetInfo(path(n), rec));
         QCOMPARE(rec.TypeName, db.mimeTypeForFile(n, QMimeDatabase::MatchExtension).comment());
     }
+}
+
+void TestFileInfo::wholeNameMayDecideType_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("picture") << "IMG_0001.jpg" << false;
+    QTest::newRow("picture, upper case") << "IMG_0001.JPG" << false;
+    QTest::newRow("only a suffix glob") << "x.am" << false;
+    QTest::newRow("whole name") << "CMakeLists.txt" << true;
+    QTest::newRow("whole name, other case") << "cmakelists.TXT" << true;
+    QTest::newRow("prefix pattern") << "Makefile.am" << true;
+    QTest::newRow("longer tail") << "a.tar.gz" << true;
+    QTest::newRow("prefix pattern, no dot") << "README" << true;
+    QTest::newRow("character class") << "page.1" << true;
+}
+
+void TestFileInfo::wholeNameMayDecideType()
+{
+    // Names for which the suffix alone is trusted are what keeps a listing quick.
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    QCOMPARE(WholeNameMayDecideType(name), whole);
 }
 
 void TestFileInfo::sizeBeyondFourGiB()

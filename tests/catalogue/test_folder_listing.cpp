@@ -72,8 +72,8 @@ void TestFolderListing::cleanup()
 void TestFolderListing::listsMatchingFilesInOrder()
 {
     const QDir d(dir_->path());
-    for (const char* name : {"b.jpg", "A.JPEG", "c.Jpg", "a.jpg", "D.jpg", ".a.jpg", "note.txt",
-                             "photo.jpg.bak", "x.png"})
+    for (const char* name : {"b.jpg", "A.JPEG", "_c.jpg", "c.Jpg", "a.jpg", "D.jpg", ".a.jpg",
+                             "note.txt", "photo.jpg.bak", "x.png"})
         QVERIFY(WriteFile(d.filePath(QLatin1String(name)), "data"));
     QVERIFY(d.mkdir(QStringLiteral("x.jpg")));
     QCOMPARE(mkfifo(QFile::encodeName(d.filePath(QStringLiteral("fifo.jpg"))).constData(), 0644),
@@ -83,13 +83,14 @@ void TestFolderListing::listsMatchingFilesInOrder()
 
     form().ListFolder(dir_->path());
 
-    QCOMPARE(names(), QStringList({"A.JPEG", "a.jpg", "b.jpg", "c.Jpg", "D.jpg", "link.jpg"}));
+    QCOMPARE(names(),
+             QStringList({"A.JPEG", "a.jpg", "b.jpg", "c.Jpg", "D.jpg", "link.jpg", "_c.jpg"}));
     const ListRow& row = form().folderRows->rows().first();
     QCOMPARE(row.Directory, dir_->path() + QLatin1Char('/'));
     QCOMPARE(row.Type, QStringLiteral("JPEG image"));
     QCOMPARE(row.Size, QStringLiteral("4"));
     QCOMPARE(form().G.CurrentFolder, dir_->path() + QLatin1Char('/'));
-    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:6"));
+    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:7"));
 }
 
 void TestFolderListing::folderWithClosingSeparator()

@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTreeView>
 
 using testsupport::WindowFixture;
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void folderShownTwiceFollowsDiskInBoth();
     void unknownFolderChangesNothing();
     void clearedSelectionEmptiesList();
+    void tooltipShowsPathAsPlainText();
 
 private:
     TForm1& form() const { return *fixture_->form; }
@@ -42,6 +45,16 @@ private:
     std::unique_ptr<WindowFixture> fixture_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
+
+namespace {
+
+// What a tooltip shows of its text: Qt reads a text that looks like markup as rich text.
+QString ShownText(const QString& tip)
+{
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
+} // namespace
 
 QStringList TestFolderTree::childNames(const QString& folder) const
 {
@@ -254,6 +267,15 @@ void TestFolderTree::clearedSelectionEmptiesList()
     tree()->selectionModel()->clearSelection();
     QCOMPARE(form().SelectedFolderPath(), QString());
     QCOMPARE(form().folderRows->rowCount(), 0);
+}
+
+void TestFolderTree::tooltipShowsPathAsPlainText()
+{
+    const QString folder = dir_->filePath(QStringLiteral("<b>Tom &amp;  Jerry"));
+    QVERIFY(QDir().mkpath(folder));
+    const QModelIndex index = form().folderTree->indexOfPath(folder);
+    QVERIFY(index.isValid());
+    QCOMPARE(ShownText(index.data(Qt::ToolTipRole).toString()), folder);
 }
 
 QTEST_MAIN(TestFolderTree)

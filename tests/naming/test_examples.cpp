@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <limits>
 
 using testsupport::WindowFixture;
 
@@ -16,6 +17,10 @@ private Q_SLOTS:
     void followScheme_data();
     void followScheme();
     void characterBoxesExcludeEachOther();
+    void followValuesSetByTheProgram_data();
+    void followValuesSetByTheProgram();
+    void hugeDigitCountStopsAtANameLength();
+    void showPrefixAsPlainText();
 };
 
 namespace {
@@ -98,6 +103,48 @@ void TestExamples::characterBoxesExcludeEachOther()
     w.CheckBox4->click(); // unchecking leaves the other as it is
     QVERIFY(!w.CheckBox2->isChecked());
     QCOMPARE(w.Label5->text(), QStringLiteral("A1.jpg"));
+}
+
+void TestExamples::followValuesSetByTheProgram_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("start") << "SpinEdit1" << 7 << QStringList{"7.jpg", "8.jpg", "9.jpg"};
+    QTest::newRow("increment") << "SpinEdit2" << 5 << QStringList{"1.jpg", "6.jpg", "11.jpg"};
+    QTest::newRow("digits") << "SpinEdit3" << 3 << QStringList{"001.jpg", "002.jpg", "003.jpg"};
+}
+
+void TestExamples::followValuesSetByTheProgram()
+{
+    QFETCH(QString, spin);
+    QFETCH(int, value);
+    QFETCH(QStringList, labels);
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.findChild<SpinEdit*>(spin)->setValue(value);
+    QCOMPARE(examples(w), labels);
+}
+
+void TestExamples::hugeDigitCountStopsAtANameLength()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    typeInto(w.SpinEdit3, std::numeric_limits<int>::max());
+    QCOMPARE(w.Label5->text(), QString(254, QLatin1Char('0')) + QStringLiteral("1.jpg"));
+    typeInto(w.SpinEdit3, 4);
+    QCOMPARE(w.Label5->text(), QStringLiteral("0001.jpg"));
+}
+
+void TestExamples::showPrefixAsPlainText()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.Edit2->setText(QStringLiteral("<b>Trip</b>"));
+    for (const QLabel* label : {w.Label5, w.Label6, w.Label7}) {
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->text().startsWith(QStringLiteral("<b>Trip</b>")));
+    }
 }
 
 QTEST_MAIN(TestExamples)

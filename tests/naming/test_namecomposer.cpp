@@ -104,6 +104,12 @@ void TestNameComposer::counterPart_data()
     QTest::newRow("at the limit") << max << 1 << 1 << 1 << "2147483647";
     QTest::newRow("wraps past the limit") << max << 1 << 1 << 2 << "-2147483648";
     QTest::newRow("big steps wrap") << 1000 << 1000 << 5 << 3000000 << "-1294967296";
+    const QString longest = QString(254, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::newRow("padded up to a name's length") << 1 << 1 << 255 << 1 << longest;
+    QTest::newRow("padding stops at a name's length") << 1 << 1 << 1000 << 1 << longest;
+    QTest::newRow("huge digit count") << 1 << 1 << max << 1 << longest;
+    QTest::newRow("minus within the length")
+        << -1 << 1 << 1000 << 1 << QString(253, QLatin1Char('0')) + QStringLiteral("-1");
 }
 
 void TestNameComposer::counterPart()
