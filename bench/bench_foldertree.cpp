@@ -1,6 +1,6 @@
 // The folder tree following one folder made and removed in a watched folder of 20,000
 // subfolders, from the change on disk to the row in the tree.
-#include "catalogue/FolderTreeModel.h"
+#include "app/FolderTreeModel.h"
 
 #include <QDir>
 #include <QSignalSpy>

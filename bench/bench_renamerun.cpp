@@ -2,7 +2,7 @@
 // the same run: a bare loop of no-replace renames, a bare loop of file copies (with and
 // without the flush to disk that a safe copy makes).
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QDir>
 #include <QFile>

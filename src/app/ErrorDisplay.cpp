@@ -1,6 +1,6 @@
 #include "ErrorDisplay.h"
 
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 QString ErrorBoxText(const QString& message)
 {

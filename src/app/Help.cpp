@@ -2,7 +2,7 @@
 #include "HelpWindow.h"
 #include "Unit1.h"
 #include "aboutUnit.h"
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

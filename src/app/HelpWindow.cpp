@@ -1,6 +1,6 @@
 #include "HelpWindow.h"
 
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

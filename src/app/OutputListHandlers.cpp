@@ -1,9 +1,9 @@
 // "&Preview": the output list, built on the worker thread from a snapshot of the queue.
+#include "SchemeOf.h"
 #include "Unit1.h"
 #include "WorkReports.h"
-#include "naming/NamingScheme.h"
+#include "app/OutputListBox.h"
 #include "naming/OutputLines.h"
-#include "naming/OutputListBox.h"
 #include "queue/QueueModel.h"
 #include "run/RunEngine.h"
 #include "run/Worker.h"

@@ -1,13 +1,13 @@
 // Rename, Cancel and Undo: the window hands a snapshot to the engine on the worker thread and
 // applies what comes back.
 #include "ErrorDisplay.h"
+#include "SchemeOf.h"
 #include "Unit1.h"
 #include "WorkReports.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/orvantis_filelib.h"
-#include "naming/NamingScheme.h"
+#include "dialogs/Dialogs.h"
 #include "naming/OutputLines.h"
-#include "platform/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
 #include "run/RunEngine.h"

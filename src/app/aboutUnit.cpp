@@ -2,7 +2,7 @@
 
 #include "ErrorDisplay.h"
 #include "Named.h"
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -10,7 +10,15 @@ class ListRowModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { NameColumn, DirectoryColumn, TypeColumn, SizeColumn, DateColumn, ColumnCount };
+    enum Column
+    {
+        NameColumn,
+        DirectoryColumn,
+        TypeColumn,
+        SizeColumn,
+        DateColumn,
+        ColumnCount
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -1,21 +1,6 @@
 #include "NamingScheme.h"
 
-#include "Unit1.h"
-#include "app/SpinEdit.h"
-
-#include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
-
-NamingScheme SchemeOf(const TForm1& form)
-{
-    return {form.Edit2->text(),
-            SchemeSeparator(form.CheckBox2->isChecked(), form.CheckBox4->isChecked()),
-            form.CheckBox1->isChecked(),
-            form.SpinEdit1->Value(),
-            form.SpinEdit2->Value(),
-            form.SpinEdit3->Value()};
-}
 
 QString NameStem(const NamingScheme& scheme, const QString& date, qint32 n)
 {

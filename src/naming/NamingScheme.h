@@ -2,8 +2,6 @@
 
 #include "NameComposer.h"
 
-class TForm1;
-
 // The naming scheme as the controls of "Rename Option" hold it at one moment.
 struct NamingScheme
 {
@@ -14,8 +12,6 @@ struct NamingScheme
     qint32 Increment = 1;
     qint32 Digits = 1;
 };
-
-[[nodiscard]] NamingScheme SchemeOf(const TForm1& form);
 
 // Prefix, date and counter of the n-th new name (n counts from 1); the extension follows it.
 [[nodiscard]] QString NameStem(const NamingScheme& scheme, const QString& date, qint32 n);

@@ -2,7 +2,7 @@
 #include "HelpWindow.h"
 #include "TestSupport.h"
 #include "aboutUnit.h"
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 #include "app/DefaultOutputFolder.h"
 #include "app/ErrorDisplay.h"
-#include "naming/OutputListBox.h"
-#include "platform/Dialogs.h"
+#include "app/OutputListBox.h"
+#include "dialogs/Dialogs.h"
 #include "queue/QueueModel.h"
 
 #include <QApplication>

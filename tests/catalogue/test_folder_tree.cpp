@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
-#include "catalogue/FolderTreeModel.h"
+#include "app/FolderTreeModel.h"
 
 #include <QDir>
 #include <QItemSelectionModel>

@@ -1,7 +1,7 @@
 #include "ExifJpeg.h"
 #include "TestSupport.h"
 #include "app/SpinEdit.h"
-#include "naming/OutputListBox.h"
+#include "app/OutputListBox.h"
 #include "queue/QueueModel.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
-#include "naming/OutputListBox.h"
+#include "app/OutputListBox.h"
 #include "queue/QueueModel.h"
 
 #include <QDir>

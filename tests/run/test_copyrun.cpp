@@ -1,7 +1,7 @@
 #include "ExifJpeg.h"
 #include "RunFixture.h"
 #include "app/SpinEdit.h"
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
 

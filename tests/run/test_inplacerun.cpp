@@ -1,7 +1,7 @@
 #include "RunFixture.h"
 #include "catalogue/fileinfo.h"
-#include "naming/OutputListBox.h"
-#include "platform/Dialogs.h"
+#include "app/OutputListBox.h"
+#include "dialogs/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
 

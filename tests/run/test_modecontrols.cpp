@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

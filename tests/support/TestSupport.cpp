@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "platform/Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 #include <QDateTime>
 #include <QFile>

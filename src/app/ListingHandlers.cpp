@@ -1,13 +1,12 @@
 #include "ListingHandlers.h"
 
 #include "ErrorDisplay.h"
-#include "FolderModel.h"
 #include "FolderTreeModel.h"
 #include "Unit1.h"
-#include "fileinfo.h"
+#include "catalogue/FolderModel.h"
+#include "catalogue/Listing.h"
+#include "catalogue/orvantis_filelib.h"
 #include "naming/NameComposer.h"
-#include "orvantis_filelib.h"
-#include "platform/DirSearch.h"
 
 #include <QDir>
 #include <QItemSelectionModel>
@@ -28,7 +27,6 @@ void TForm1::ListFolder(const QString& path)
 {
     if (!G.ListingEnabled)
         return;
-    TFileInfo info;
     G.CurrentFolder = path;
     // A blank path lists nothing; the counts still follow the emptied list.
     if (TrimText(G.CurrentFolder).isEmpty()) {
@@ -37,20 +35,7 @@ void TForm1::ListFolder(const QString& path)
         return;
     }
     G.CurrentFolder = IncludeBackslash(G.CurrentFolder);
-
-    QVector<ListRow> rows;
-    TFileInfoRec rec;
-    const QStringList names = platform::FindFiles(G.CurrentFolder, filterEdit->text());
-    rows.reserve(names.size());
-    for (const QString& name : names) {
-        // A file that vanished since the search gets no row rather than the previous
-        // file's details.
-        if (!info.GetInfo(G.CurrentFolder + name, rec))
-            continue;
-        rows.append({name, G.CurrentFolder, rec.TypeName, QString::number(rec.Size),
-                     DateTimeText(rec.LastAccessTime)});
-    }
-    folderRows->setRows(std::move(rows));
+    folderRows->setRows(ListFolderRows(G.CurrentFolder, filterEdit->text()));
     UpdateCounts();
 }
 

@@ -1,21 +1,14 @@
-#include "QueueModel.h"
 #include "Unit1.h"
 #include "catalogue/FolderModel.h"
-#include "catalogue/orvantis_filelib.h"
+#include "queue/Queueing.h"
 
 #include <QItemSelectionModel>
-#include <QSet>
 #include <QTreeView>
 #include <algorithm>
 
 bool TForm1::IsQueued(const QString& path) const
 {
-    const QString key = PathKey(path);
-    for (const QueueRow& row : queue->rows()) {
-        if (PathKey(row.SourcePath) == key)
-            return true;
-    }
-    return false;
+    return IsQueuedIn(queue->rows(), path);
 }
 
 namespace {
@@ -34,32 +27,20 @@ QVector<bool> SelectedRows(const QItemSelectionModel& selection, int rowCount)
 }
 
 // Adds folder rows to the queue in folder-list order, logging each file already queued.
-// Rows added earlier in the same pass count as queued too.
 void AddToQueue(TForm1& form, bool selectedOnly)
 {
     const QVector<ListRow>& folder = form.folderRows->rows();
     const QVector<bool> selected =
         SelectedRows(*form.folderListView->selectionModel(), int(folder.size()));
-    QSet<QString> queued;
-    queued.reserve(form.queue->size() + folder.size());
-    for (const QueueRow& row : form.queue->rows())
-        queued.insert(PathKey(row.SourcePath));
-
-    QVector<QueueRow> added;
+    QVector<ListRow> files;
     for (int i = 0; i < folder.size(); ++i) {
-        if (selectedOnly && !selected[i])
-            continue;
-        const ListRow& row = folder.at(i);
-        const QString path = row.Directory + row.Name;
-        const QString key = PathKey(path);
-        if (queued.contains(key)) {
-            form.LogError(QStringLiteral("Duplicat file name:") + path);
-            continue;
-        }
-        queued.insert(key);
-        added.append(MakeQueueRow(row));
+        if (!selectedOnly || selected[i])
+            files.append(folder.at(i));
     }
-    form.queue->append(added);
+    QStringList log;
+    form.queue->append(RowsToQueue(form.queue->rows(), files, log));
+    for (const QString& line : log)
+        form.LogError(line);
     form.UpdateCounts();
 }
 

@@ -1,4 +1,4 @@
-#include "NamingScheme.h"
+#include "SchemeOf.h"
 #include "Unit1.h"
 
 #include <QCheckBox>
