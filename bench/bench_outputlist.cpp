@@ -27,8 +27,11 @@ void BM_BuildOutputListWithDates(benchmark::State& state)
     TForm1& form = *fixture.form;
     form.queue->append(rows);
     form.CheckBox1->setChecked(true);
-    for (auto _ : state)
+    for (auto _ : state) {
         form.BuildOutputList();
+        if (!testsupport::WaitIdle(form))
+            state.SkipWithError("build did not end");
+    }
     state.SetItemsProcessed(state.iterations() * FileCount);
 }
 BENCHMARK(BM_BuildOutputListWithDates)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -52,8 +52,8 @@ void BM_RenameFloor(benchmark::State& state)
 }
 BENCHMARK(BM_RenameFloor)->Unit(benchmark::kMillisecond)->Iterations(4);
 
-// A whole in-place run through the window: the scheme flips between two prefixes, so each
-// run renames every file again.
+// A whole in-place run through the window, journal included: the scheme flips between two prefixes,
+// so each run renames every file again.
 void BM_InPlaceRun(benchmark::State& state)
 {
     testsupport::WindowFixture fixture;
@@ -67,6 +67,8 @@ void BM_InPlaceRun(benchmark::State& state)
     for (auto _ : state) {
         form.Edit2->setText(QLatin1String(prefixes[run++ % 2]));
         form.renameButton->click();
+        if (!testsupport::WaitIdle(form))
+            state.SkipWithError("run did not end");
     }
     state.counters["files"] = FileCount;
     state.counters["renamed"] = double(QDir(dir.path()).entryList({"B*", "A*"}).size());
@@ -111,7 +113,8 @@ BENCHMARK(BM_CopyFloor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// A whole copy run through the window; from the second run on every copy replaces the last.
+// A whole copy run through the window, journal included; each run copies under new names, as
+// a copy never replaces a file.
 void BM_CopyRun(benchmark::State& state)
 {
     testsupport::WindowFixture fixture;
@@ -122,9 +125,13 @@ void BM_CopyRun(benchmark::State& state)
     form.ToolButton3Click();
     form.RadioButton3->click();
     form.Edit3->setText(out.path());
-    form.Edit2->setText("C");
-    for (auto _ : state)
+    int run = 0;
+    for (auto _ : state) {
+        form.Edit2->setText(QStringLiteral("C%1_").arg(run++));
         form.renameButton->click();
+        if (!testsupport::WaitIdle(form))
+            state.SkipWithError("run did not end");
+    }
     state.counters["files"] = FileCount;
     state.counters["copies"] = double(QDir(out.path()).entryList(QDir::Files).size());
 }

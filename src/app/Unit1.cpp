@@ -22,11 +22,17 @@
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     BuildLayout();
+    StartWorker();
     WireHandlers();
     RunGuarded(this, [this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The job must not outlive the window it reports to.
+    worker_->cancel();
+    worker_->wait();
+}
 
 namespace {
 

@@ -239,6 +239,7 @@ private:
 
     // Long work on the worker thread, the window taking no other input meanwhile.
     using Job = std::function<void(Worker&)>;
+    void StartWorker();
     void StartWork(Job job, std::function<void()> whenDone);
     void ApplyOutputLines(const OutputLines& out);
     void ApplyRowEvents(const QVector<RowEvent>& events);

@@ -9,25 +9,28 @@
 
 bool TForm1::Busy() const
 {
-    return worker_ && worker_->busy();
+    return worker_->busy();
+}
+
+void TForm1::StartWorker()
+{
+    worker_ = new Worker(this);
+    worker_->setObjectName(QStringLiteral("worker"));
+    connect(worker_, &Worker::finished, this, [this] {
+        auto done = std::move(whenDone_);
+        noInput_.reset();
+        cancelButton->setEnabled(false);
+        UpdateCounts();
+        if (!worker_->failure().isEmpty())
+            ShowHandlerError(this, worker_->failure());
+        else if (done)
+            RunGuarded(this, done);
+        Q_EMIT WorkFinished();
+    });
 }
 
 void TForm1::StartWork(Job job, std::function<void()> whenDone)
 {
-    if (!worker_) {
-        worker_ = new Worker(this);
-        connect(worker_, &Worker::finished, this, [this] {
-            auto done = std::move(whenDone_);
-            noInput_.reset();
-            cancelButton->setEnabled(false);
-            UpdateCounts();
-            if (!worker_->failure().isEmpty())
-                ShowHandlerError(this, worker_->failure());
-            else if (done)
-                RunGuarded(this, done);
-            Q_EMIT WorkFinished();
-        });
-    }
     renameButton->setEnabled(false);
     previewButton->setEnabled(false);
     cancelButton->setEnabled(true);
@@ -38,8 +41,7 @@ void TForm1::StartWork(Job job, std::function<void()> whenDone)
 
 void TForm1::cancelButtonClick()
 {
-    if (worker_)
-        worker_->cancel();
+    worker_->cancel();
 }
 
 void TForm1::ShowProgress(int done, int total)

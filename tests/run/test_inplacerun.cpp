@@ -1,6 +1,6 @@
 #include "RunFixture.h"
-#include "catalogue/fileinfo.h"
 #include "app/OutputListBox.h"
+#include "catalogue/fileinfo.h"
 #include "dialogs/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"

@@ -1,0 +1,235 @@
+#include "RunFixture.h"
+#include "app/SpinEdit.h"
+#include "dialogs/Dialogs.h"
+#include "platform/FileOps.h"
+#include "queue/QueueModel.h"
+#include "run/Worker.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+using platform::Dialogs;
+
+namespace {
+
+// Input queued the way the window system queues it.
+void QueueClick(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF local = widget->mapTo(widget->window(), widget->rect().center());
+    const QPointF global = widget->mapToGlobal(widget->rect().center());
+    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+}
+
+void QueueEscape(QWidget* widget)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent(widget->window()->windowHandle(), type,
+                                               Qt::Key_Escape, Qt::NoModifier);
+}
+
+QStringList Names(int count, const char* prefix)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names.append(
+            QStringLiteral("%1%2.jpg").arg(QLatin1String(prefix)).arg(i, 2, 10, QChar('0')));
+    return names;
+}
+
+// Holds the run just before the rename of its `at`-th file until it is cancelled, so that the
+// test knows which file is in hand when Cancel arrives.
+struct Gate
+{
+    QSemaphore reached;
+    void holdAt(int at, const Worker* worker)
+    {
+        platform::faults::SetBeforeRename(
+            [this, at, worker, calls = 0](const QString&, const QString&) mutable {
+                if (++calls != at)
+                    return;
+                reached.release();
+                const QDeadlineTimer bound(30000);
+                while (!worker->cancelled() && !bound.hasExpired())
+                    QThread::yieldCurrentThread();
+            });
+    }
+};
+
+} // namespace
+
+class TestCancelUndo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cancelStopsAfterTheFileInHand_data();
+    void cancelStopsAfterTheFileInHand();
+    void closingDuringARunAsks();
+    void undoInPlace_data();
+    void undoInPlace();
+    void undoCopyKeepsEditedAndOrphanedCopies();
+};
+
+void TestCancelUndo::cancelStopsAfterTheFileInHand_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("in place, Cancel") << false << false;
+    QTest::newRow("in place, Escape") << false << true;
+    QTest::newRow("copy, Cancel") << true << false;
+    QTest::newRow("copy, Escape") << true << true;
+}
+
+void TestCancelUndo::cancelStopsAfterTheFileInHand()
+{
+    QFETCH(bool, copy);
+    QFETCH(bool, escape);
+    RunFixture r;
+    TForm1& form = r.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(WritePhotos(r.photos, Names(20, "a")));
+    QVERIFY(r.queueAll(r.photos));
+    if (copy)
+        r.copyInto(r.out);
+    QVERIFY(!form.cancelButton->isEnabled());
+    auto* worker = form.findChild<Worker*>();
+    QVERIFY(worker);
+    Gate gate;
+    gate.holdAt(3, worker);
+
+    form.renameButton->click();
+    QVERIFY(gate.reached.tryAcquire(1, 30000));
+    QVERIFY(form.Busy());
+    QVERIFY(form.cancelButton->isEnabled());
+    if (escape)
+        QueueEscape(&form);
+    else
+        QueueClick(form.cancelButton);
+    QVERIFY(testsupport::WaitIdle(form));
+
+    QCOMPARE(r.log(), QStringList{"Cancelled: 3 of 20 files done."});
+    QStringList expected = Names(20, "a");
+    if (copy) {
+        QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg", "T3.jpg"}));
+        QCOMPARE(ReadFile(r.out + "T3.jpg"), PhotoBytes("a03.jpg"));
+    } else {
+        expected = QStringList{"T1.jpg", "T2.jpg", "T3.jpg"} + expected.mid(3);
+        QCOMPARE(ReadFile(r.photos + "T3.jpg"), PhotoBytes("a03.jpg"));
+        QCOMPARE(r.queueNames(), expected);
+        expected.sort(Qt::CaseInsensitive);
+    }
+    QCOMPARE(FilesIn(r.photos), expected);
+    QVERIFY(!form.cancelButton->isEnabled());
+    QVERIFY(form.renameButton->isEnabled());
+    QVERIFY(form.UndoRename1->isEnabled());
+}
+
+void TestCancelUndo::closingDuringARunAsks()
+{
+    RunFixture r;
+    TForm1& form = r.form();
+    form.show();
+    QVERIFY(WritePhotos(r.photos, Names(20, "a")));
+    QVERIFY(r.queueAll(r.photos));
+    Gate gate;
+    gate.holdAt(2, form.findChild<Worker*>());
+    form.renameButton->click();
+    QVERIFY(gate.reached.tryAcquire(1, 30000));
+    Dialogs::takeShown();
+
+    Dialogs::setNextAnswer(Dialogs::Button::No);
+    form.close();
+    const QList<Dialogs::Shown> asked = Dialogs::takeShown();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, "A rename is in progress. Cancel it and exit?");
+    QVERIFY(form.isVisible());
+    QVERIFY(form.Busy());
+
+    Dialogs::setNextAnswer(Dialogs::Button::Yes);
+    form.close();
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.Busy());
+    // The run stopped after the file in hand.
+    QStringList expected = QStringList{"T1.jpg", "T2.jpg"} + Names(20, "a").mid(2);
+    expected.sort(Qt::CaseInsensitive);
+    QCOMPARE(FilesIn(r.photos), expected);
+}
+
+void TestCancelUndo::undoInPlace_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("renamed");
+    QTest::newRow("plain") << QStringList{"a.jpg", "b.jpg"} << 1 << QStringList{"T1.jpg", "T2.jpg"};
+    // T3 becomes T2, then T5 becomes T3: only the reverse order gives each its name back.
+    QTest::newRow("a name freed and taken in one run")
+        << QStringList{"T3.jpg", "T5.jpg"} << 2 << QStringList{"T2.jpg", "T3.jpg"};
+}
+
+void TestCancelUndo::undoInPlace()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, start);
+    QFETCH(QStringList, renamed);
+    RunFixture r;
+    TForm1& form = r.form();
+    QVERIFY(WritePhotos(r.photos, names));
+    QVERIFY(r.queueAll(r.photos));
+    form.SpinEdit1->setValue(start);
+    QVERIFY(!form.UndoRename1->isEnabled());
+    r.run();
+    QCOMPARE(r.log(), QStringList());
+    QCOMPARE(r.queueNames(), renamed);
+    QVERIFY(form.UndoRename1->isEnabled());
+
+    form.UndoRename1->trigger();
+    QVERIFY(testsupport::WaitIdle(form));
+    QCOMPARE(r.log(), QStringList{"Undone: 2 of 2 files."});
+    QCOMPARE(FilesIn(r.photos), names);
+    for (const QString& name : names)
+        QCOMPARE(ReadFile(r.photos + name), PhotoBytes(name));
+    QCOMPARE(r.queueNames(), names);
+    QCOMPARE(r.queueSources(), (QStringList{r.photos + names[0], r.photos + names[1]}));
+    QCOMPARE(r.listedNames(), names);
+    QVERIFY(!form.UndoRename1->isEnabled());
+}
+
+// A copy is removed only while it is the file the run wrote and its original is still there.
+void TestCancelUndo::undoCopyKeepsEditedAndOrphanedCopies()
+{
+    RunFixture r;
+    TForm1& form = r.form();
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg", "c.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    r.copyInto(r.out);
+    r.run();
+    QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg", "T3.jpg"}));
+    QVERIFY(testsupport::WriteFile(r.out + "T1.jpg", "edited after the run"));
+    QVERIFY(QFile::remove(r.photos + "b.jpg"));
+
+    form.UndoRename1->trigger();
+    QVERIFY(testsupport::WaitIdle(form));
+    QCOMPARE(r.log(),
+             (QStringList{"Undo skipped: " + r.out + "T2.jpg (its original is gone or changed)",
+                          "Undo skipped: " + r.out + "T1.jpg (changed or moved since the run)",
+                          "Undone: 1 of 3 files."}));
+    QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg"}));
+    QCOMPARE(ReadFile(r.out + "T2.jpg"), PhotoBytes("b.jpg"));
+    QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "c.jpg"}));
+}
+
+QTEST_MAIN(TestCancelUndo)
+#include "test_cancelundo.moc"
