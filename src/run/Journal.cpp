@@ -34,6 +34,8 @@ std::optional<platform::FileStamp> StampOf(const QJsonValue& field)
                                a.at(2).toString().toLongLong(), a.at(3).toString().toLongLong()};
 }
 
+constexpr qsizetype PendingLimit = 64 * 1024;
+
 QByteArray Line(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
@@ -81,7 +83,10 @@ std::optional<Journal> Journal::Begin(const QString& path, RunMode mode, const Q
 
 QString Journal::record(const QByteArray& line)
 {
-    return file_.append(line);
+    pending_ += line;
+    const QString error = file_.append(pending_);
+    pending_.clear();
+    return error;
 }
 
 QString Journal::copyWritten(int index, const platform::FileStamp& copy)
@@ -91,7 +96,10 @@ QString Journal::copyWritten(int index, const platform::FileStamp& copy)
 
 QString Journal::done(int index)
 {
-    return record(Line({{"done", index}}));
+    // An undo knows a renamed file or a placed copy by its stamp; the record only tells it
+    // which files to report when it finds them changed, so it may wait for the next write.
+    pending_ += Line({{"done", index}});
+    return pending_.size() < PendingLimit ? QString() : record({});
 }
 
 QString Journal::finish()

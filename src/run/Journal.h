@@ -57,7 +57,8 @@ public:
 
     // The file at `index` of the plan: its copy is written and about to be placed.
     [[nodiscard]] QString copyWritten(int index, const platform::FileStamp& copy);
-    // The file at `index` of the plan is renamed, or its copy placed.
+    // The file at `index` of the plan is renamed, or its copy placed. The record may wait for
+    // the next one that must be written at once.
     [[nodiscard]] QString done(int index);
     // The run came to its end; everything is made durable.
     [[nodiscard]] QString finish();
@@ -68,8 +69,10 @@ public:
 
 private:
     explicit Journal(platform::LockedFile file) : file_(std::move(file)) {}
+    // Writes `line` after the records still waiting.
     QString record(const QByteArray& line);
     platform::LockedFile file_;
+    QByteArray pending_;
 };
 
 // The journal's bytes read back; nothing when they hold no run.
