@@ -1,7 +1,9 @@
 #include "TypeGlobs.h"
 
+#include "platform/FileOps.h"
+#include "platform/LockedFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -65,14 +67,15 @@ OtherGlobs ReadOtherGlobs()
                                   QStandardPaths::LocateDirectory);
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        if (!dir.exists(QStringLiteral("mime.cache")))
+        if (!platform::FileExists(dir.filePath(QStringLiteral("mime.cache"))))
             continue;
-        QFile file(dir.filePath(QStringLiteral("globs2")));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        const std::optional<QByteArray> file =
+            platform::ReadWholeFile(dir.filePath(QStringLiteral("globs2")));
+        if (!file)
             return {};
         // Lines are "weight:type:glob" with optional flags after another colon.
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        for (const QByteArray& bytes : file->split('\n')) {
+            const QString line = QString::fromUtf8(bytes).trimmed();
             if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
                 continue;
             const QStringList fields = line.split(QLatin1Char(':'));

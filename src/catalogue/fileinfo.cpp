@@ -1,13 +1,12 @@
 #include "fileinfo.h"
 
 #include "TypeGlobs.h"
+#include "platform/FileStatus.h"
 
 #include <QDate>
-#include <QFile>
 #include <QLocale>
 #include <QTime>
 #include <algorithm>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,10 +18,10 @@ constexpr qint64 SecondsPerDay = 86400;
 const qint64 DayZero = QDate(1899, 12, 30).toJulianDay();
 
 // Local time with the DOS format's even seconds and 1980..2107 range; 0 outside that range.
-TDateTime FromFileTime(const struct statx_timestamp& ts)
+TDateTime FromFileTime(const platform::FileTime& ts)
 {
     struct tm local = {};
-    if (!LocalDosTime(time_t(ts.tv_sec), local))
+    if (!LocalDosTime(time_t(ts.Seconds), local))
         return 0;
     const qint64 days =
         QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).toJulianDay() - DayZero;
@@ -119,20 +118,18 @@ bool TFileInfo::isReadOnly(uid_t owner, gid_t group, unsigned mode) const
 
 bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)
 {
-    struct statx st = {};
-    const QByteArray encoded = QFile::encodeName(path);
-    if (encoded.isEmpty() ||
-        statx(AT_FDCWD, encoded.constData(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+    const std::optional<platform::FileStatus> st = platform::StatusOf(path);
+    if (!st)
         return false;
 
-    const bool isDir = S_ISDIR(st.stx_mode);
+    const bool isDir = S_ISDIR(st->Mode);
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString name = slash < 0 || slash + 1 == path.size() ? path : path.mid(slash + 1);
 
     quint32 attributes = 0;
     if (isDir)
         attributes |= faDirectory;
-    if (isReadOnly(st.stx_uid, st.stx_gid, st.stx_mode))
+    if (isReadOnly(st->Owner, st->Group, st->Mode))
         attributes |= faReadOnly;
     if (name.startsWith(QLatin1Char('.')))
         attributes |= faHidden;
@@ -141,10 +138,10 @@ bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)
     rec.TypeName = typeName(name, isDir);
     rec.Attributes = attributes;
     rec.AttrText = AttrText(attributes);
-    rec.Size = qint64(st.stx_size);
-    rec.CreationTime = FromFileTime((st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_ctime);
-    rec.LastAccessTime = FromFileTime(st.stx_atime);
-    rec.LastWriteTime = FromFileTime(st.stx_mtime);
+    rec.Size = st->Size;
+    rec.CreationTime = FromFileTime(st->Creation);
+    rec.LastAccessTime = FromFileTime(st->LastAccess);
+    rec.LastWriteTime = FromFileTime(st->LastWrite);
     rec.IconIndex = -1;
     return true;
 }

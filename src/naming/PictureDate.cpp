@@ -4,34 +4,12 @@
 #include "FileSource.h"
 #include "NameComposer.h"
 #include "catalogue/fileinfo.h"
+#include "platform/FileStatus.h"
 
 #include <QDate>
-#include <QFile>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-class FileHandle
-{
-public:
-    explicit FileHandle(const QString& path)
-        // Non-blocking, so that a pipe put in the place of a picture cannot hang the open.
-        : fd(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
-    {
-    }
-    ~FileHandle()
-    {
-        if (fd >= 0)
-            close(fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    const int fd;
-};
 
 exif::Format FormatOfPath(const QString& path)
 {
@@ -56,11 +34,11 @@ QString ExifDateText(int fd, const QString& path)
 }
 
 // The last-write date in local time, within the years that a DOS date can hold.
-std::optional<QString> FileDate(int fd)
+std::optional<QString> FileDate(const platform::ReadOnlyFile& file)
 {
-    struct stat st;
+    const std::optional<platform::FileTime> written = file.lastWrite();
     struct tm local;
-    if (fstat(fd, &st) != 0 || !LocalDosTime(st.st_mtim.tv_sec, local))
+    if (!written || !LocalDosTime(time_t(written->Seconds), local))
         return std::nullopt;
     return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).toString(u"yyyyMMdd");
 }
@@ -82,11 +60,11 @@ QString CompactDate(const QString& word)
 
 std::optional<QString> PictureDate(const QString& path)
 {
-    const FileHandle file(path);
-    if (file.fd < 0)
+    const platform::ReadOnlyFile file(path);
+    if (!file.isOpen())
         return std::nullopt;
-    const QString text = TrimText(ExifDateText(file.fd, path));
+    const QString text = TrimText(ExifDateText(file.descriptor(), path));
     if (!text.isEmpty())
         return CompactDate(FirstWord(text));
-    return FileDate(file.fd);
+    return FileDate(file);
 }

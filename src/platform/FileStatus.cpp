@@ -1,0 +1,53 @@
+#include "FileStatus.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+FileTime TimeOf(const struct statx_timestamp& ts)
+{
+    return {qint64(ts.tv_sec), ts.tv_nsec};
+}
+
+} // namespace
+
+std::optional<FileStatus> StatusOf(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct statx st = {};
+    if (encoded.isEmpty() ||
+        ::statx(AT_FDCWD, encoded.constData(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+        return std::nullopt;
+    return FileStatus{st.stx_mode,
+                      st.stx_uid,
+                      st.stx_gid,
+                      qint64(st.stx_size),
+                      TimeOf(st.stx_atime),
+                      TimeOf(st.stx_mtime),
+                      TimeOf((st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_ctime)};
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString& path)
+    : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+{
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<FileTime> ReadOnlyFile::lastWrite() const
+{
+    struct stat st;
+    if (::fstat(fd_, &st) != 0)
+        return std::nullopt;
+    return FileTime{qint64(st.st_mtim.tv_sec), quint32(st.st_mtim.tv_nsec)};
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// A point in time as the file system keeps it.
+struct FileTime
+{
+    qint64 Seconds = 0; // since 1970, UTC
+    quint32 Nanoseconds = 0;
+};
+
+// What the file system says of one entry (links followed).
+struct FileStatus
+{
+    unsigned Mode = 0; // type and permission bits, as st_mode
+    unsigned Owner = 0;
+    unsigned Group = 0;
+    qint64 Size = 0;
+    FileTime LastAccess;
+    FileTime LastWrite;
+    FileTime Creation; // birth time where the file system has one, else the status change
+};
+
+// Nothing when nothing can be found at `path`.
+[[nodiscard]] std::optional<FileStatus> StatusOf(const QString& path);
+
+// A file opened for reading, never blocking on a pipe or device that took a file's place;
+// closed when it goes.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const QString& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    [[nodiscard]] bool isOpen() const { return fd_ >= 0; }
+    [[nodiscard]] int descriptor() const { return fd_; }
+    // The last-write time of the open file; nothing when it cannot be read.
+    [[nodiscard]] std::optional<FileTime> lastWrite() const;
+
+private:
+    int fd_;
+};
+
+} // namespace platform
