@@ -215,20 +215,26 @@ void TestCli::copyNeverReplaces()
                                           QDateTime({2024, 5, 6}, {12, 0})));
     QVERIFY(WriteFile(cli.out + "P_20240506_1.jpg", "taken"));
 
-    const Result r =
-        cli.run({"rename", "-p", "P", "-d", "-s", "_", "-o", "out", "pics/a.jpg", "pics/b.jpg"});
-    QCOMPARE(r.Exit, 1);
-    QCOMPARE(r.Err, QStringList{"Rename refused:" + cli.pics + "a.jpg To " + cli.out +
-                                "P_20240506_1.jpg"});
-    QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.out + "P_20240506_2.jpg"});
-    QCOMPARE(Contents(cli.pics), photos);
+    const QStringList args{"rename", "-p", "P",   "-d",         "-s",
+                           "_",      "-o", "out", "pics/a.jpg", "pics/b.jpg"};
+    const QMap<QString, QByteArray> taken{{"P_20240506_1.jpg", "taken"}};
     const QMap<QString, QByteArray> copies{{"P_20240506_1.jpg", "taken"},
                                            {"P_20240506_2.jpg", "B"}};
-    QCOMPARE(Contents(cli.out), copies);
+    // The dry run first, then the run: the same lines.
+    for (const bool dryRun : {true, false}) {
+        const Result r = cli.run(dryRun ? args + QStringList{"-n"} : args);
+        QCOMPARE(r.Exit, 1);
+        QCOMPARE(r.Err, QStringList{"Rename refused:" + cli.pics + "a.jpg To " + cli.out +
+                                    "P_20240506_1.jpg"});
+        QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.out + "P_20240506_2.jpg"});
+        QCOMPARE(Contents(cli.pics), photos);
+        QCOMPARE(Contents(cli.out), dryRun ? taken : copies);
+        QCOMPARE(QFile::exists(cli.journal), !dryRun);
+    }
 
     const Result undo = cli.run({"undo"});
     QCOMPARE(undo.Exit, 0);
-    QCOMPARE(Contents(cli.out), (QMap<QString, QByteArray>{{"P_20240506_1.jpg", "taken"}}));
+    QCOMPARE(Contents(cli.out), taken);
     QCOMPARE(Contents(cli.pics), photos);
 }
 
