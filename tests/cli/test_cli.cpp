@@ -197,6 +197,10 @@ void TestCli::dryRunForetellsTheRunWhichUndoTakesBack()
         {"1.jpg", "two"}, {"2.jpg", "x"}, {"y.jpg", "y"}, {"3.jpg", "bystander"}, {"4.jpg", "tab"}};
     QCOMPARE(Contents(cli.pics), after);
 
+    const Result dryUndo = cli.run({"undo", "-n"});
+    QCOMPARE(dryUndo.Exit, 0);
+    QCOMPARE(dryUndo.Err, QStringList{"Undone: 3 of 3 files."});
+    QCOMPARE(Contents(cli.pics), after);
     const Result undo = cli.run({"undo"});
     QCOMPARE(undo.Exit, 0);
     QCOMPARE(undo.Err, QStringList{"Undone: 3 of 3 files."});
@@ -214,9 +218,15 @@ void TestCli::copyNeverReplaces()
         QVERIFY(testsupport::SetFileTimes(cli.pics + name, QDateTime({2024, 5, 6}, {12, 0}),
                                           QDateTime({2024, 5, 6}, {12, 0})));
     QVERIFY(WriteFile(cli.out + "P_20240506_1.jpg", "taken"));
+    // A date before 1980 is no file date.
+    QVERIFY(WriteFile(cli.pics + "old.jpg", "old"));
+    QVERIFY(testsupport::SetFileTimes(cli.pics + "old.jpg", QDateTime({1975, 1, 1}, {12, 0}),
+                                      QDateTime({1975, 1, 1}, {12, 0})));
+    QMap<QString, QByteArray> sources = photos;
+    sources.insert("old.jpg", "old");
 
-    const QStringList args{"rename", "-p", "P",   "-d",         "-s",
-                           "_",      "-o", "out", "pics/a.jpg", "pics/b.jpg"};
+    const QStringList args{"rename", "-p",  "P",          "-d",         "-s",          "_",
+                           "-o",     "out", "pics/a.jpg", "pics/b.jpg", "pics/old.jpg"};
     const QMap<QString, QByteArray> taken{{"P_20240506_1.jpg", "taken"}};
     const QMap<QString, QByteArray> copies{{"P_20240506_1.jpg", "taken"},
                                            {"P_20240506_2.jpg", "B"}};
@@ -224,10 +234,14 @@ void TestCli::copyNeverReplaces()
     for (const bool dryRun : {true, false}) {
         const Result r = cli.run(dryRun ? args + QStringList{"-n"} : args);
         QCOMPARE(r.Exit, 1);
-        QCOMPARE(r.Err, QStringList{"Rename refused:" + cli.pics + "a.jpg To " + cli.out +
-                                    "P_20240506_1.jpg"});
+        QCOMPARE(r.Err,
+                 (QStringList{
+                     "Cannot read date:" + cli.pics + "old.jpg",
+                     "Rename refused:" + cli.pics + "old.jpg To " + cli.out + "P_3.jpg",
+                     "Rename refused:" + cli.pics + "a.jpg To " + cli.out + "P_20240506_1.jpg",
+                 }));
         QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.out + "P_20240506_2.jpg"});
-        QCOMPARE(Contents(cli.pics), photos);
+        QCOMPARE(Contents(cli.pics), sources);
         QCOMPARE(Contents(cli.out), dryRun ? taken : copies);
         QCOMPARE(QFile::exists(cli.journal), !dryRun);
     }
@@ -235,7 +249,7 @@ void TestCli::copyNeverReplaces()
     const Result undo = cli.run({"undo"});
     QCOMPARE(undo.Exit, 0);
     QCOMPARE(Contents(cli.out), taken);
-    QCOMPARE(Contents(cli.pics), photos);
+    QCOMPARE(Contents(cli.pics), sources);
 }
 
 // A folder queues what the folder list shows, in its order; a file named on its own is queued
