@@ -36,6 +36,14 @@ public:
         fail(row, QStringLiteral("Rename refused:") + source(row) + QStringLiteral(" To ") +
                       lines_.at(row));
     }
+    // The copy itself failed; the row keeps its flag.
+    void copyFailed(int row)
+    {
+        fail(row,
+             QStringLiteral("Rename failed:") + source(row) + QStringLiteral(" To ") +
+                 lines_.at(row),
+             false);
+    }
     void refuseAll(const QVector<int>& rows)
     {
         for (int row : rows)
@@ -173,10 +181,7 @@ void CopyRow(Run& run, Journal& journal, int q, int entry, const QString& runId)
         run.refuse(q);
         break;
     case platform::RenameStatus::Failed:
-        run.fail(q,
-                 QStringLiteral("Rename failed:") + run.source(q) + QStringLiteral(" To ") +
-                     run.line(q),
-                 false);
+        run.copyFailed(q);
         break;
     }
 }
@@ -189,10 +194,7 @@ void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
         return;
     }
     if (!platform::RegularFileExists(run.source(q))) {
-        run.fail(q,
-                 QStringLiteral("Rename failed:") + run.source(q) + QStringLiteral(" To ") +
-                     run.line(q),
-                 false);
+        run.copyFailed(q);
         return;
     }
     disk.copy(run.line(q));
