@@ -1,10 +1,17 @@
 #include "Unit1.h"
+#include "cli/CommandLineMain.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    // Chosen before any application object exists: the command line needs no display.
+    const cli::CommandLine line = cli::ParseCommandLine(cli::Arguments(argc, argv));
+    if (line.What != cli::Command::Window) {
+        QCoreApplication app(argc, argv);
+        return cli::RunCommand(line);
+    }
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quentora.svg")));
     TForm1 form;

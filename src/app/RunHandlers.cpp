@@ -16,8 +16,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -38,12 +36,6 @@ QStringList ListedPaths(const TForm1& form)
     for (const ListRow& row : form.folderRows->rows())
         paths.append(row.Directory + row.Name);
     return paths;
-}
-
-QString NewRunId()
-{
-    return QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + QLatin1Char('-') +
-           QString::number(QCoreApplication::applicationPid(), 36);
 }
 
 } // namespace

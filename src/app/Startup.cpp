@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
+#include "catalogue/Listing.h"
 #include "dialogs/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
@@ -26,7 +27,7 @@ bool EnsureFolder(const QString& path)
 
 void TForm1::FormCreate()
 {
-    filterEdit->setText(QStringLiteral("*.j*g"));
+    filterEdit->setText(PictureMask);
     Panel10->setFixedHeight(0);
     // Hidden as well: a row of no height still lets Tab reach its edit and button.
     Panel10->hide();

@@ -3,19 +3,25 @@
 #include "fileinfo.h"
 #include "platform/DirSearch.h"
 
+std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, TFileInfo& info)
+{
+    TFileInfoRec rec;
+    if (!info.GetInfo(folder + name, rec))
+        return std::nullopt;
+    return ListRow{name, folder, rec.TypeName, QString::number(rec.Size),
+                   DateTimeText(rec.LastAccessTime)};
+}
+
 QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask)
 {
     TFileInfo info;
-    TFileInfoRec rec;
     const QStringList names = platform::FindFiles(folder, mask);
     QVector<ListRow> rows;
     rows.reserve(names.size());
     for (const QString& name : names) {
-        // Not the previous file's details, and no row rather than a wrong one.
-        if (!info.GetInfo(folder + name, rec))
-            continue;
-        rows.append({name, folder, rec.TypeName, QString::number(rec.Size),
-                     DateTimeText(rec.LastAccessTime)});
+        // No row rather than a wrong one for a file that vanished since the search.
+        if (std::optional<ListRow> row = ListFileRow(folder, name, info))
+            rows.append(std::move(*row));
     }
     return rows;
 }

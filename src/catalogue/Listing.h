@@ -3,8 +3,19 @@
 #include "ListRow.h"
 
 #include <QVector>
+#include <optional>
+
+class TFileInfo;
+
+// The folder list's mask: every name with a dot followed by "j" that ends in "g".
+inline constexpr QLatin1String PictureMask("*.j*g");
 
 // The rows of the folder list for `folder` (ending with the separator): one per regular file
 // matching `mask`, in the listing order, with its type, size and last-access date. A file
 // that vanished since the search gets no row.
 [[nodiscard]] QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask);
+
+// The row of the file `name` in `folder` (ending with the separator), as the folder list shows
+// it; nothing when the file is not there.
+[[nodiscard]] std::optional<ListRow> ListFileRow(const QString& folder, const QString& name,
+                                                 TFileInfo& info);

@@ -296,6 +296,12 @@ bool FileExists(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool RegularFileExists(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 QString DirectoryError(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

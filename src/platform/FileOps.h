@@ -70,6 +70,8 @@ int RemoveFilesStartingWith(const QString& folder, const QString& prefix);
 [[nodiscard]] bool DirectoryExists(const QString& path);
 // True when something other than a directory is at `path` (links followed).
 [[nodiscard]] bool FileExists(const QString& path);
+// True when a regular file is at `path` (links followed).
+[[nodiscard]] bool RegularFileExists(const QString& path);
 // The system's text for why `path` cannot be entered as a folder; empty when it can.
 [[nodiscard]] QString DirectoryError(const QString& path);
 // One file or folder on disk, whatever path reaches it.

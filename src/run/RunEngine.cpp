@@ -1,15 +1,16 @@
 #include "RunEngine.h"
 
 #include "CopyRefusals.h"
+#include "PlannedDisk.h"
 #include "catalogue/fileinfo.h"
 #include "catalogue/orvantis_filelib.h"
 #include "platform/FileOps.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 
 namespace {
-
-constexpr qint64 EventsEveryMs = 50;
 
 QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& paths)
 {
@@ -35,6 +36,14 @@ public:
         fail(row, QStringLiteral("Rename refused:") + source(row) + QStringLiteral(" To ") +
                       lines_.at(row));
     }
+    // The copy itself failed; the row keeps its flag.
+    void copyFailed(int row)
+    {
+        fail(row,
+             QStringLiteral("Rename failed:") + source(row) + QStringLiteral(" To ") +
+                 lines_.at(row),
+             false);
+    }
     void refuseAll(const QVector<int>& rows)
     {
         for (int row : rows)
@@ -44,17 +53,18 @@ public:
     {
         if (clearFlag)
             flags_[row] = false;
-        events_.append({row, line, clearFlag, false, {}, {}});
+        events_.append({row, line, clearFlag, false, {}, {}, false});
     }
     void renamed(int row, const QString& name, const QString& date)
     {
-        events_.append({row, {}, false, true, name, date});
+        events_.append({row, {}, false, true, name, date, false});
     }
+    void copied(int row) { events_.append({row, {}, false, false, {}, {}, true}); }
 
     // Reports the events so far when enough time has passed, or always when `now`.
     void report(bool now)
     {
-        if (events_.isEmpty() || (!now && sinceReport_.elapsed() < EventsEveryMs))
+        if (events_.isEmpty() || (!now && sinceReport_.elapsed() < report_.EventsEveryMs))
             return;
         if (report_.Events)
             report_.Events(events_);
@@ -114,8 +124,9 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
     return plan;
 }
 
-// Renames one row's file in its own folder, never over another file.
-void RenameRow(Run& run, Journal* journal, int q, int entry, TFileInfo& info)
+// Renames one row's file in its own folder, never over another file; with `dryRun`, only
+// checks that it would.
+void RenameRow(Run& run, Journal* journal, int q, int entry, TFileInfo& info, PlannedDisk* dryRun)
 {
     const ListRow& c = run.columns(q);
     const QString newName = NameOfPath(run.line(q));
@@ -123,15 +134,23 @@ void RenameRow(Run& run, Journal* journal, int q, int entry, TFileInfo& info)
         run.fail(q, QStringLiteral("Rename failed:same input output file name! ") + c.Name);
         return;
     }
-    if (platform::FileExists(c.Directory + newName)) {
+    const QString from = c.Directory + c.Name;
+    const QString to = c.Directory + newName;
+    if (dryRun ? dryRun->fileAt(to) : platform::FileExists(to)) {
         run.fail(q, QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed "));
         return;
     }
-    const platform::RenameResult r =
-        platform::RenameNoReplace(c.Directory + c.Name, c.Directory + newName);
-    if (r.status != platform::RenameStatus::Ok) {
+    const bool ok = dryRun
+                        ? dryRun->fileAt(from) && !dryRun->taken(to)
+                        : platform::RenameNoReplace(from, to).status == platform::RenameStatus::Ok;
+    if (!ok) {
         run.fail(q, QStringLiteral("Rename failed:") + c.Name + QStringLiteral(" To ") +
                         run.line(q) + QStringLiteral("Path: ") + c.Directory);
+        return;
+    }
+    if (dryRun) {
+        dryRun->rename(from, to);
+        run.renamed(q, newName, c.Date);
         return;
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
@@ -156,20 +175,39 @@ void CopyRow(Run& run, Journal& journal, int q, int entry, const QString& runId)
     switch (platform::CopyNoReplace(run.source(q), run.line(q), options).status) {
     case platform::RenameStatus::Ok:
         (void)journal.done(entry);
+        run.copied(q);
         break;
     case platform::RenameStatus::TargetExists:
         run.refuse(q);
         break;
     case platform::RenameStatus::Failed:
-        run.fail(q,
-                 QStringLiteral("Rename failed:") + run.source(q) + QStringLiteral(" To ") +
-                     run.line(q),
-                 false);
+        run.copyFailed(q);
         break;
     }
 }
 
+// Checks that one row's file could be copied, as CopyRow would find it.
+void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
+{
+    if (disk.taken(run.line(q))) {
+        run.refuse(q);
+        return;
+    }
+    if (!platform::RegularFileExists(run.source(q))) {
+        run.copyFailed(q);
+        return;
+    }
+    disk.copy(run.line(q));
+    run.copied(q);
+}
+
 } // namespace
+
+QString NewRunId()
+{
+    return QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + QLatin1Char('-') +
+           QString::number(QCoreApplication::applicationPid(), 36);
+}
 
 QString CancelledLine(int done, int total)
 {
@@ -194,7 +232,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     QVector<int> entryOf;
     const QVector<PlannedFile> plan = Plan(run, request, entryOf);
     std::optional<Journal> journal;
-    if (!plan.isEmpty()) {
+    if (!plan.isEmpty() && !request.DryRun) {
         journal = Journal::Begin(request.JournalPath, request.Mode, request.RunId,
                                  request.OutputFolder, plan, end.JournalError);
         if (!journal) {
@@ -205,6 +243,8 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     run.report(true);
 
     TFileInfo info;
+    PlannedDisk planned;
+    PlannedDisk* dryRun = request.DryRun ? &planned : nullptr;
     for (; end.Handled < end.Total; ++end.Handled) {
         if (report.Cancelled && report.Cancelled()) {
             end.Cancelled = true;
@@ -213,7 +253,10 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
         const int q = end.Handled;
         if (run.flagged(q)) {
             if (request.Mode == RunMode::Copy) {
-                CopyRow(run, *journal, q, entryOf.at(q), request.RunId);
+                if (dryRun)
+                    CheckCopyRow(run, *dryRun, q);
+                else
+                    CopyRow(run, *journal, q, entryOf.at(q), request.RunId);
             } else {
                 const QString folder = run.columns(q).Directory;
                 const QString problem = platform::DirectoryError(folder);
@@ -222,7 +265,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                     QStringLiteral(" cannot be opened: ") + problem;
                     break;
                 }
-                RenameRow(run, journal ? &*journal : nullptr, q, entryOf.at(q), info);
+                RenameRow(run, journal ? &*journal : nullptr, q, entryOf.at(q), info, dryRun);
             }
         }
         run.report(false);

@@ -19,6 +19,9 @@ struct RunRequest
     QStringList ListedPaths; // the full path of each folder-list row, in order
     QString JournalPath;
     QString RunId; // tells this run's temporary files from another's
+    // Plan and check only: the same refusals and log lines, and the rows that would be renamed
+    // or copied, with no journal and nothing on disk touched.
+    bool DryRun = false;
 };
 
 // One thing the run did to one row, in the order it happened.
@@ -30,6 +33,7 @@ struct RowEvent
     bool Renamed = false;     // in place: the file now has its output line's name
     QString NewName;          // with Renamed: that name
     QString NewDate;          // with Renamed: the date column of the renamed file
+    bool Copied = false;      // copy mode: the copy is in place under its output line
 };
 
 // How a run ended.
@@ -48,7 +52,12 @@ struct RunReport
     std::function<bool()> Cancelled;
     std::function<void(int done, int total)> Progress;
     std::function<void(const QVector<RowEvent>&)> Events;
+    // How long events gather before they are reported; 0 reports each row as it is handled.
+    qint64 EventsEveryMs = 50;
 };
+
+// A run's id, unlike that of any other run of this or another process.
+[[nodiscard]] QString NewRunId();
 
 // The log line of work stopped by the user.
 [[nodiscard]] QString CancelledLine(int done, int total);

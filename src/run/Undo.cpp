@@ -1,5 +1,6 @@
 #include "Undo.h"
 
+#include "PlannedDisk.h"
 #include "platform/FileOps.h"
 
 namespace {
@@ -24,13 +25,17 @@ struct Step
     QString Skipped;   // empty when undone
 };
 
-Step UndoRename(const JournalContents::Entry& e, bool dryRun)
+// With `dryRun`, only checks, against the disk as the entries undone before would leave it.
+Step UndoRename(const JournalContents::Entry& e, PlannedDisk* dryRun)
 {
     if (!SameFile(platform::StampOf(e.File.To), e.File.Source))
         return {false, QStringLiteral("changed or moved since the run")};
-    if (dryRun)
-        return {true, platform::StampOf(e.File.From) ? QStringLiteral("its old name is taken")
-                                                     : QString()};
+    if (dryRun) {
+        if (dryRun->taken(e.File.From))
+            return {true, QStringLiteral("its old name is taken")};
+        dryRun->rename(e.File.To, e.File.From);
+        return {true, {}};
+    }
     const platform::RenameResult r = platform::RenameNoReplace(e.File.To, e.File.From);
     if (r.status == platform::RenameStatus::TargetExists)
         return {true, QStringLiteral("its old name is taken")};
@@ -76,9 +81,11 @@ UndoResult UndoLastRun(const QString& journalPath, bool dryRun)
         return result;
     }
     result.Mode = j->Mode;
+    PlannedDisk planned;
     for (qsizetype i = j->Entries.size() - 1; i >= 0; --i) {
         const JournalContents::Entry& e = j->Entries.at(i);
-        const Step step = j->Mode == RunMode::Copy ? UndoCopy(e, dryRun) : UndoRename(e, dryRun);
+        const Step step = j->Mode == RunMode::Copy ? UndoCopy(e, dryRun)
+                                                   : UndoRename(e, dryRun ? &planned : nullptr);
         // A file the run never got to, and never recorded, is no part of it.
         if (!step.Ours && !e.Done)
             continue;

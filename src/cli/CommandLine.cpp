@@ -1,0 +1,183 @@
+#include "CommandLine.h"
+
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+// One option that takes a value, in its short or long spelling.
+struct ValueOption
+{
+    QString Short;
+    QString Long;
+};
+
+class Reader
+{
+public:
+    explicit Reader(const QStringList& args) : args_(args) {}
+
+    bool atEnd() const { return next_ >= args_.size(); }
+    QString take() { return args_.at(next_++); }
+
+    // The value of `option` when `arg` is it ("-p X", "--prefix X" or "--prefix=X"); nothing
+    // when `arg` is another option. A missing value sets `problem`.
+    std::optional<QString> value(const QString& arg, const ValueOption& option, QString& problem)
+    {
+        if (arg.startsWith(option.Long + QLatin1Char('=')))
+            return arg.mid(option.Long.size() + 1);
+        if (arg != option.Long && (option.Short.isEmpty() || arg != option.Short))
+            return std::nullopt;
+        if (atEnd()) {
+            problem = arg + QStringLiteral(" needs a value");
+            return QString();
+        }
+        return take();
+    }
+
+private:
+    const QStringList& args_;
+    qsizetype next_ = 0;
+};
+
+// A whole number from `low` to `high`, or the problem with `text`.
+qint32 Number(const QString& option, const QString& text, qint32 low, qint32 high, QString& problem)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < low || n > high)
+        problem = option + QStringLiteral(" must be a whole number from ") + QString::number(low) +
+                  QStringLiteral(" to ") + QString::number(high) + QStringLiteral(", not ") + text;
+    return n;
+}
+
+bool IsOption(const QString& arg)
+{
+    return arg.size() > 1 && arg.startsWith(QLatin1Char('-'));
+}
+
+bool IsDryRun(const QString& arg)
+{
+    return arg == QLatin1String("-n") || arg == QLatin1String("--dry-run");
+}
+
+void ReadRename(Reader& in, CommandLine& line)
+{
+    bool dash = false;
+    bool underscore = false;
+    bool optionsEnd = false;
+    while (!in.atEnd() && line.Problem.isEmpty()) {
+        const QString arg = in.take();
+        if (optionsEnd || !IsOption(arg)) {
+            line.Paths.append(arg);
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnd = true;
+        } else if (arg == QLatin1String("-d") || arg == QLatin1String("--date")) {
+            line.Scheme.AddDate = true;
+        } else if (IsDryRun(arg)) {
+            line.DryRun = true;
+        } else if (auto v = in.value(arg, {"-p", "--prefix"}, line.Problem)) {
+            line.Scheme.Prefix = *v;
+        } else if (auto v = in.value(arg, {"-s", "--separator"}, line.Problem)) {
+            dash = *v == QLatin1String("-");
+            underscore = *v == QLatin1String("_");
+            if (!dash && !underscore && line.Problem.isEmpty())
+                line.Problem = QStringLiteral("--separator must be - or _, not ") + *v;
+        } else if (auto v = in.value(arg, {{}, "--start"}, line.Problem)) {
+            line.Scheme.Start = Number("--start", *v, 1, 1000, line.Problem);
+        } else if (auto v = in.value(arg, {{}, "--step"}, line.Problem)) {
+            line.Scheme.Increment = Number("--step", *v, 1, 1000, line.Problem);
+        } else if (auto v = in.value(arg, {{}, "--digits"}, line.Problem)) {
+            line.Scheme.Digits = Number("--digits", *v, 1, 5, line.Problem);
+        } else if (auto v = in.value(arg, {"-o", "--copy-to"}, line.Problem)) {
+            line.CopyTo = *v;
+            if (v->isEmpty() && line.Problem.isEmpty())
+                line.Problem = QStringLiteral("--copy-to needs a folder");
+        } else {
+            line.Problem = QStringLiteral("unknown option ") + arg;
+        }
+    }
+    line.Scheme.Sep = SchemeSeparator(dash, underscore);
+    if (line.Problem.isEmpty() && line.Paths.isEmpty())
+        line.Problem = QStringLiteral("no PATH given");
+}
+
+void ReadUndo(Reader& in, CommandLine& line)
+{
+    while (!in.atEnd() && line.Problem.isEmpty()) {
+        const QString arg = in.take();
+        if (IsDryRun(arg))
+            line.DryRun = true;
+        else if (IsOption(arg))
+            line.Problem = QStringLiteral("unknown option ") + arg;
+        else
+            line.Problem = QStringLiteral("unexpected argument ") + arg;
+    }
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& args)
+{
+    CommandLine line;
+    if (args.isEmpty())
+        return line;
+    Reader in(args);
+    const QString command = in.take();
+    if (command == QLatin1String("--version"))
+        line.What = Command::Version;
+    else if (command == QLatin1String("--help"))
+        line.What = Command::Help;
+    else if (command == QLatin1String("rename"))
+        line.What = Command::Rename;
+    else if (command == QLatin1String("undo"))
+        line.What = Command::Undo;
+    else
+        return line;
+
+    if (line.What == Command::Rename)
+        ReadRename(in, line);
+    else if (line.What == Command::Undo)
+        ReadUndo(in, line);
+    else if (!in.atEnd())
+        line.Problem = QStringLiteral("unexpected argument ") + in.take();
+    return line;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Usage: quentora                  start the desktop program\n"
+        "       quentora --version        print the version\n"
+        "       quentora --help           print this text\n"
+        "       quentora rename [options] PATH...\n"
+        "       quentora undo [-n]        undo the last run, the window's or this one's\n"
+        "                                 (-n: only say what it would do)\n"
+        "\n"
+        "rename queues each PATH in turn: a file, whatever its name, or a folder whose pictures\n"
+        "(*.j*g, regular files not hidden, in the folder list's order). A file given twice is\n"
+        "queued once. Each file is renamed in its own folder, or copied into a folder with\n"
+        "--copy-to; no file is ever replaced.\n"
+        "\n"
+        "  -p, --prefix TEXT       the prefix of every new name\n"
+        "  -d, --date              add the file date (EXIF capture date, else last write)\n"
+        "  -s, --separator - | _   put this character after the prefix and the date\n"
+        "      --start N           the first number, 1 to 1000 (default 1)\n"
+        "      --step N            the increment, 1 to 1000 (default 1)\n"
+        "      --digits N          the least number of digits, 1 to 5 (default 1)\n"
+        "  -o, --copy-to FOLDER    copy into FOLDER instead of renaming in place\n"
+        "  -n, --dry-run           plan and check only; touch nothing\n"
+        "\n"
+        "stdout: one line per file renamed or copied (or that would be), its path, a tab and\n"
+        "its new path, with tabs, line breaks and backslashes in names written as \\t, \\n "
+        "and \\\\.\n"
+        "stderr: the error log's lines.\n"
+        "\n"
+        "Exit status: 0 every file done, 1 some file refused, failed or skipped, 2 bad usage,\n"
+        "130 stopped by Ctrl+C (after the file in hand; the run can be undone).");
+}
+
+} // namespace cli

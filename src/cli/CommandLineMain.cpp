@@ -1,0 +1,40 @@
+#include "CommandLineMain.h"
+
+#include "Console.h"
+#include "RenameCommand.h"
+#include "UndoCommand.h"
+
+#include <QFile>
+
+namespace cli {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QFile::decodeName(argv[i]));
+    return args;
+}
+
+int RunCommand(const CommandLine& line)
+{
+    if (!line.Problem.isEmpty())
+        return BadUsage(line.Problem);
+    switch (line.What) {
+    case Command::Version:
+        PrintOut(QStringLiteral("Quentora " QUENTORA_VERSION));
+        return ExitDone;
+    case Command::Help:
+        PrintOut(UsageText());
+        return ExitDone;
+    case Command::Rename:
+        return RunRename(line);
+    case Command::Undo:
+        return RunUndo(line.DryRun);
+    case Command::Window:
+        break;
+    }
+    return ExitUsage;
+}
+
+} // namespace cli

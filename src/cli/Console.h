@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace cli {
+
+// Exit statuses of the command line.
+enum Exit
+{
+    ExitDone = 0,
+    ExitNotAll = 1, // a file was refused, failed or skipped
+    ExitUsage = 2,
+    ExitInterrupted = 130
+};
+
+// Writes `text` and a line break to stdout, at once, so a reader sees each file as it is done.
+void PrintOut(const QString& text);
+// Writes one line of the error log to stderr, in its display form, as the log shows it.
+void PrintLog(const QString& line);
+// Writes the two paths of one file done: the source, a tab and the new path, each in its
+// display form, so that no name can break the line.
+void PrintDone(const QString& source, const QString& target);
+
+// Says on stderr what is wrong with the command line, and returns ExitUsage.
+int BadUsage(const QString& problem);
+
+} // namespace cli

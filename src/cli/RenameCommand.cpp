@@ -1,0 +1,127 @@
+#include "RenameCommand.h"
+
+#include "Console.h"
+#include "Interrupt.h"
+#include "catalogue/Listing.h"
+#include "catalogue/fileinfo.h"
+#include "catalogue/orvantis_filelib.h"
+#include "naming/OutputLines.h"
+#include "platform/FileOps.h"
+#include "queue/Queueing.h"
+#include "run/RunEngine.h"
+#include "run/Undo.h"
+
+#include <QDir>
+
+namespace cli {
+
+namespace {
+
+// A path as typed, made absolute against the current folder, so that the queue and the
+// journal hold paths that mean the same file whatever folder the program later runs in.
+QString Absolute(const QString& typed)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(typed));
+}
+
+struct Queued
+{
+    QVector<QueueRow> Rows;
+    QStringList Log;
+    QString Problem; // a PATH that is neither a file nor a folder
+};
+
+// The queue of the PATH arguments, in their order: each folder's pictures as the folder list
+// shows them, each file whatever its name.
+Queued QueueArguments(const QStringList& typedPaths)
+{
+    Queued queued;
+    TFileInfo info;
+    for (const QString& typed : typedPaths) {
+        const QString path = Absolute(typed);
+        QVector<ListRow> files;
+        if (platform::DirectoryExists(path)) {
+            files = ListFolderRows(IncludeBackslash(path), PictureMask);
+        } else if (platform::RegularFileExists(path)) {
+            const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+            if (std::optional<ListRow> row =
+                    ListFileRow(path.left(slash + 1), path.mid(slash + 1), info))
+                files.append(*row);
+        } else {
+            queued.Problem = platform::FileExists(path)
+                                 ? typed + QStringLiteral(" is neither a file nor a folder")
+                                 : typed + QStringLiteral(" does not exist");
+            return queued;
+        }
+        queued.Rows += RowsToQueue(queued.Rows, files, queued.Log);
+    }
+    return queued;
+}
+
+} // namespace
+
+int RunRename(const CommandLine& line)
+{
+    QString outputFolder;
+    if (!line.CopyTo.isEmpty()) {
+        outputFolder = Absolute(line.CopyTo);
+        if (!platform::DirectoryExists(outputFolder))
+            return BadUsage(QStringLiteral("the folder ") + line.CopyTo +
+                            QStringLiteral(" does not exist"));
+        outputFolder = IncludeBackslash(outputFolder);
+    }
+    const Queued queued = QueueArguments(line.Paths);
+    if (!queued.Problem.isEmpty())
+        return BadUsage(queued.Problem);
+    CatchInterrupt();
+    for (const QString& logLine : queued.Log)
+        PrintLog(logLine);
+
+    const QVector<QueueRow>& rows = queued.Rows;
+    const bool copyMode = !outputFolder.isEmpty();
+    const OutputLines out = BuildOutputLines(rows, line.Scheme, copyMode, outputFolder,
+                                             [](int) { return !Interrupted(); });
+    for (const QString& logLine : out.Log)
+        PrintLog(logLine);
+    if (!out.Complete) {
+        // No file was touched yet.
+        PrintLog(CancelledLine(0, int(rows.size())));
+        return ExitInterrupted;
+    }
+
+    RunRequest request{rows,         line.Scheme, copyMode ? RunMode::Copy : RunMode::InPlace,
+                       outputFolder, {},          Journal::DefaultPath(),
+                       NewRunId(),   line.DryRun};
+    // The new run's journal replaces the old one, which alone tells a killed run's
+    // temporary files.
+    if (!line.DryRun)
+        RemoveLeftovers(request.JournalPath);
+    int done = 0;
+    RunReport report;
+    report.Cancelled = Interrupted;
+    report.EventsEveryMs = 0;
+    report.Events = [&](const QVector<RowEvent>& events) {
+        for (const RowEvent& e : events) {
+            if (!e.LogLine.isEmpty())
+                PrintLog(e.LogLine);
+            if (e.Renamed || e.Copied) {
+                ++done;
+                PrintDone(rows.at(e.Row).SourcePath, out.Lines.at(e.Row));
+            }
+        }
+    };
+    const RunEnd end = ExecuteRun(request, out.Lines, out.DateMissing, report);
+    if (!end.JournalError.isEmpty()) {
+        PrintLog(QStringLiteral("Cannot write the undo journal: ") + end.JournalError);
+        return ExitNotAll;
+    }
+    if (!end.StopError.isEmpty())
+        PrintLog(end.StopError);
+    if (end.Cancelled) {
+        PrintLog(CancelledLine(end.Handled, end.Total));
+        return ExitInterrupted;
+    }
+    return done == rows.size() ? ExitDone : ExitNotAll;
+}
+
+} // namespace cli

@@ -1,0 +1,27 @@
+#include "PlannedDisk.h"
+
+#include "platform/FileOps.h"
+
+bool PlannedDisk::fileAt(const QString& path) const
+{
+    return added_.contains(path) || (!removed_.contains(path) && platform::FileExists(path));
+}
+
+bool PlannedDisk::taken(const QString& path) const
+{
+    return added_.contains(path) ||
+           (!removed_.contains(path) && platform::IdentityOf(path).has_value());
+}
+
+void PlannedDisk::rename(const QString& from, const QString& to)
+{
+    added_.remove(from);
+    removed_.insert(from);
+    copy(to);
+}
+
+void PlannedDisk::copy(const QString& to)
+{
+    removed_.remove(to);
+    added_.insert(to);
+}

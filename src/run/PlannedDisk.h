@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// The file system as a dry run would leave it: what is on disk now, with the renames and copies
+// planned so far laid over it. Nothing on disk is touched.
+class PlannedDisk
+{
+public:
+    // True when a file (not a folder) would be at `path`.
+    [[nodiscard]] bool fileAt(const QString& path) const;
+    // True when anything at all would be at `path`.
+    [[nodiscard]] bool taken(const QString& path) const;
+
+    void rename(const QString& from, const QString& to);
+    void copy(const QString& to);
+
+private:
+    QSet<QString> added_;
+    QSet<QString> removed_;
+};
