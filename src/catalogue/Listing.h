@@ -2,9 +2,14 @@
 
 #include "ListRow.h"
 
+#include <QStringList>
 #include <QVector>
 
 // The rows of the folder list for `folder` (ending with the separator): one per regular file
 // matching `mask`, in the listing order, with its type, size and last-access date. A file
 // that vanished since the search gets no row.
 [[nodiscard]] QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask);
+
+// The rows for paths dropped from a file manager, in their order: a folder gives its rows as
+// ListFolderRows lists them, a regular file one row of its own, anything else no row.
+[[nodiscard]] QVector<ListRow> DroppedRows(const QStringList& paths, const QString& mask);
