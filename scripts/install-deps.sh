@@ -1,18 +1,38 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, test and run Quentora.
+# Installs what a fresh Debian 12 machine lacks for one task: run (build and run Quentora),
+# test, bench, fuzz or format. Each task installs only what it uses.
 # Safe to run again: it only calls apt-get when a package is missing.
 set -euo pipefail
 
-packages=(
+task=${1:-run}
+
+run=(
   build-essential cmake make pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
-  qt6-base-private-dev
   libgl-dev libxkbcommon-dev
-  libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
-  xvfb xauth fonts-dejavu-core
-  desktop-file-utils
 )
+# One test reaches Qt's platform interface; the install test validates the menu entry and the
+# AppStream metadata.
+test=("${run[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream)
+bench=("${test[@]}" libbenchmark-dev)
+fuzz=(build-essential clang libclang-rt-14-dev)
+format=(clang-format)
+
+case $task in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  bench) packages=("${bench[@]}") ;;
+  fuzz) packages=("${fuzz[@]}") ;;
+  format) packages=("${format[@]}") ;;
+  *) echo "usage: $0 [run|test|bench|fuzz|format]" >&2; exit 2 ;;
+esac
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+  echo "No apt-get here: install the packages for Qt 6 (Core, Gui, Widgets, Test), CMake and a" >&2
+  echo "C++20 compiler yourself, then build with the plain cmake commands in README.md:" >&2
+  echo "  cmake -S . -B build -DQUENTORA_TESTS=OFF && cmake --build build && build/src/quentora" >&2
+  exit 1
+fi
 
 missing=()
 for p in "${packages[@]}"; do

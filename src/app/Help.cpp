@@ -9,7 +9,7 @@
 
 void TForm1::Content1Click()
 {
-    const QString helpFile = HelpFilePath(QCoreApplication::applicationFilePath());
+    const QString helpFile = FindHelpFile(QCoreApplication::applicationFilePath());
     if (!QFileInfo(helpFile).isFile()) {
         platform::Dialogs::message(
             this, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),

@@ -7,3 +7,11 @@ inline constexpr const char* HelpFileName = "quentora.html";
 
 // The full path of the help file beside the executable whose full path is given.
 QString HelpFilePath(const QString& executablePath);
+
+// Where an installation puts the help file for the executable whose full path is given:
+// share/quentora beside the executable's bin folder.
+QString InstalledHelpFilePath(const QString& executablePath);
+
+// The help file found beside the executable or, failing that, where an installation puts it;
+// the path beside the executable when there is none.
+QString FindHelpFile(const QString& executablePath);

@@ -9,6 +9,7 @@
 #include "naming/NameComposer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -66,4 +67,17 @@ void TForm1::OrtusShellTreeView1Change()
 void TForm1::Button3Click()
 {
     OrtusShellTreeView1Change();
+}
+
+void TForm1::folderListViewDrop(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir())
+            continue;
+        // A folder already selected raises no change of the tree, yet is listed again.
+        const QString before = SelectedFolderPath();
+        if (SelectFolder(QDir::cleanPath(path)) && SelectedFolderPath() == before)
+            OrtusShellTreeView1Change();
+        return;
+    }
 }

@@ -1,8 +1,14 @@
 #include "Unit1.h"
+#include "WorkReports.h"
+#include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
+#include "catalogue/Listing.h"
+#include "naming/ShootingOrder.h"
 #include "queue/Queueing.h"
+#include "run/Worker.h"
 
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTreeView>
 #include <algorithm>
 
@@ -26,7 +32,17 @@ QVector<bool> SelectedRows(const QItemSelectionModel& selection, int rowCount)
     return selected;
 }
 
-// Adds folder rows to the queue in folder-list order, logging each file already queued.
+// Adds rows to the queue in their order, logging each file already queued.
+void AddToQueue(TForm1& form, const QVector<ListRow>& files)
+{
+    QStringList log;
+    form.queue->append(RowsToQueue(form.queue->rows(), files, log));
+    for (const QString& line : log)
+        form.LogError(line);
+    form.UpdateCounts();
+}
+
+// Adds folder rows to the queue in folder-list order.
 void AddToQueue(TForm1& form, bool selectedOnly)
 {
     const QVector<ListRow>& folder = form.folderRows->rows();
@@ -37,11 +53,7 @@ void AddToQueue(TForm1& form, bool selectedOnly)
         if (!selectedOnly || selected[i])
             files.append(folder.at(i));
     }
-    QStringList log;
-    form.queue->append(RowsToQueue(form.queue->rows(), files, log));
-    for (const QString& line : log)
-        form.LogError(line);
-    form.UpdateCounts();
+    AddToQueue(form, files);
 }
 
 } // namespace
@@ -72,4 +84,35 @@ void TForm1::ToolButton8Click()
 {
     queue->clear();
     UpdateCounts();
+}
+
+void TForm1::sortByDateButtonClick()
+{
+    if (queue->size() == 0)
+        return;
+    QStringList paths;
+    for (const QueueRow& row : queue->rows())
+        paths.append(row.SourcePath);
+    StartWork(
+        [this, paths](Worker& worker) {
+            ProgressReport progress(this, worker);
+            const int total = int(paths.size());
+            const std::optional<QVector<int>> order = ShootingOrder(paths, [&](int done) {
+                progress(done, total);
+                return !worker.cancelled();
+            });
+            if (order) {
+                worker.post([this, order = *order] {
+                    queue->reorder(order);
+                    // Its lines follow the old order.
+                    outputListBox->clear();
+                });
+            }
+        },
+        {});
+}
+
+void TForm1::readyListViewDrop(const QStringList& paths)
+{
+    AddToQueue(*this, DroppedRows(paths, filterEdit->text()));
 }

@@ -38,6 +38,7 @@ void TForm1::FormCreate()
     if (!EnsureFolder(output))
         ShowHandlerError(this, QStringLiteral("Cannot create ") + output);
     Edit3->setText(output);
+    RestoreSettings();
     G.CurrentFolder.clear();
     G.ListingEnabled = true;
     UpdateExamples();

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "DropTarget.h"
 #include "ErrorDisplay.h"
 #include "InputBlocker.h"
 #include "SpinEdit.h"
@@ -25,6 +26,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     StartWorker();
     WireHandlers();
     RunGuarded(this, [this] { FormCreate(); });
+    CloseWhenAskedByEnvironment();
 }
 
 TForm1::~TForm1()
@@ -61,6 +63,11 @@ void TForm1::WireHandlers()
     wire(this, ToolButton3, &QToolButton::clicked, &TForm1::ToolButton3Click);
     wire(this, ToolButton7, &QToolButton::clicked, &TForm1::ToolButton7Click);
     wire(this, ToolButton8, &QToolButton::clicked, &TForm1::ToolButton8Click);
+    wire(this, sortByDateButton, &QToolButton::clicked, &TForm1::sortByDateButtonClick);
+    connect(new DropTarget(readyListView), &DropTarget::dropped, this,
+            [this](const QStringList& p) { RunGuarded(this, [&] { readyListViewDrop(p); }); });
+    connect(new DropTarget(folderListView), &DropTarget::dropped, this,
+            [this](const QStringList& p) { RunGuarded(this, [&] { folderListViewDrop(p); }); });
 
     wire(this, Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
     wire(this, CheckBox1, &QCheckBox::clicked, &TForm1::CheckBox1Click);
@@ -92,9 +99,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
     RunGuarded(this, [&] { mayClose = Busy() ? CancelWorkToClose() : FormClose(); });
-    if (mayClose)
+    if (mayClose) {
+        SaveSettings();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

@@ -3,6 +3,7 @@
 #include "globalunit.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -84,6 +85,9 @@ public:
     void ToolButton3Click();
     void ToolButton7Click();
     void ToolButton8Click();
+    void sortByDateButtonClick();
+    void readyListViewDrop(const QStringList& paths);
+    void folderListViewDrop(const QStringList& paths);
 
     // Naming scheme.
     void Edit2Change();
@@ -152,6 +156,7 @@ public:
     QToolBar* ToolBar2 = nullptr;
     QToolButton* ToolButton7 = nullptr;
     QToolButton* ToolButton8 = nullptr;
+    QToolButton* sortByDateButton = nullptr;
     QTreeView* readyListView = nullptr;
     QListView* readyListBox = nullptr; // never shown: the source paths and flags of the queue
     QStatusBar* StatusBar4 = nullptr;
@@ -235,6 +240,9 @@ private:
     void BuildViewAndLog();
     void WireHandlers();
     bool FormClose(); // true when the window may close
+    void RestoreSettings();
+    void SaveSettings();
+    void CloseWhenAskedByEnvironment();
     bool CancelWorkToClose();
 
     // Long work on the worker thread, the window taking no other input meanwhile.

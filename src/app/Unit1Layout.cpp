@@ -1,4 +1,5 @@
 // Builds the main window's controls with their designed names, captions, hints and sizes.
+#include "DesignScale.h"
 #include "HelpWindow.h"
 #include "Named.h"
 #include "SnapSplitter.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -38,6 +40,23 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The designed sizes grown with the window's font: set as the window is built, before any
+// control, and read by the helpers below.
+DesignScale Scale;
+
+// The width of a caption as drawn, its access-key marks left out.
+int CaptionWidth(const QWidget* widget, const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&x" shows x, "&&" one "&".
+        if (caption.at(i) == u'&' && ++i == caption.size())
+            break;
+        shown += caption.at(i);
+    }
+    return widget->fontMetrics().horizontalAdvance(shown);
+}
 
 QVBoxLayout* column(QWidget* parent)
 {
@@ -72,7 +91,8 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& caption,
     b->setToolTip(hint);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFixedSize(size);
+    const QSize scaled = Scale(size);
+    b->setFixedSize(std::max(scaled.width(), CaptionWidth(b, caption)), scaled.height());
     bar->addWidget(b);
     return b;
 }
@@ -81,7 +101,7 @@ QStatusBar* makeStatusBar(const char* name, int height, QLabel** panel, QWidget*
 {
     auto* bar = named(new QStatusBar(parent), name);
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(height);
+    bar->setFixedHeight(Scale(height));
     *panel = new QLabel(bar);
     (*panel)->setObjectName(QString::fromLatin1(name) + QLatin1String("Panel"));
     bar->addWidget(*panel, 1);
@@ -101,25 +121,49 @@ QTreeView* reportList(const char* name, QAbstractItemModel* model, QWidget* pare
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setStretchLastSection(false);
-    view->header()->setDefaultSectionSize(50);
+    view->header()->setDefaultSectionSize(Scale(50));
     view->header()->setSectionsMovable(false);
     for (int c = 0; c < ListRowModel::ColumnCount; ++c)
-        view->setColumnWidth(c, 50);
+        view->setColumnWidth(c, Scale(50));
     return view;
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
     auto* l = named(new QLabel(text, parent), name);
-    l->move(x, y);
+    l->move(Scale(x), Scale(y));
     l->adjustSize();
     return l;
 }
 
+// Puts a control at its designed place and size, grown with the font; a push button also
+// grows to show its whole caption.
 template <class W> W* placed(W* widget, int x, int y, int w, int h)
 {
-    widget->setGeometry(x, y, w, h);
+    widget->setGeometry(Scale(x), Scale(y), Scale(w), Scale(h));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const int needed = CaptionWidth(button, button->text()) + Scale(12);
+        button->resize(std::max(button->width(), needed), button->height());
+    }
     return widget;
+}
+
+// Room for every child, hidden ones included, and a margin.
+void MakeRoomForChildren(QWidget* parent, int margin)
+{
+    QRect all;
+    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        all |= child->geometry();
+    parent->setMinimumSize(parent->minimumSize().expandedTo(
+        QSize(all.right() + 1 + margin, all.bottom() + 1 + margin)));
+}
+
+// A hint with the shortcut that does the same.
+void AddShortcut(QToolButton* button, const QKeySequence& keys)
+{
+    button->setShortcut(keys);
+    button->setToolTip(button->toolTip() + QStringLiteral(" (") +
+                       keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
 }
 
 } // namespace
@@ -127,11 +171,10 @@ template <class W> W* placed(W* widget, int x, int y, int w, int h)
 void TForm1::BuildLayout()
 {
     setWindowTitle(QStringLiteral("Quentora"));
-    // The designed font is 11 pixels high; the fixed places of the controls rely on it.
-    QFont designed = font();
-    designed.setPixelSize(11);
-    setFont(designed);
-    resize(847, 656);
+    // The designed font is 11 pixels high; a larger desktop font grows the fixed places with it.
+    setFont(WindowFont(font()));
+    Scale = DesignScale(font());
+    resize(Scale(QSize(847, 656)));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(WindowPlacement(size(), screen->availableGeometry(), UsualWindowFrame));
 
@@ -153,10 +196,10 @@ void TForm1::BuildLayout()
 
     Splitter2->setStretchFactor(0, 0);
     Splitter2->setStretchFactor(1, 1);
-    Splitter2->setSizes({217, 847 - 217 - 3});
+    Splitter2->setSizes({Scale(217), Scale(847 - 217 - 3)});
     Splitter3->setStretchFactor(0, 0);
     Splitter3->setStretchFactor(1, 1);
-    Splitter3->setSizes({201, 847 - 217 - 201 - 6});
+    Splitter3->setSizes({Scale(201), Scale(847 - 217 - 201 - 6)});
     for (QWidget* pane : {Panel1, Panel6, static_cast<QWidget*>(PageControl3)})
         pane->setMinimumSize(SnapSplitter::SnapSize, SnapSplitter::SnapSize);
 
@@ -202,7 +245,7 @@ void TForm1::BuildFolderPane()
     Panel2->setFrameShape(QFrame::Panel);
     Panel2->setFrameShadow(QFrame::Raised);
     Splitter1->addWidget(Panel2);
-    Splitter1->setSizes({185, 400});
+    Splitter1->setSizes({Scale(185), Scale(400)});
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     auto* panel2Layout = column(Panel2);
@@ -217,7 +260,7 @@ void TForm1::BuildFolderPane()
     panel3Layout->setSpacing(0);
 
     Panel10 = named(new QWidget(Panel3), "Panel10");
-    Panel10->setFixedHeight(25);
+    Panel10->setFixedHeight(Scale(25));
     Label8 = label(Panel10, "Label8", QStringLiteral("Filter:"), 8, 2);
     filterEdit = placed(named(new QLineEdit(QStringLiteral("*.jpg"), Panel10), "filterEdit"), 40, 0,
                         105, 21);
@@ -236,6 +279,8 @@ void TForm1::BuildFolderPane()
     ToolButton3 =
         toolButton(ToolBar1, "ToolButton3", QStringLiteral(">>"),
                    QStringLiteral("Add all images to 'Files to name' list"), QSize(19, 21));
+    AddShortcut(ToolButton1, QKeySequence(Qt::CTRL | Qt::Key_Right));
+    AddShortcut(ToolButton3, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
     // The designed 19 pixels leave no room for the bar's own margins round the buttons.
     ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
     panel3Layout->addWidget(ToolBar1, 1, 1);
@@ -259,12 +304,15 @@ void TForm1::BuildQueuePane()
 
     auto* tab = column(TabSheet4);
     ToolBar2 = toolBar("ToolBar2", TabSheet4);
-    ToolBar2->setFixedHeight(25);
+    ToolBar2->setFixedHeight(Scale(25));
     ToolButton7 = toolButton(ToolBar2, "ToolButton7", QStringLiteral("Remove"),
                              QStringLiteral("Remove the selected images from 'Files to name' list"),
                              QSize(47, 21));
     ToolButton8 = toolButton(ToolBar2, "ToolButton8", QStringLiteral("Clear"),
                              QStringLiteral("Clear 'Files to name' list"), QSize(47, 21));
+    sortByDateButton = toolButton(
+        ToolBar2, "sortByDateButton", QStringLiteral("By date"),
+        QStringLiteral("Order the queue by the date each picture was taken"), QSize(47, 21));
     tab->addWidget(ToolBar2);
     auto* shown = new QueueColumns(this);
     shown->setSourceModel(queue);
@@ -286,7 +334,7 @@ void TForm1::BuildWorkPane()
     layout->addWidget(PageControl1, 1);
 
     Panel7 = named(new QWidget(Panel5), "Panel7");
-    Panel7->setFixedHeight(66);
+    Panel7->setFixedHeight(Scale(66));
     layout->addWidget(Panel7);
     Panel8 = placed(named(new QWidget(Panel7), "Panel8"), 0, 0, 0, 9);
     ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
@@ -296,7 +344,7 @@ void TForm1::BuildWorkPane()
     auto* strip = column(Panel7);
     strip->addWidget(Panel8);
     strip->addStretch(1);
-    Panel8->setFixedHeight(16);
+    Panel8->setFixedHeight(Scale(16));
     previewButton = placed(
         named(new QPushButton(QStringLiteral("&Preview"), Panel7), "previewButton"), 8, 24, 97, 33);
     renameButton = placed(named(new QPushButton(QStringLiteral("&Rename"), Panel7), "renameButton"),
@@ -324,9 +372,9 @@ void TForm1::BuildRenameOption()
 
     Label1 = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);
     // In this font a label can reach its field's designed place; keep a gap after it.
-    constexpr int labelGap = 6;
-    Edit2 = placed(named(new QLineEdit(t), "Edit2"),
-                   std::max(40, Label1->geometry().right() + 1 + labelGap), 8, 185, 21);
+    const int labelGap = Scale(6);
+    Edit2 = placed(named(new QLineEdit(t), "Edit2"), 40, 8, 185, 21);
+    Edit2->move(std::max(Edit2->x(), Label1->geometry().right() + 1 + labelGap), Edit2->y());
     CheckBox1 = placed(named(new QCheckBox(QStringLiteral("Add the file date"), t), "CheckBox1"),
                        40, 32, 97, 17);
     CheckBox2 = placed(named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144,
@@ -337,18 +385,19 @@ void TForm1::BuildRenameOption()
     // character boxes clear of the date box.
     for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox4})
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-    const int charColumn = std::max(CheckBox2->x(), CheckBox1->geometry().right() + 8);
+    const int charColumn = std::max(CheckBox2->x(), CheckBox1->geometry().right() + Scale(8));
     CheckBox2->move(charColumn, CheckBox2->y());
     CheckBox4->move(charColumn, CheckBox4->y());
 
     Label2 = label(t, "Label2", QStringLiteral("Start"), 8, 72);
     Label3 = label(t, "Label3", QStringLiteral("Increament"), 8, 104);
     Label4 = label(t, "Label4", QStringLiteral("Mni Digital"), 8, 136);
-    int spinColumn = 72;
+    int spinColumn = Scale(72);
     for (const QLabel* l : {Label2, Label3, Label4})
         spinColumn = std::max(spinColumn, l->geometry().right() + 1 + labelGap);
     auto spin = [t, spinColumn](const char* name, int y, int max) {
-        auto* s = placed(named(new SpinEdit(t), name), spinColumn, y, 73, 22);
+        auto* s = placed(named(new SpinEdit(t), name), 0, y, 73, 22);
+        s->move(spinColumn, s->y());
         s->setRange(1, max);
         s->setValue(1);
         return s;
@@ -386,6 +435,8 @@ void TForm1::BuildRenameOption()
         named(new QPushButton(QStringLiteral("Lauch the output directory"), GroupBox2), "Button1"),
         16, 40, 153, 25);
     GroupBox2->hide();
+    MakeRoomForChildren(GroupBox2, Scale(8));
+    MakeRoomForChildren(TabSheet1, Scale(8));
 
     QWidget::setTabOrder(Edit2, CheckBox1);
     QWidget::setTabOrder(CheckBox1, CheckBox2);
@@ -406,7 +457,7 @@ void TForm1::BuildViewAndLog()
     PageControl1->addTab(TabSheet2, QStringLiteral("View"));
     auto* view = column(TabSheet2);
     ToolBar3 = toolBar("ToolBar3", TabSheet2);
-    ToolBar3->setFixedHeight(25);
+    ToolBar3->setFixedHeight(Scale(25));
     ToolButton9 = toolButton(ToolBar3, "ToolButton9", QStringLiteral("Reset"),
                              QStringLiteral("reset to original size"), QSize(46, 21));
     ToolButton11 = toolButton(ToolBar3, "ToolButton11", QStringLiteral("Fit"),
@@ -424,13 +475,13 @@ void TForm1::BuildViewAndLog()
     PageControl1->addTab(TabSheet3, QStringLiteral("Error Log"));
     auto* log = column(TabSheet3);
     ToolBar4 = toolBar("ToolBar4", TabSheet3);
-    ToolBar4->setFixedHeight(25);
+    ToolBar4->setFixedHeight(Scale(25));
     ToolButton12 = toolButton(ToolBar4, "ToolButton12", QStringLiteral(" Clear "),
                               QStringLiteral("Clear log"), QSize(37, 21));
     ToolBar4->addSeparator()->setObjectName(QStringLiteral("ToolButton13"));
     CheckBox3 =
         named(new QCheckBox(QStringLiteral("Clear log before rename"), ToolBar4), "CheckBox3");
-    CheckBox3->setMinimumSize(156, 21);
+    CheckBox3->setMinimumSize(Scale(QSize(156, 21)));
     ToolBar4->addWidget(CheckBox3);
     log->addWidget(ToolBar4);
     logMemo = named(new QPlainTextEdit(TabSheet3), "logMemo");

@@ -1,7 +1,12 @@
 #include "Listing.h"
 
 #include "fileinfo.h"
+#include "orvantis_filelib.h"
 #include "platform/DirSearch.h"
+#include "platform/FileOps.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, TFileInfo& info)
 {
@@ -22,6 +27,23 @@ QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask)
         // No row rather than a wrong one for a file that vanished since the search.
         if (std::optional<ListRow> row = ListFileRow(folder, name, info))
             rows.append(std::move(*row));
+    }
+    return rows;
+}
+
+QVector<ListRow> DroppedRows(const QStringList& paths, const QString& mask)
+{
+    TFileInfo info;
+    QVector<ListRow> rows;
+    for (const QString& path : paths) {
+        const QFileInfo dropped(QDir::cleanPath(path));
+        if (platform::DirectoryExists(dropped.filePath())) {
+            rows += ListFolderRows(IncludeBackslash(dropped.filePath()), mask);
+        } else if (platform::RegularFileExists(dropped.filePath())) {
+            if (std::optional<ListRow> row =
+                    ListFileRow(IncludeBackslash(dropped.path()), dropped.fileName(), info))
+                rows.append(std::move(*row));
+        }
     }
     return rows;
 }

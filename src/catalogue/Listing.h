@@ -2,6 +2,7 @@
 
 #include "ListRow.h"
 
+#include <QStringList>
 #include <QVector>
 #include <optional>
 
@@ -19,3 +20,7 @@ inline constexpr QLatin1String PictureMask("*.j*g");
 // it; nothing when the file is not there.
 [[nodiscard]] std::optional<ListRow> ListFileRow(const QString& folder, const QString& name,
                                                  TFileInfo& info);
+
+// The rows for paths dropped from a file manager, in their order: a folder gives its rows as
+// ListFolderRows lists them, a regular file one row of its own, anything else no row.
+[[nodiscard]] QVector<ListRow> DroppedRows(const QStringList& paths, const QString& mask);

@@ -68,3 +68,18 @@ std::optional<QString> PictureDate(const QString& path)
         return CompactDate(FirstWord(text));
     return FileDate(file);
 }
+
+std::optional<QDateTime> PictureDateTime(const QString& path)
+{
+    const FileHandle file(path);
+    if (file.fd < 0)
+        return std::nullopt;
+    const QDateTime taken = QDateTime::fromString(TrimText(ExifDateText(file.fd, path)),
+                                                  QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    if (taken.isValid())
+        return taken;
+    struct stat st;
+    if (fstat(file.fd, &st) != 0)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+}

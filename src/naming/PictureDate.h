@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -14,3 +15,7 @@
 // last-write date in local time. No value when the file cannot be opened or its last-write
 // time lies outside 1980 to 2107.
 [[nodiscard]] std::optional<QString> PictureDate(const QString& path);
+
+// When a picture was taken, to the second: its EXIF DateTimeOriginal ("YYYY:MM:DD HH:MM:SS",
+// local time), else its last-write time. No value when the file cannot be opened.
+[[nodiscard]] std::optional<QDateTime> PictureDateTime(const QString& path);

@@ -65,3 +65,16 @@ void QueueModel::setRow(int i, QueueRow row)
     rows_[i] = std::move(row);
     Q_EMIT dataChanged(index(i, 0), index(i, SourcePathColumn));
 }
+
+void QueueModel::reorder(const QVector<int>& order)
+{
+    if (order.size() != rows_.size())
+        return;
+    beginResetModel();
+    QVector<QueueRow> sorted;
+    sorted.reserve(rows_.size());
+    for (int from : order)
+        sorted.append(rows_.at(from));
+    rows_ = std::move(sorted);
+    endResetModel();
+}

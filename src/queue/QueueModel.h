@@ -44,6 +44,8 @@ public:
     void removeRowsAt(const QVector<int>& indices);
     void clear();
     void setRow(int i, QueueRow row);
+    // Puts the rows in `order`: entry i is the index of the row that goes to place i.
+    void reorder(const QVector<int>& order);
     void setFlag(int i, bool flag) { rows_[i].Flag = flag; }
     void setDateMissing(int i, bool missing) { rows_[i].DateMissing = missing; }
 

@@ -5,6 +5,7 @@
 #include "dialogs/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -72,6 +73,35 @@ private Q_SLOTS:
         QFETCH(QString, executable);
         QFETCH(QString, expected);
         QCOMPARE(HelpFilePath(executable), expected);
+    }
+
+    // An installation puts the help file under share/quentora; one beside the executable, as
+    // in the build tree, comes first.
+    void findHelpFile_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("installed only") << false << true << "share/quentora/quentora.html";
+        QTest::newRow("both") << true << true << "bin/quentora.html";
+        QTest::newRow("neither") << false << false << "bin/quentora.html";
+    }
+
+    void findHelpFile()
+    {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QString, expected);
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/quentora")));
+        if (beside)
+            testsupport::WriteFile(prefix.filePath(QStringLiteral("bin/quentora.html")), "x");
+        if (installed)
+            testsupport::WriteFile(prefix.filePath(QStringLiteral("share/quentora/quentora.html")),
+                                   "x");
+        QCOMPARE(FindHelpFile(prefix.filePath(QStringLiteral("bin/quentora"))),
+                 prefix.filePath(expected));
     }
 
     void contentShowsTableOfContents()

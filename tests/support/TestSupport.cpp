@@ -12,6 +12,8 @@ namespace testsupport {
 void SetHome(const QString& path)
 {
     qputenv("HOME", QFile::encodeName(path));
+    // The settings then go to $HOME/.config, never to the real user's configuration.
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 WindowFixture::WindowFixture()

@@ -29,7 +29,7 @@ struct WindowFixture
 // A queue row for the file `name` in `dir` (which ends with "/"), as the add buttons make it.
 [[nodiscard]] QueueRow QueuedFile(const QString& dir, const QString& name);
 
-// Points HOME at `path` for the windows made from now on.
+// Points HOME at `path` for the windows made from now on, their settings included.
 void SetHome(const QString& path);
 
 // Writes `bytes` to `path`, creating the file; false when it cannot.
