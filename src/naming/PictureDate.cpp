@@ -71,15 +71,15 @@ std::optional<QString> PictureDate(const QString& path)
 
 std::optional<QDateTime> PictureDateTime(const QString& path)
 {
-    const FileHandle file(path);
-    if (file.fd < 0)
+    const platform::ReadOnlyFile file(path);
+    if (!file.isOpen())
         return std::nullopt;
-    const QDateTime taken = QDateTime::fromString(TrimText(ExifDateText(file.fd, path)),
+    const QDateTime taken = QDateTime::fromString(TrimText(ExifDateText(file.descriptor(), path)),
                                                   QStringLiteral("yyyy:MM:dd HH:mm:ss"));
     if (taken.isValid())
         return taken;
-    struct stat st;
-    if (fstat(file.fd, &st) != 0)
+    const std::optional<platform::FileTime> written = file.lastWrite();
+    if (!written)
         return std::nullopt;
-    return QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+    return QDateTime::fromSecsSinceEpoch(written->Seconds);
 }

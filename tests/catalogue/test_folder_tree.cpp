@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "catalogue/FolderModel.h"
 #include "app/FolderTreeModel.h"
+#include "catalogue/FolderModel.h"
 
 #include <QDir>
 #include <QItemSelectionModel>
@@ -189,7 +189,8 @@ void TestFolderTree::manyChangesAtOnce()
     for (const QString& name : before)
         QVERIFY(d.mkdir(name));
     QCOMPARE(childNames(dir_->path()), before);
-    const QModelIndex parent = form().folderTree->indexOfPath(dir_->path());
+    // Other programs make and remove folders beside this one meanwhile: its row may move.
+    const QPersistentModelIndex parent = form().folderTree->indexOfPath(dir_->path());
     QList<QPair<QPersistentModelIndex, QString>> kept; // a view's hold on the folders that stay
     for (int r = 0; r < before.size(); ++r) {
         if (after.contains(before[r]))
@@ -205,7 +206,7 @@ void TestFolderTree::manyChangesAtOnce()
     for (int r = 0; r < after.size(); ++r) {
         const QModelIndex child = form().folderTree->index(r, 0, parent);
         QCOMPARE(child.row(), r);
-        QCOMPARE(child.parent(), parent);
+        QCOMPARE(child.parent(), QModelIndex(parent));
         QCOMPARE(form().folderTree->pathOf(child), d.filePath(after[r]));
     }
     for (const auto& [index, name] : kept)

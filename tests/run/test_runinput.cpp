@@ -78,6 +78,7 @@ void TestRunInput::inputDuringRunDoesNotActAfterIt()
         QVERIFY(r.queueAll(r.photos));
     } else {
         QTRY_VERIFY(QFile::exists(r.photos + "T1.jpg"));
+        QVERIFY(testsupport::WaitIdle(form));
     }
     form.Edit2->setText("U");
 
