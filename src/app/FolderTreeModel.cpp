@@ -1,5 +1,7 @@
 #include "FolderTreeModel.h"
 
+#include "catalogue/EscapedForDisplay.h"
+
 #include "platform/DirSearch.h"
 
 #include <QAbstractFileIconProvider>
@@ -137,10 +139,10 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
     const Node* node = nodeOf(index);
     switch (role) {
     case Qt::DisplayRole:
-        return node->name;
+        return EscapedForDisplay(node->name);
     case Qt::ToolTipRole:
         // A tooltip reads a text that looks like markup as rich text; the path is escaped.
-        return Qt::convertFromPlainText(node->path, Qt::WhiteSpacePre);
+        return Qt::convertFromPlainText(EscapedForDisplay(node->path), Qt::WhiteSpacePre);
     case Qt::DecorationRole: {
         static const QIcon folderIcon =
             QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder);

@@ -37,5 +37,5 @@ void TForm1::Button1Click()
 {
     // The field's text as it stands: a relative text stays a relative address and an empty
     // one an empty address, which the desktop declines without a word.
-    platform::Dialogs::openUrl(QUrl::fromLocalFile(Edit3->text()));
+    platform::Dialogs::openUrl(platform::LocalFileUrl(Edit3->text()));
 }

@@ -1,5 +1,7 @@
 #include "OutputListBox.h"
 
+#include "catalogue/EscapedForDisplay.h"
+
 #include <QScrollBar>
 #include <QStringListModel>
 
@@ -14,16 +16,22 @@ OutputListBox::OutputListBox(QWidget* parent)
 
 QStringList OutputListBox::lines() const
 {
-    return model_->stringList();
+    return lines_;
 }
 
 void OutputListBox::setLines(const QStringList& lines)
 {
-    model_->setStringList(lines);
+    lines_ = lines;
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const QString& line : lines)
+        shown.append(EscapedForDisplay(line));
+    model_->setStringList(shown);
 }
 
 void OutputListBox::clear()
 {
+    lines_.clear();
     model_->setStringList({});
 }
 
@@ -50,7 +58,8 @@ void FitHorizontalExtent(OutputListBox* box)
 {
     const QFontMetrics metrics(box->font());
     int widest = 0;
-    for (const QString& line : box->lines())
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QAbstractItemModel* shown = box->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(shown->index(row, 0).data().toString()));
     box->setHorizontalExtent(widest + 5);
 }

@@ -25,6 +25,7 @@ protected:
     void updateGeometries() override;
 
 private:
+    QStringList lines_; // the paths; the view shows them in their escaped display form
     QStringListModel* model_;
     int extent_ = 0;
 };

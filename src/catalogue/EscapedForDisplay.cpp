@@ -1,5 +1,7 @@
 #include "EscapedForDisplay.h"
 
+#include "platform/PathCodec.h"
+
 namespace {
 
 bool Unprintable(QChar c)
@@ -35,7 +37,10 @@ QString EscapedForDisplay(const QString& text)
             out += QLatin1String("\\t");
             break;
         default:
-            if (Unprintable(c))
+            if (const int byte = platform::EscapedByte(c))
+                out += QLatin1String("\\x") +
+                       QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            else if (Unprintable(c))
                 out += QLatin1String("\\u") +
                        QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0'));
             else

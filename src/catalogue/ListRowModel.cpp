@@ -1,5 +1,7 @@
 #include "ListRowModel.h"
 
+#include "EscapedForDisplay.h"
+
 int ListRowModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
@@ -11,10 +13,11 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const
         return {};
     const ListRow& r = listRow(index.row());
     switch (index.column()) {
+    // A name shows every byte it holds, and a line break as "\n": no two names look alike.
     case NameColumn:
-        return r.Name;
+        return EscapedForDisplay(r.Name);
     case DirectoryColumn:
-        return r.Directory;
+        return EscapedForDisplay(r.Directory);
     case TypeColumn:
         return r.Type;
     case SizeColumn:

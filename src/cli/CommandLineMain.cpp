@@ -3,8 +3,8 @@
 #include "Console.h"
 #include "RenameCommand.h"
 #include "UndoCommand.h"
+#include "platform/PathCodec.h"
 
-#include <QFile>
 
 namespace cli {
 
@@ -12,7 +12,7 @@ QStringList Arguments(int argc, char* argv[])
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args.append(QFile::decodeName(argv[i]));
+        args.append(platform::DecodePath(argv[i]));
     return args;
 }
 

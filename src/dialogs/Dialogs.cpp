@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "platform/PathCodec.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -81,6 +83,18 @@ std::optional<QString> Dialogs::existingDirectory(QWidget* parent, const QString
     if (folder.isEmpty())
         return std::nullopt;
     return folder;
+}
+
+QUrl LocalFileUrl(const QString& path)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (EncodePath(path) == path.toUtf8())
+        return url;
+    // Bytes that are no UTF-8 go into the address as they are, percent-encoded.
+    QUrl exact = url;
+    exact.setPath(QString::fromLatin1(EncodePath(url.path()).toPercentEncoding("/")),
+                  QUrl::TolerantMode);
+    return exact;
 }
 
 void Dialogs::openUrl(const QUrl& url)

@@ -52,4 +52,8 @@ public:
     static QList<QUrl> takeOpened();
 };
 
+// The file address of a local path, whatever bytes its name holds; a relative path stays a
+// relative address.
+[[nodiscard]] QUrl LocalFileUrl(const QString& path);
+
 } // namespace platform

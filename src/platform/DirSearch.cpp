@@ -1,6 +1,6 @@
 #include "DirSearch.h"
+#include "PathCodec.h"
 
-#include <QFile>
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -45,7 +45,7 @@ Kind KindOf(int dirFd, const dirent* entry)
 // Calls `take` with each entry of `folder` except "." and "..".
 template <class F> void ForEachEntry(const QString& folder, F&& take)
 {
-    const QByteArray encoded = QFile::encodeName(folder);
+    const QByteArray encoded = EncodePath(folder);
     if (encoded.isEmpty())
         return;
     DIR* dir = opendir(encoded.constData());
@@ -136,7 +136,7 @@ QStringList FindFiles(const QString& folder, const QString& mask)
     ForEachEntry(folder, [&](int fd, const dirent* entry) {
         if (entry->d_name[0] == '.')
             return;
-        const QString name = QFile::decodeName(entry->d_name);
+        const QString name = DecodePath(entry->d_name);
         if (MatchesMask(name, mask) && KindOf(fd, entry) == Kind::File)
             names.append(name);
     });
@@ -149,7 +149,7 @@ QStringList FindFolders(const QString& folder)
     QStringList names;
     ForEachEntry(folder, [&](int fd, const dirent* entry) {
         if (KindOf(fd, entry) == Kind::Folder)
-            names.append(QFile::decodeName(entry->d_name));
+            names.append(DecodePath(entry->d_name));
     });
     SortNames(names);
     return names;

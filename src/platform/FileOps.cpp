@@ -1,7 +1,7 @@
 #include "FileOps.h"
+#include "PathCodec.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -188,8 +188,8 @@ int fillAndPlace(int source, const struct stat& info, Fd& temp, const QByteArray
     }
     if (const int rc = temp.close())
         return rc;
-    beforeRename(QFile::decodeName(tempPath), target);
-    return moveNoReplace(tempPath, QFile::encodeName(target));
+    beforeRename(DecodePath(tempPath), target);
+    return moveNoReplace(tempPath, EncodePath(target));
 }
 
 RenameResult resultOf(int code)
@@ -210,17 +210,17 @@ RenameResult notRegular(const struct stat& info)
 RenameResult RenameNoReplace(const QString& from, const QString& to)
 {
     beforeRename(from, to);
-    return resultOf(moveNoReplace(QFile::encodeName(from), QFile::encodeName(to)));
+    return resultOf(moveNoReplace(EncodePath(from), EncodePath(to)));
 }
 
 RenameResult CopyNoReplace(const QString& source, const QString& target, const CopyOptions& options)
 {
-    const QByteArray to = QFile::encodeName(target);
+    const QByteArray to = EncodePath(target);
     struct stat existing;
     if (::lstat(to.constData(), &existing) == 0)
         return resultOf(EEXIST);
 
-    const QByteArray from = QFile::encodeName(source);
+    const QByteArray from = EncodePath(source);
     struct stat info;
     if (::stat(from.constData(), &info) != 0)
         return resultOf(errno);
@@ -240,7 +240,7 @@ RenameResult CopyNoReplace(const QString& source, const QString& target, const C
         pattern += '/';
     pattern += ".quentora-";
     if (!options.TempTag.isEmpty())
-        pattern += QFile::encodeName(options.TempTag) + '-';
+        pattern += EncodePath(options.TempTag) + '-';
     pattern += "XXXXXX";
     Fd temp(::mkostemp(pattern.data(), O_CLOEXEC));
     if (temp.get() < 0)
@@ -254,13 +254,13 @@ RenameResult CopyNoReplace(const QString& source, const QString& target, const C
 
 QString RemoveFile(const QString& path)
 {
-    return ::unlink(QFile::encodeName(path).constData()) == 0 ? QString() : systemText(errno);
+    return ::unlink(EncodePath(path).constData()) == 0 ? QString() : systemText(errno);
 }
 
 int RemoveFilesStartingWith(const QString& folder, const QString& prefix)
 {
-    const QByteArray start = QFile::encodeName(prefix);
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    const QByteArray start = EncodePath(prefix);
+    DIR* dir = ::opendir(EncodePath(folder).constData());
     if (!dir)
         return 0;
     int removed = 0;
@@ -279,7 +279,7 @@ int RemoveFilesStartingWith(const QString& folder, const QString& prefix)
 std::optional<FileStamp> StampOf(const QString& path)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(EncodePath(path).constData(), &info) != 0)
         return std::nullopt;
     return stampOf(info);
 }
@@ -287,24 +287,24 @@ std::optional<FileStamp> StampOf(const QString& path)
 bool DirectoryExists(const QString& path)
 {
     struct stat info;
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return ::stat(EncodePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool FileExists(const QString& path)
 {
     struct stat info;
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return ::stat(EncodePath(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 bool RegularFileExists(const QString& path)
 {
     struct stat info;
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(EncodePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 QString DirectoryError(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = EncodePath(path);
     struct stat info;
     if (::stat(name.constData(), &info) != 0)
         return systemText(errno);
@@ -318,7 +318,7 @@ QString DirectoryError(const QString& path)
 std::optional<FileIdentity> IdentityOf(const QString& path)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(EncodePath(path).constData(), &info) != 0)
         return std::nullopt;
     return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
 }

@@ -1,6 +1,7 @@
 #include "FileStatus.h"
+#include "PathCodec.h"
 
-#include <QFile>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +18,7 @@ FileTime TimeOf(const struct statx_timestamp& ts)
 
 std::optional<FileStatus> StatusOf(const QString& path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = EncodePath(path);
     struct statx st = {};
     if (encoded.isEmpty() ||
         ::statx(AT_FDCWD, encoded.constData(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
@@ -32,7 +33,7 @@ std::optional<FileStatus> StatusOf(const QString& path)
 }
 
 ReadOnlyFile::ReadOnlyFile(const QString& path)
-    : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    : fd_(::open(EncodePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
 {
 }
 
@@ -48,6 +49,27 @@ std::optional<FileTime> ReadOnlyFile::lastWrite() const
     if (::fstat(fd_, &st) != 0)
         return std::nullopt;
     return FileTime{qint64(st.st_mtim.tv_sec), quint32(st.st_mtim.tv_nsec)};
+}
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
+{
+    const ReadOnlyFile file(path);
+    struct stat st;
+    if (!file.isOpen() || ::fstat(file.descriptor(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size > maxBytes)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(file.descriptor(), bytes.data() + done,
+                                  size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        done += n;
+    }
+    return bytes;
 }
 
 } // namespace platform

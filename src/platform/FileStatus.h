@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -45,5 +46,9 @@ public:
 private:
     int fd_;
 };
+
+// The whole content of the regular file at `path`, read without ever blocking; nothing when
+// it is not a regular file, is larger than `maxBytes` or cannot be read.
+[[nodiscard]] std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes);
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "LockedFile.h"
+#include "PathCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ LockedFile LockedFile::Open(const QString& path, QString& error)
         error = QStringLiteral("cannot create the folder ") + folder;
         return {};
     }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(EncodePath(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = qt_error_string(errno);
         return {};
@@ -116,7 +117,7 @@ QString LockedFile::sync()
 
 std::optional<QByteArray> ReadWholeFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(EncodePath(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     std::optional<QByteArray> bytes = readFd(fd);

@@ -1,9 +1,9 @@
 #include "PictureLoader.h"
 
 #include "Lanczos.h"
+#include "platform/FileStatus.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -51,14 +51,13 @@ void PictureLoader::open(const QString& path)
     clear();
     // Only regular files: reading a pipe or device could block for ever. No file larger than the
     // largest picture decoded is read.
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || info.size() > MaxPicturePixels * 4 || !file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> content = platform::ReadRegularFile(path, MaxPicturePixels * 4);
+    if (!content)
         return;
     // The file is read once: every later decode (another zoom, another pane size) works from
     // these bytes, so renaming or removing the file no longer matters to the picture shown.
-    bytes_ = file.readAll();
-    format_ = info.suffix().toLower().toLatin1();
+    bytes_ = std::move(*content);
+    format_ = QFileInfo(path).suffix().toLower().toLatin1();
     QBuffer bytes(&bytes_);
     QImageReader reader;
     OpenReader(reader, bytes, format_);

@@ -1,7 +1,7 @@
 #include "Journal.h"
+#include "platform/PathCodec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,12 +11,12 @@ namespace {
 // Paths are kept as the bytes the file system has, so that any name comes back as it was.
 QString PathField(const QString& path)
 {
-    return QString::fromLatin1(QFile::encodeName(path).toBase64());
+    return QString::fromLatin1(platform::EncodePath(path).toBase64());
 }
 
 QString PathOf(const QJsonValue& field)
 {
-    return QFile::decodeName(QByteArray::fromBase64(field.toString().toLatin1()));
+    return platform::DecodePath(QByteArray::fromBase64(field.toString().toLatin1()));
 }
 
 QJsonArray StampField(const platform::FileStamp& s)

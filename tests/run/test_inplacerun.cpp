@@ -120,11 +120,7 @@ void TestInPlaceRun::renamesAndUpdatesRows()
     QCOMPARE(Dialogs::takeShown().size(), 0);
     QCOMPARE(r.form().Edit3->text(), r.out);
     QCOMPARE(FilesIn(r.photos), (QStringList{"T1.JPG", "T2.jpg", "T3.jpeg"}));
-    QCOMPARE(ReadFile(r.photos + "T1.JPG"), PhotoBytes("a.JPG"));
-    QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("b.jpg"));
-    QCOMPARE(ReadFile(r.photos + "T3.jpeg"), PhotoBytes("c.jpeg"));
-    QCOMPARE(r.listedNames(), FilesIn(r.photos));
-
+    // The dates first: reading a file's content below moves its last-access time.
     QCOMPARE(r.queueNames(), (QStringList{"T1.JPG", "T2.jpg", "T3.jpeg"}));
     TFileInfo info;
     for (int i = 0; i < 3; ++i) {
@@ -137,6 +133,11 @@ void TestInPlaceRun::renamesAndUpdatesRows()
         QVERIFY(info.GetInfo(row.SourcePath, rec));
         QCOMPARE(row.Columns.Date, DateTimeText(rec.LastAccessTime));
     }
+    QCOMPARE(ReadFile(r.photos + "T1.JPG"), PhotoBytes("a.JPG"));
+    QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("b.jpg"));
+    QCOMPARE(ReadFile(r.photos + "T3.jpeg"), PhotoBytes("c.jpeg"));
+    QCOMPARE(r.listedNames(), FilesIn(r.photos));
+
     QCOMPARE(r.form().ProgressBar1->value(), r.form().ProgressBar1->maximum());
     QVERIFY(r.form().renameButton->isEnabled());
 }

@@ -1,0 +1,74 @@
+#include "PathCodec.h"
+
+namespace platform {
+namespace {
+
+bool IsContinuation(unsigned char b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence at `i`, or 0 when the byte there starts none:
+// overlong forms, encoded surrogates and code points past U+10FFFF are not valid.
+qsizetype SequenceAt(const QByteArray& s, qsizetype i)
+{
+    const auto at = [&](qsizetype k) { return k < s.size() ? (unsigned char)s[k] : 0u; };
+    const unsigned char b = at(i);
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xC2 && b <= 0xDF)
+        return IsContinuation(at(i + 1)) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        const unsigned char low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+        return at(i + 1) >= low && at(i + 1) <= high && IsContinuation(at(i + 2)) ? 3 : 0;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const unsigned char low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+        return at(i + 1) >= low && at(i + 1) <= high && IsContinuation(at(i + 2)) &&
+                       IsContinuation(at(i + 3))
+                   ? 4
+                   : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString DecodePath(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype runStart = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const qsizetype n = SequenceAt(bytes, i);
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        text += QString::fromUtf8(bytes.constData() + runStart, i - runStart);
+        text += QChar(char16_t(0xDC00 + (unsigned char)bytes[i]));
+        runStart = ++i;
+    }
+    text += QString::fromUtf8(bytes.constData() + runStart, i - runStart);
+    return text;
+}
+
+QByteArray EncodePath(const QString& path)
+{
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const int escaped = EscapedByte(path[i]);
+        if (!escaped)
+            continue;
+        bytes += QStringView(path).mid(runStart, i - runStart).toUtf8();
+        bytes += char(escaped);
+        runStart = i + 1;
+    }
+    bytes += QStringView(path).mid(runStart).toUtf8();
+    return bytes;
+}
+
+} // namespace platform
