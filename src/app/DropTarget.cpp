@@ -1,5 +1,7 @@
 #include "DropTarget.h"
 
+#include "platform/PathCodec.h"
+
 #include <QAbstractItemView>
 #include <QDropEvent>
 #include <QMimeData>
@@ -13,8 +15,10 @@ QStringList LocalPaths(const QMimeData* mime)
     if (!mime || !mime->hasUrls())
         return paths;
     for (const QUrl& url : mime->urls()) {
+        // The path's bytes as the address carries them, so that any file name arrives whole.
         if (url.isLocalFile())
-            paths.append(url.toLocalFile());
+            paths.append(platform::DecodePath(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())));
     }
     return paths;
 }

@@ -1,7 +1,6 @@
 #include "FolderTreeModel.h"
 
 #include "catalogue/EscapedForDisplay.h"
-
 #include "platform/DirSearch.h"
 
 #include <QAbstractFileIconProvider>

@@ -7,9 +7,9 @@
 #include "catalogue/Listing.h"
 #include "catalogue/orvantis_filelib.h"
 #include "naming/NameComposer.h"
+#include "platform/FileOps.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -72,7 +72,7 @@ void TForm1::Button3Click()
 void TForm1::folderListViewDrop(const QStringList& paths)
 {
     for (const QString& path : paths) {
-        if (!QFileInfo(path).isDir())
+        if (!platform::DirectoryExists(path))
             continue;
         // A folder already selected raises no change of the tree, yet is listed again.
         const QString before = SelectedFolderPath();

@@ -60,6 +60,7 @@ void FitHorizontalExtent(OutputListBox* box)
     int widest = 0;
     const QAbstractItemModel* shown = box->model();
     for (int row = 0; row < shown->rowCount(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(shown->index(row, 0).data().toString()));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(shown->index(row, 0).data().toString()));
     box->setHorizontalExtent(widest + 5);
 }

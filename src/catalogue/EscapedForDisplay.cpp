@@ -22,7 +22,8 @@ QString EscapedForDisplay(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         switch (c.unicode()) {
         case '\\':
             out += QLatin1String("\\\\");
@@ -37,7 +38,7 @@ QString EscapedForDisplay(const QString& text)
             out += QLatin1String("\\t");
             break;
         default:
-            if (const int byte = platform::EscapedByte(c))
+            if (const int byte = platform::EscapedByteAt(text, i))
                 out += QLatin1String("\\x") +
                        QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
             else if (Unprintable(c))

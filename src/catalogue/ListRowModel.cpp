@@ -9,9 +9,13 @@ int ListRowModel::columnCount(const QModelIndex& parent) const
 
 QVariant ListRowModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const ListRow& r = listRow(index.row());
+    if (role == PathRole)
+        return r.Directory + r.Name;
+    if (role != Qt::DisplayRole)
+        return {};
     switch (index.column()) {
     // A name shows every byte it holds, and a line break as "\n": no two names look alike.
     case NameColumn:

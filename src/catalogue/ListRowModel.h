@@ -20,6 +20,10 @@ public:
         ColumnCount
     };
 
+    // The row's file, Directory followed by Name, as the file system knows it; the columns
+    // show names in their escaped display form.
+    static constexpr int PathRole = Qt::UserRole;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,4 +1,5 @@
 #include "DirSearch.h"
+
 #include "PathCodec.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "FileOps.h"
+
 #include "PathCodec.h"
 
 #include <QByteArray>

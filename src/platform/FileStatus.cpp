@@ -1,4 +1,5 @@
 #include "FileStatus.h"
+
 #include "PathCodec.h"
 
 #include <cerrno>

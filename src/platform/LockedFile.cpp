@@ -1,4 +1,5 @@
 #include "LockedFile.h"
+
 #include "PathCodec.h"
 
 #include <QDir>

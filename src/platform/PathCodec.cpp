@@ -60,7 +60,7 @@ QByteArray EncodePath(const QString& path)
     bytes.reserve(path.size());
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < path.size(); ++i) {
-        const int escaped = EscapedByte(path[i]);
+        const int escaped = EscapedByteAt(path, i);
         if (!escaped)
             continue;
         bytes += QStringView(path).mid(runStart, i - runStart).toUtf8();

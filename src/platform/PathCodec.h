@@ -11,11 +11,14 @@ namespace platform {
 [[nodiscard]] QString DecodePath(const QByteArray& bytes);
 [[nodiscard]] QByteArray EncodePath(const QString& path);
 
-// The character that stands for an undecodable byte, or 0 when `c` stands for none.
-[[nodiscard]] inline int EscapedByte(QChar c)
+// The byte that the character at `i` stands for, or 0 when it stands for none: the second
+// half of a pair of surrogates is part of a character of its own.
+[[nodiscard]] inline int EscapedByteAt(QStringView text, qsizetype i)
 {
-    const char16_t u = c.unicode();
-    return u >= 0xDC80 && u <= 0xDCFF ? int(u - 0xDC00) : 0;
+    const char16_t u = text[i].unicode();
+    if (u < 0xDC80 || u > 0xDCFF || (i > 0 && text[i - 1].isHighSurrogate()))
+        return 0;
+    return int(u - 0xDC00);
 }
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 #include "catalogue/ListRowModel.h"
+#include "platform/FileOps.h"
 #include "preview/ImageEnView.h"
 
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <algorithm>
@@ -23,10 +23,8 @@ void ShowSelectedFile(ImageEnView* view, const QTreeView* list)
                         ->top();
     view->AutoFit = true;
 
-    const QAbstractItemModel* model = list->model();
-    const QString path = model->index(top, ListRowModel::DirectoryColumn).data().toString() +
-                         model->index(top, ListRowModel::NameColumn).data().toString();
-    if (QFileInfo(path).isFile()) {
+    const QString path = list->model()->index(top, 0).data(ListRowModel::PathRole).toString();
+    if (platform::RegularFileExists(path)) {
         view->show();
         view->LoadFromFile(path);
     } else {
