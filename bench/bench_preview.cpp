@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <algorithm>
@@ -97,6 +98,7 @@ struct Window
     {
         form->show();
         form->PageControl1->setCurrentWidget(form->TabSheet2);
+        (void)QTest::qWaitForWindowExposed(form);
         const QFileInfo file(ThePicture().path);
         form->folderRows->setRows(
             {ListRow{file.fileName(), file.absolutePath() + QLatin1Char('/'), {}, {}, {}}});
