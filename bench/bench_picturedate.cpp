@@ -1,6 +1,7 @@
-// PictureDate per file over a folder of 2,000 JPEGs with EXIF, beside the floor measured in
-// the same run: open the file, read its first 64 KiB, close it.
+// PictureDate per file over a folder of 3,000 JPEGs with EXIF, beside the floor measured in
+// the same run (open the file, read its first 4 KiB, close it) and jhead over the same files.
 #include "ExifJpeg.h"
+#include "Spawn.h"
 #include "TestSupport.h"
 #include "naming/PictureDate.h"
 
@@ -14,10 +15,10 @@
 
 namespace {
 
-constexpr int FileCount = 2000;
-constexpr std::size_t FloorBytes = 64 * 1024;
+constexpr int FileCount = 3000;
+constexpr std::size_t FloorBytes = 4 * 1024;
 
-// A photo-sized JPEG (well over 64 KiB), so that the floor reads a whole 64 KiB.
+// A photo-sized JPEG (well over 64 KiB), so that reading more than the Exif segment shows.
 QImage Picture()
 {
     QImage image(400, 300, QImage::Format_RGB32);
@@ -70,7 +71,7 @@ void BM_PictureDateAgainstFloor(benchmark::State& state)
     static const Folder folder;
     using Clock = std::chrono::steady_clock;
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(FloorBytes);
-    Clock::duration floor{}, dates{};
+    Clock::duration floor{}, dates{}, jhead{};
     int missing = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -82,8 +83,12 @@ void BM_PictureDateAgainstFloor(benchmark::State& state)
             missing += !date || !date->startsWith(u"200906");
         }
         const auto t2 = Clock::now();
+        if (!bench::RunProgram(QStringLiteral("jhead"), folder.paths))
+            state.SkipWithError("jhead failed");
+        const auto t3 = Clock::now();
         floor += t1 - t0;
         dates += t2 - t1;
+        jhead += t3 - t2;
     }
     if (missing > 0)
         state.SkipWithError("PictureDate missed a date");
@@ -93,7 +98,9 @@ void BM_PictureDateAgainstFloor(benchmark::State& state)
     };
     state.counters["floor_us"] = perFile(floor);
     state.counters["picturedate_us"] = perFile(dates);
+    state.counters["jhead_us"] = perFile(jhead);
     state.counters["ratio"] = perFile(dates) / perFile(floor);
+    state.counters["against_jhead"] = perFile(dates) / perFile(jhead);
     state.counters["file_kib"] = double(folder.size) / 1024;
 }
 BENCHMARK(BM_PictureDateAgainstFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,6 +1,7 @@
-// Click to fitted picture for a 6000 x 4000 JPEG in a 700 x 500 pane, beside two references
-// measured in the same run: the reduced-size decode alone (the floor: entropy decoding of the
-// whole file) and a full decode followed by Lanczos3 to the same size.
+// Click on a row to the fitted picture painted in the shown window, for a 6000 x 4000 JPEG in a
+// 700 x 500 pane, beside references measured in the same run: `djpeg -scale 1/8` of the file
+// (the floor), the reduced-size decode alone, and a full decode followed by Lanczos3.
+#include "Spawn.h"
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
 #include "preview/ImageEnView.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <algorithm>
@@ -88,11 +91,14 @@ QImage ReducedDecode(const QString& path)
     return reader.read();
 }
 
-// The window's own click handler, with the pane set to 700 x 500 inside its frame.
+// The shown window on its View tab, with the pane set to 700 x 500 inside its frame.
 struct Window
 {
     Window()
     {
+        form->show();
+        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        (void)QTest::qWaitForWindowExposed(form);
         const QFileInfo file(ThePicture().path);
         form->folderRows->setRows(
             {ListRow{file.fileName(), file.absolutePath() + QLatin1Char('/'), {}, {}, {}}});
@@ -101,48 +107,62 @@ struct Window
                                                            QItemSelectionModel::Rows);
         ImageEnView* view = form->ImageEnView1;
         const int frame = view->frameWidth() * 2;
-        view->resize(Pane.width() + frame, Pane.height() + frame);
+        view->setFixedSize(Pane.width() + frame, Pane.height() + frame);
     }
     testsupport::WindowFixture fixture;
     TForm1* form = fixture.form.get();
 };
 
-QImage ClickToFitted(TForm1* form)
+// The window's own click handler, then the paint that puts the picture on screen.
+void ClickToPainted(TForm1* form)
 {
     form->folderListViewClick();
-    return form->ImageEnView1->DrawnPicture();
+    form->ImageEnView1->viewport()->repaint();
 }
 
-void BM_FittedAgainstReducedDecode(benchmark::State& state)
+void BM_PaintedAgainstDjpeg(benchmark::State& state)
 {
     const Picture& picture = ThePicture();
     Window window;
     ResetPeakRss();
     using Clock = std::chrono::steady_clock;
-    Clock::duration reduced{}, fitted{};
+    const QStringList djpeg{QStringLiteral("-scale"), QStringLiteral("1/8"),
+                            QStringLiteral("-outfile"), QStringLiteral("/dev/null"), picture.path};
+    ImageEnView* view = window.form->ImageEnView1;
+    Clock::duration djpegTime{}, reduced{}, fitted{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const QImage floor = ReducedDecode(picture.path);
-        const auto t1 = Clock::now();
-        const QImage shown = ClickToFitted(window.form);
-        const auto t2 = Clock::now();
-        if (floor.size() != QSize(750, 500) || shown.size() != Fitted) {
-            state.SkipWithError("unexpected picture size");
+        if (!bench::RunProgram(QStringLiteral("djpeg"), djpeg)) {
+            state.SkipWithError("djpeg failed");
             return;
         }
-        reduced += t1 - t0;
-        fitted += t2 - t1;
+        const auto t1 = Clock::now();
+        const QImage floor = ReducedDecode(picture.path);
+        const auto t2 = Clock::now();
+        const int decodes = view->DecodeCount();
+        ClickToPainted(window.form);
+        const auto t3 = Clock::now();
+        // The paint must have drawn the picture it decoded.
+        if (floor.size() != QSize(750, 500) || view->DecodeCount() != decodes + 1 ||
+            view->DrawnPicture().size() != Fitted) {
+            state.SkipWithError("unexpected picture size or no paint");
+            return;
+        }
+        djpegTime += t1 - t0;
+        reduced += t2 - t1;
+        fitted += t3 - t2;
     }
     const auto ms = [&](Clock::duration d) {
         return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
     };
+    state.counters["djpeg_ms"] = ms(djpegTime);
     state.counters["reduced_decode_ms"] = ms(reduced);
-    state.counters["click_to_fitted_ms"] = ms(fitted);
-    state.counters["ratio"] = ms(fitted) / ms(reduced);
+    state.counters["click_to_painted_ms"] = ms(fitted);
+    state.counters["ratio"] = ms(fitted) / ms(djpegTime);
     state.counters["file_mib"] = double(picture.bytes) / (1024 * 1024);
     state.counters["peak_rss_mib"] = PeakRssMib();
 }
-BENCHMARK(BM_FittedAgainstReducedDecode)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_PaintedAgainstDjpeg)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_FullDecodeThenLanczos(benchmark::State& state)
 {

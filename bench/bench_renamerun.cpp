@@ -1,6 +1,7 @@
-// Rename runs over 5,000 small files, in place and copying, each beside its floor measured in
-// the same run: a bare loop of no-replace renames, a bare loop of file copies (with and
-// without the flush to disk that a safe copy makes).
+// Rename runs through the window, each beside its floor measured in the same run: 5,000 small
+// files renamed in place against a bare loop of no-replace renames, and 2,000 files of 64 KiB
+// copied against `cp -p` of the same files followed by `sync -f` of the folder.
+#include "Spawn.h"
 #include "TestSupport.h"
 #include "dialogs/Dialogs.h"
 
@@ -11,130 +12,124 @@
 #include <QRadioButton>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int FileCount = 5000;
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 QString Numbered(const QString& folder, const char* prefix, int n)
 {
     return folder + QStringLiteral("%1%2.jpg").arg(QLatin1String(prefix)).arg(n);
 }
 
-// A folder of small pictures named <prefix>1.jpg ... <prefix>5000.jpg.
-void Fill(const QString& folder, const char* prefix)
+// A folder of pictures named <prefix>1.jpg ... <prefix><count>.jpg.
+void Fill(const QString& folder, const char* prefix, int count, qsizetype bytes)
 {
-    const QByteArray bytes(4096, 'p');
-    for (int i = 1; i <= FileCount; ++i)
-        testsupport::WriteFile(Numbered(folder, prefix, i), bytes);
+    const QByteArray content(bytes, 'p');
+    for (int i = 1; i <= count; ++i)
+        testsupport::WriteFile(Numbered(folder, prefix, i), content);
 }
 
-void BM_RenameFloor(benchmark::State& state)
+bool BareRenames(const QString& folder, const char* from, const char* to, int count)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/";
-    Fill(folder, "A");
-    std::array<const char*, 2> prefixes{"A", "B"};
-    int from = 0;
-    for (auto _ : state) {
-        for (int i = 1; i <= FileCount; ++i) {
-            const QByteArray a = QFile::encodeName(Numbered(folder, prefixes[from], i));
-            const QByteArray b = QFile::encodeName(Numbered(folder, prefixes[1 - from], i));
-            if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE))
-                state.SkipWithError("rename failed");
-        }
-        from = 1 - from;
+    bool ok = true;
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray a = QFile::encodeName(Numbered(folder, from, i));
+        const QByteArray b = QFile::encodeName(Numbered(folder, to, i));
+        ok &= ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0;
     }
-    state.counters["files"] = FileCount;
-}
-BENCHMARK(BM_RenameFloor)->Unit(benchmark::kMillisecond)->Iterations(4);
-
-// A whole in-place run through the window, journal included: the scheme flips between two prefixes,
-// so each run renames every file again.
-void BM_InPlaceRun(benchmark::State& state)
-{
-    testsupport::WindowFixture fixture;
-    TForm1& form = *fixture.form;
-    QTemporaryDir dir;
-    Fill(dir.path() + "/", "A");
-    form.SelectFolder(dir.path());
-    form.ToolButton3Click();
-    std::array<const char*, 2> prefixes{"B", "A"};
-    int run = 0;
-    for (auto _ : state) {
-        form.Edit2->setText(QLatin1String(prefixes[run++ % 2]));
-        form.renameButton->click();
-        if (!testsupport::WaitIdle(form))
-            state.SkipWithError("run did not end");
-    }
-    state.counters["files"] = FileCount;
-    state.counters["renamed"] = double(QDir(dir.path()).entryList({"B*", "A*"}).size());
-}
-BENCHMARK(BM_InPlaceRun)->Unit(benchmark::kMillisecond)->Iterations(4);
-
-bool PlainCopy(const QByteArray& from, const QByteArray& to, bool flush)
-{
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::array<char, 128 * 1024> buffer;
-    bool ok = in >= 0 && out >= 0;
-    for (ssize_t n; ok && (n = ::read(in, buffer.data(), buffer.size())) > 0;)
-        ok = ::write(out, buffer.data(), size_t(n)) == n;
-    if (ok && flush)
-        ok = ::fsync(out) == 0;
-    if (in >= 0)
-        ::close(in);
-    if (out >= 0)
-        ::close(out);
     return ok;
 }
 
-void BM_CopyFloor(benchmark::State& state)
+// A whole in-place run through the window, journal included, against the bare renames of
+// another folder of as many files. The scheme flips between two prefixes, so each run renames
+// every file again.
+void BM_InPlaceRunAgainstFloor(benchmark::State& state)
 {
-    const bool flush = state.range(0) != 0;
-    QTemporaryDir in, out;
-    Fill(in.path() + "/", "A");
-    for (auto _ : state) {
-        for (int i = 1; i <= FileCount; ++i) {
-            if (!PlainCopy(QFile::encodeName(Numbered(in.path() + "/", "A", i)),
-                           QFile::encodeName(Numbered(out.path() + "/", "C", i)), flush))
-                state.SkipWithError("copy failed");
-        }
-    }
-    state.counters["files"] = FileCount;
-}
-BENCHMARK(BM_CopyFloor)
-    ->ArgName("fsync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-
-// A whole copy run through the window, journal included; each run copies under new names, as
-// a copy never replaces a file.
-void BM_CopyRun(benchmark::State& state)
-{
+    constexpr int Files = 5000;
     testsupport::WindowFixture fixture;
     TForm1& form = *fixture.form;
-    QTemporaryDir in, out;
-    Fill(in.path() + "/", "A");
-    form.SelectFolder(in.path());
+    QTemporaryDir runDir, floorDir;
+    Fill(runDir.path() + "/", "A", Files, 4096);
+    Fill(floorDir.path() + "/", "A", Files, 4096);
+    form.SelectFolder(runDir.path());
     form.ToolButton3Click();
-    form.RadioButton3->click();
-    form.Edit3->setText(out.path());
-    int run = 0;
+    std::array<const char*, 2> prefixes{"B", "A"};
+    Clock::duration floor{}, run{};
+    int n = 0;
     for (auto _ : state) {
-        form.Edit2->setText(QStringLiteral("C%1_").arg(run++));
+        const auto t0 = Clock::now();
+        if (!BareRenames(floorDir.path() + "/", prefixes[1 - n % 2], prefixes[n % 2], Files))
+            state.SkipWithError("rename failed");
+        const auto t1 = Clock::now();
+        form.Edit2->setText(QLatin1String(prefixes[n % 2]));
         form.renameButton->click();
         if (!testsupport::WaitIdle(form))
             state.SkipWithError("run did not end");
+        const auto t2 = Clock::now();
+        floor += t1 - t0;
+        run += t2 - t1;
+        ++n;
     }
-    state.counters["files"] = FileCount;
-    state.counters["copies"] = double(QDir(out.path()).entryList(QDir::Files).size());
+    state.counters["files"] = Files;
+    state.counters["renamed"] =
+        double(QDir(runDir.path()).entryList({QLatin1String(prefixes[(n - 1) % 2]) + "*"}).size());
+    state.counters["floor_ms"] = Ms(floor) / n;
+    state.counters["run_ms"] = Ms(run) / n;
+    state.counters["ratio"] = Ms(run) / Ms(floor);
 }
-BENCHMARK(BM_CopyRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InPlaceRunAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// A whole copy run through the window, journal included, into an empty folder, against `cp -p`
+// of the same files into another and `sync -f` of that folder.
+void BM_CopyRunAgainstFloor(benchmark::State& state)
+{
+    constexpr int Files = 2000;
+    testsupport::WindowFixture fixture;
+    TForm1& form = *fixture.form;
+    QTemporaryDir in;
+    Fill(in.path() + "/", "A", Files, 64 * 1024);
+    QStringList cpArguments{QStringLiteral("-p")};
+    for (int i = 1; i <= Files; ++i)
+        cpArguments.append(Numbered(in.path() + "/", "A", i));
+    form.SelectFolder(in.path());
+    form.ToolButton3Click();
+    form.RadioButton3->click();
+    form.Edit2->setText(QStringLiteral("C"));
+    Clock::duration floor{}, run{};
+    double copies = 0;
+    for (auto _ : state) {
+        QTemporaryDir floorOut, runOut;
+        const auto t0 = Clock::now();
+        if (!bench::RunProgram(QStringLiteral("cp"), cpArguments + QStringList{floorOut.path()}) ||
+            !bench::RunProgram(QStringLiteral("sync"), {QStringLiteral("-f"), floorOut.path()}))
+            state.SkipWithError("cp -p or sync -f failed");
+        const auto t1 = Clock::now();
+        form.Edit3->setText(runOut.path());
+        form.renameButton->click();
+        if (!testsupport::WaitIdle(form))
+            state.SkipWithError("run did not end");
+        const auto t2 = Clock::now();
+        floor += t1 - t0;
+        run += t2 - t1;
+        copies = double(QDir(runOut.path()).entryList(QDir::Files).size());
+    }
+    const double n = double(state.iterations());
+    state.counters["files"] = Files;
+    state.counters["copies"] = copies;
+    state.counters["floor_ms"] = Ms(floor) / n;
+    state.counters["run_ms"] = Ms(run) / n;
+    state.counters["ratio"] = Ms(run) / Ms(floor);
+}
+BENCHMARK(BM_CopyRunAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

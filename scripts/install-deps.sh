@@ -14,7 +14,8 @@ run=(
 # One test reaches Qt's platform interface; the install test validates the menu entry and the
 # AppStream metadata.
 test=("${run[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream)
-bench=("${test[@]}" libbenchmark-dev)
+# The benchmarks time unrelated programs beside the program: djpeg and jhead.
+bench=("${test[@]}" libbenchmark-dev libjpeg-turbo-progs jhead)
 fuzz=(build-essential clang libclang-rt-14-dev)
 format=(clang-format)
 

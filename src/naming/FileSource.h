@@ -11,7 +11,7 @@ namespace exif {
 class FileSource final : public ByteSource
 {
 public:
-    static constexpr std::size_t DefaultChunk = 64 * 1024;
+    static constexpr std::size_t DefaultChunk = 4 * 1024;
 
     // `fd` stays open and owned by the caller.
     explicit FileSource(int fd, std::size_t chunk = DefaultChunk) : fd(fd), chunk(chunk) {}

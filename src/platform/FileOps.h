@@ -101,6 +101,8 @@ void SetBeforeRename(std::function<void(const QString& from, const QString& to)>
 void SetWriteLimit(qint64 bytes);
 // The no-replace rename answers "not supported", as some file systems do.
 void SetNoReplaceUnsupported(bool unsupported);
+// copy_file_range answers "not supported", as it does between some file systems.
+void SetCopyRangeUnsupported(bool unsupported);
 // Turns every fault off.
 void Reset();
 

@@ -102,6 +102,12 @@ QString Journal::done(int index)
     return pending_.size() < PendingLimit ? QString() : record({});
 }
 
+QString Journal::sync()
+{
+    const QString error = record({});
+    return error.isEmpty() ? file_.sync() : error;
+}
+
 QString Journal::finish()
 {
     const QString error = record(Line({{"end", true}}));

@@ -60,6 +60,8 @@ public:
     // The file at `index` of the plan is renamed, or its copy placed. The record may wait for
     // the next one that must be written at once.
     [[nodiscard]] QString done(int index);
+    // Makes the records so far durable.
+    [[nodiscard]] QString sync();
     // The run came to its end; everything is made durable.
     [[nodiscard]] QString finish();
     // An undo has worked through the run.

@@ -4,6 +4,7 @@
 #include "PlannedDisk.h"
 #include "catalogue/fileinfo.h"
 #include "catalogue/orvantis_filelib.h"
+#include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
 
 #include <QCoreApplication>
@@ -163,30 +164,87 @@ void RenameRow(Run& run, Journal* journal, int q, int entry, TFileInfo& info, Pl
                                                          : c.Date);
 }
 
-// Copies one row's file into the output folder, never over another file.
-void CopyRow(Run& run, Journal& journal, int q, int entry, const QString& runId)
+// A batch of copies is flushed to disk once; it stays small enough for Cancel to answer within
+// a second on a slow disk.
+constexpr int BatchFiles = 256;
+constexpr qint64 BatchBytes = 32 * 1024 * 1024;
+
+// Copies the rows from `first` on into the output folder, never over another file: one batch,
+// cut short by Cancel after the file in hand. Each copy is written, the batch made durable,
+// each copy recorded in the journal, and only then placed, row by row. Returns the rows handled.
+int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
+             const RunRequest& request, const RunReport& report)
 {
-    platform::CopyOptions options;
-    options.TempTag = runId;
-    // The copy is recorded before it takes its name, so that an undo after a crash finds it.
-    options.BeforePlacing = [&](const platform::FileStamp& copy) {
-        return journal.copyWritten(entry, copy).isEmpty();
+    struct Written
+    {
+        int row;
+        platform::RenameStatus status;
+        int copy; // in the batch, when written
     };
-    switch (platform::CopyNoReplace(run.source(q), run.line(q), options).status) {
-    case platform::RenameStatus::Ok:
-        (void)journal.done(entry);
-        run.copied(q);
-        break;
-    case platform::RenameStatus::TargetExists:
-        run.refuse(q);
-        break;
-    case platform::RenameStatus::Failed:
-        run.copyFailed(q);
-        break;
+    platform::CopyBatch batch(request.RunId);
+    QVector<Written> written;
+    bool cancelledWhileWriting = false;
+    const int total = int(request.Rows.size());
+    for (int q = first; q < total && batch.count() < BatchFiles && batch.bytes() < BatchBytes;
+         ++q) {
+        if (q > first && report.Cancelled && report.Cancelled()) {
+            cancelledWhileWriting = true;
+            break;
+        }
+        platform::RenameStatus status = platform::RenameStatus::Ok;
+        if (run.flagged(q))
+            status = batch.add(run.source(q), run.line(q)).status;
+        const bool waits = run.flagged(q) && status == platform::RenameStatus::Ok;
+        written.append({q, status, waits ? batch.count() - 1 : -1});
+        // Writing is most of a copy's time: the bar follows it.
+        if (report.Progress)
+            report.Progress(q + 1, total);
     }
+
+    // The copy is recorded, durable, before it takes its name, so that an undo after a crash
+    // finds it.
+    bool durable = batch.count() == 0 || batch.sync().isEmpty();
+    QVector<bool> recorded(batch.count(), false);
+    for (const Written& w : written) {
+        if (durable && w.copy >= 0)
+            recorded[w.copy] =
+                journal.copyWritten(entryOf.at(w.row), batch.stamp(w.copy)).isEmpty();
+    }
+    durable = durable && (batch.count() == 0 || journal.sync().isEmpty());
+
+    int handled = int(written.size());
+    for (const Written& w : written) {
+        const int q = w.row;
+        // Cancel while writing leaves the copies written as the files in hand; Cancel while
+        // placing stops after the one in hand, and the copies not placed are dropped.
+        if (!cancelledWhileWriting && q > first && report.Cancelled && report.Cancelled()) {
+            handled = q - first;
+            break;
+        }
+        platform::RenameStatus status = w.status;
+        if (w.copy >= 0)
+            status = durable && recorded.at(w.copy) ? batch.place(w.copy).status
+                                                    : platform::RenameStatus::Failed;
+        if (run.flagged(q)) {
+            switch (status) {
+            case platform::RenameStatus::Ok:
+                (void)journal.done(entryOf.at(q));
+                run.copied(q);
+                break;
+            case platform::RenameStatus::TargetExists:
+                run.refuse(q);
+                break;
+            case platform::RenameStatus::Failed:
+                run.copyFailed(q);
+                break;
+            }
+        }
+    }
+    (void)batch.syncFolders();
+    return first + handled;
 }
 
-// Checks that one row's file could be copied, as CopyRow would find it.
+// Checks that one row's file could be copied, as CopyRows would find it.
 void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
 {
     if (disk.taken(run.line(q))) {
@@ -245,18 +303,20 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     TFileInfo info;
     PlannedDisk planned;
     PlannedDisk* dryRun = request.DryRun ? &planned : nullptr;
-    for (; end.Handled < end.Total; ++end.Handled) {
+    while (end.Handled < end.Total) {
         if (report.Cancelled && report.Cancelled()) {
             end.Cancelled = true;
             break;
         }
         const int q = end.Handled;
+        if (request.Mode == RunMode::Copy && !dryRun) {
+            end.Handled = CopyRows(run, *journal, entryOf, q, request, report);
+            run.report(false);
+            continue;
+        }
         if (run.flagged(q)) {
             if (request.Mode == RunMode::Copy) {
-                if (dryRun)
-                    CheckCopyRow(run, *dryRun, q);
-                else
-                    CopyRow(run, *journal, q, entryOf.at(q), request.RunId);
+                CheckCopyRow(run, *dryRun, q);
             } else {
                 const QString folder = run.columns(q).Directory;
                 const QString problem = platform::DirectoryError(folder);
@@ -268,9 +328,10 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                 RenameRow(run, journal ? &*journal : nullptr, q, entryOf.at(q), info, dryRun);
             }
         }
+        ++end.Handled;
         run.report(false);
         if (report.Progress)
-            report.Progress(q + 1, end.Total);
+            report.Progress(end.Handled, end.Total);
     }
     if (journal)
         (void)journal->finish();

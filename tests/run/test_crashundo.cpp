@@ -68,8 +68,8 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart()
             QCOMPARE(ReadFile(r.photos + Name(i)), PhotoBytes(Name(i)));
     }
     QCOMPARE(underNewName, KilledAt - 1);
-    if (copy) // the copy in hand is written but not placed
-        QCOMPARE(FilesIn(r.out).size(), KilledAt);
+    if (copy) // the copies of the batch in hand are written but not all placed
+        QVERIFY(FilesIn(r.out).size() >= KilledAt);
 
     // Started again: the run's leftovers go, and its undo is offered.
     r.window = std::make_unique<testsupport::WindowFixture>();

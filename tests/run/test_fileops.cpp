@@ -60,19 +60,24 @@ private Q_SLOTS:
     void folderAndFileTests();
 };
 
-// Every test runs twice: with the kernel's no-replace rename, and with the link and unlink
-// that stand in where a file system does not offer it.
+// Every test runs with the kernel's no-replace rename and with the link and unlink that stand in
+// where a file system does not offer it, and with the buffer copy that stands in where
+// copy_file_range cannot copy between two files.
 void TestFileOps::initTestCase_data()
 {
     QTest::addColumn<bool>("linkFallback");
-    QTest::newRow("no-replace rename") << false;
-    QTest::newRow("link and unlink") << true;
+    QTest::addColumn<bool>("bufferCopy");
+    QTest::newRow("no-replace rename") << false << false;
+    QTest::newRow("link and unlink") << true << false;
+    QTest::newRow("buffer copy") << false << true;
 }
 
 void TestFileOps::init()
 {
     QFETCH_GLOBAL(bool, linkFallback);
+    QFETCH_GLOBAL(bool, bufferCopy);
     faults::SetNoReplaceUnsupported(linkFallback);
+    faults::SetCopyRangeUnsupported(bufferCopy);
 }
 
 void TestFileOps::renameMovesTheFile()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FileOps.h"
+
+#include <QByteArray>
+#include <sys/stat.h>
+
+// What the copy code shares with the other file operations: the no-replace move and the test
+// faults that act on both.
+namespace platform::detail {
+
+// Moves `from` to `to` in one step, never over an existing entry; 0 or an errno, EEXIST when
+// something is at `to`.
+int moveNoReplace(const QByteArray& from, const QByteArray& to);
+// Runs the test hook set to be called before every rename.
+void beforeRename(const QString& from, const QString& to);
+// How many more bytes a copy may write after `written` before the test's "no space left";
+// negative: no limit.
+qint64 writeRoom(qint64 written);
+// The test's "copy_file_range is not supported here".
+bool copyRangeRefused();
+
+RenameResult resultOf(int code);
+FileStamp stampOf(const struct stat& info);
+
+} // namespace platform::detail
