@@ -1,3 +1,4 @@
+#include "QueuedInput.h"
 #include "RunFixture.h"
 #include "app/SpinEdit.h"
 #include "dialogs/Dialogs.h"
@@ -13,31 +14,10 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 using platform::Dialogs;
 
 namespace {
-
-// Input queued the way the window system queues it.
-void QueueClick(QWidget* widget)
-{
-    QWindow* window = widget->window()->windowHandle();
-    const QPointF local = widget->mapTo(widget->window(), widget->rect().center());
-    const QPointF global = widget->mapToGlobal(widget->rect().center());
-    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
-                                             QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
-                                             QEvent::MouseButtonRelease);
-}
-
-void QueueEscape(QWidget* widget)
-{
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QWindowSystemInterface::handleKeyEvent(widget->window()->windowHandle(), type,
-                                               Qt::Key_Escape, Qt::NoModifier);
-}
 
 QStringList Names(int count, const char* prefix)
 {
@@ -115,7 +95,7 @@ void TestCancelUndo::cancelStopsAfterTheFileInHand()
     QVERIFY(form.Busy());
     QVERIFY(form.cancelButton->isEnabled());
     if (escape)
-        QueueEscape(&form);
+        QueueKey(&form, Qt::Key_Escape);
     else
         QueueClick(form.cancelButton);
     QVERIFY(testsupport::WaitIdle(form));

@@ -1,3 +1,4 @@
+#include "QueuedInput.h"
 #include "RunFixture.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
@@ -7,33 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
-
-namespace {
-
-// Queues a click on `widget` the way the window system delivers one: it waits in the event
-// queue until the application next looks at it.
-void QueueClick(QWidget* widget)
-{
-    QWindow* window = widget->window()->windowHandle();
-    const QPointF local = widget->mapTo(widget->window(), widget->rect().center());
-    const QPointF global = widget->mapToGlobal(widget->rect().center());
-    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
-                                             QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
-                                             QEvent::MouseButtonRelease);
-}
-
-void QueueAltR(QWidget* widget)
-{
-    QWindow* window = widget->window()->windowHandle();
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QWindowSystemInterface::handleKeyEvent(window, type, Qt::Key_R, Qt::AltModifier,
-                                               QStringLiteral("r"));
-}
-
-} // namespace
 
 class TestRunInput : public QObject
 {
@@ -68,7 +42,7 @@ void TestRunInput::inputDuringRunDoesNotActAfterIt()
         else if (input == "rename")
             QueueClick(form.renameButton);
         else
-            QueueAltR(&form);
+            QueueKey(&form, Qt::Key_R, Qt::AltModifier);
     };
 
     // The same input outside a run acts: the queue is cleared, or a run starts.
