@@ -116,6 +116,14 @@ bool TFileInfo::isReadOnly(uid_t owner, gid_t group, unsigned mode) const
     return !(mode & S_IWOTH);
 }
 
+std::optional<QString> LastAccessText(const QString& path)
+{
+    const std::optional<platform::FileStatus> st = platform::StatusOf(path);
+    if (!st)
+        return std::nullopt;
+    return DateTimeText(FromFileTime(st->LastAccess));
+}
+
 bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)
 {
     const std::optional<platform::FileStatus> st = platform::StatusOf(path);

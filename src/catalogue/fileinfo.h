@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <ctime>
+#include <optional>
 #include <sys/types.h>
 #include <vector>
 
@@ -19,6 +20,9 @@ using TDateTime = double;
 // The short date, a blank and the long time in the user's formats; the date alone at
 // exactly midnight.
 QString DateTimeText(TDateTime value);
+
+// The last-access date of the entry at `path` as a listing shows it; nothing when there is none.
+[[nodiscard]] std::optional<QString> LastAccessText(const QString& path);
 
 // Attribute bits as the directory search reports them.
 enum : quint32

@@ -25,6 +25,8 @@ void ImageEnView::LoadFromFile(const QString& path)
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     LayOut();
+    // Decoded now, at the size the pane shows it, so that the paint only draws.
+    (void)DrawnPicture();
 }
 
 void ImageEnView::Blank()

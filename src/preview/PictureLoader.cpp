@@ -24,11 +24,8 @@ qint64 Pixels(QSize s)
 void OpenReader(QImageReader& reader, QBuffer& bytes, const QByteArray& format)
 {
     QImageReader::setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)));
-    bytes.open(QIODevice::ReadOnly);
     reader.setDevice(&bytes);
-    // The content names the format; the name's extension only where it cannot.
-    if (QImageReader::imageFormat(&bytes).isEmpty())
-        reader.setFormat(format);
+    reader.setFormat(format);
     reader.setAutoTransform(true);
     // Qt otherwise asks libjpeg for its fast, coarser IDCT and plain chroma upsampling.
     reader.setQuality(100);
@@ -57,16 +54,24 @@ void PictureLoader::open(const QString& path)
     // The file is read once: every later decode (another zoom, another pane size) works from
     // these bytes, so renaming or removing the file no longer matters to the picture shown.
     bytes_ = std::move(*content);
-    format_ = QFileInfo(path).suffix().toLower().toLatin1();
-    QBuffer bytes(&bytes_);
-    QImageReader reader;
-    OpenReader(reader, bytes, format_);
-    const QSize stored = reader.size();
-    if (stored.isEmpty() || Pixels(stored) > MaxPicturePixels)
+    // The content names the format; the name's extension only where it cannot. Probed once, so
+    // that no reader probes again.
+    buffer_ = std::make_unique<QBuffer>();
+    buffer_->setData(bytes_);
+    buffer_->open(QIODevice::ReadOnly);
+    format_ = QImageReader::imageFormat(buffer_.get());
+    if (format_.isEmpty())
+        format_ = QFileInfo(path).suffix().toLower().toLatin1();
+    reader_ = std::make_unique<QImageReader>();
+    OpenReader(*reader_, *buffer_, format_);
+    const QSize stored = reader_->size();
+    if (stored.isEmpty() || Pixels(stored) > MaxPicturePixels) {
+        reader_.reset();
         return;
+    }
     stored_ = stored;
-    jpeg_ = reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
-    rotated_ = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    jpeg_ = reader_->format() == "jpeg" && reader_->supportsOption(QImageIOHandler::ScaledSize);
+    rotated_ = reader_->transformation().testFlag(QImageIOHandler::TransformationRotate90);
     size_ = rotated_ ? stored.transposed() : stored;
 }
 
@@ -114,13 +119,20 @@ QSize PictureLoader::decodeSizeFor(QSize drawn) const
 QImage PictureLoader::decode(QSize size)
 {
     ++decodes_;
-    QBuffer bytes(&bytes_);
-    QImageReader reader;
-    OpenReader(reader, bytes, format_);
+    // The first decode goes on from the header the open read; later ones read it again.
+    std::unique_ptr<QBuffer> buffer = std::move(buffer_);
+    std::unique_ptr<QImageReader> reader = std::move(reader_);
+    if (!reader) {
+        buffer = std::make_unique<QBuffer>();
+        buffer->setData(bytes_);
+        buffer->open(QIODevice::ReadOnly);
+        reader = std::make_unique<QImageReader>();
+        OpenReader(*reader, *buffer, format_);
+    }
     if (size != size_)
-        reader.setScaledSize(rotated_ ? size.transposed() : size);
+        reader->setScaledSize(rotated_ ? size.transposed() : size);
     QImage image;
-    if (!reader.read(&image))
+    if (!reader->read(&image))
         return {};
     return image;
 }

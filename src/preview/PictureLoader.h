@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 // Decoding limit: a file claiming more pixels than this is not decoded (4 bytes a pixel).
 inline constexpr qint64 MaxPicturePixels = qint64(1) << 27;
@@ -12,9 +15,8 @@ inline constexpr qint64 MaxPicturePixels = qint64(1) << 27;
 [[nodiscard]] QSize DctScaledSize(QSize picture, QSize atLeast);
 
 // The picture of one file, turned upright by its EXIF orientation. The file is read once, when
-// opened; the picture is decoded from those bytes only when drawn, at the smallest size that
-// serves the drawing, and the decode is kept so that drawing at another size mostly resamples it
-// again.
+// opened; the picture is decoded from those bytes at the smallest size that serves the drawing,
+// and the decode is kept so that drawing at another size mostly resamples it again.
 class PictureLoader
 {
 public:
@@ -37,6 +39,9 @@ private:
 
     QByteArray bytes_; // the whole file, as read when opened
     QByteArray format_;
+    // The reader that read the header when opened, kept for the first decode.
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QImageReader> reader_;
     QSize size_;
     QSize stored_;         // size in the file's own orientation
     bool rotated_ = false; // the EXIF orientation turns the picture by a quarter

@@ -1,4 +1,5 @@
 #include "Journal.h"
+
 #include "platform/PathCodec.h"
 
 #include <QDir>
@@ -19,10 +20,18 @@ QString PathOf(const QJsonValue& field)
     return platform::DecodePath(QByteArray::fromBase64(field.toString().toLatin1()));
 }
 
-QJsonArray StampField(const platform::FileStamp& s)
+// Records written once a file are formatted by hand: a JSON document each costs more than the
+// file operation recorded. Base64 and digits need no escaping; the stamp's numbers are strings,
+// as JSON numbers lose 64-bit precision.
+QByteArray StampField(const platform::FileStamp& s)
 {
-    return {QString::number(s.Device), QString::number(s.Inode), QString::number(s.Size),
-            QString::number(s.WrittenNs)};
+    return "[\"" + QByteArray::number(s.Device) + "\",\"" + QByteArray::number(s.Inode) + "\",\"" +
+           QByteArray::number(s.Size) + "\",\"" + QByteArray::number(s.WrittenNs) + "\"]";
+}
+
+QByteArray PathBytes(const QString& path)
+{
+    return '"' + platform::EncodePath(path).toBase64() + '"';
 }
 
 std::optional<platform::FileStamp> StampOf(const QJsonValue& field)
@@ -70,10 +79,10 @@ std::optional<Journal> Journal::Begin(const QString& path, RunMode mode, const Q
                              {"mode", mode == RunMode::Copy ? "copy" : "rename"},
                              {"temp", PathField(tempFolder)}});
     for (const PlannedFile& file : plan) {
-        QJsonObject entry{{"from", PathField(file.From)}, {"to", PathField(file.To)}};
+        bytes += "{\"from\":" + PathBytes(file.From);
         if (file.Source)
-            entry.insert("source", StampField(*file.Source));
-        bytes += Line(entry);
+            bytes += ",\"source\":" + StampField(*file.Source);
+        bytes += ",\"to\":" + PathBytes(file.To) + "}\n";
     }
     error = journal->file_.replace(bytes);
     if (!error.isEmpty())
@@ -91,14 +100,15 @@ QString Journal::record(const QByteArray& line)
 
 QString Journal::copyWritten(int index, const platform::FileStamp& copy)
 {
-    return record(Line({{"copy", index}, {"stamp", StampField(copy)}}));
+    return record("{\"copy\":" + QByteArray::number(index) + ",\"stamp\":" + StampField(copy) +
+                  "}\n");
 }
 
 QString Journal::done(int index)
 {
     // An undo knows a renamed file or a placed copy by its stamp; the record only tells it
     // which files to report when it finds them changed, so it may wait for the next write.
-    pending_ += Line({{"done", index}});
+    pending_ += "{\"done\":" + QByteArray::number(index) + "}\n";
     return pending_.size() < PendingLimit ? QString() : record({});
 }
 

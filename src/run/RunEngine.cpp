@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSet>
 
 namespace {
 
@@ -126,42 +127,35 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
 }
 
 // Renames one row's file in its own folder, never over another file; with `dryRun`, only
-// checks that it would.
-void RenameRow(Run& run, Journal* journal, int q, int entry, TFileInfo& info, PlannedDisk* dryRun)
+// checks that it would. Returns the row's failure line, empty when renamed.
+QString RenameRow(Run& run, Journal* journal, int q, int entry, PlannedDisk* dryRun)
 {
     const ListRow& c = run.columns(q);
     const QString newName = NameOfPath(run.line(q));
-    if (c.Name == newName) {
-        run.fail(q, QStringLiteral("Rename failed:same input output file name! ") + c.Name);
-        return;
-    }
+    if (c.Name == newName)
+        return QStringLiteral("Rename failed:same input output file name! ") + c.Name;
     const QString from = c.Directory + c.Name;
     const QString to = c.Directory + newName;
-    if (dryRun ? dryRun->fileAt(to) : platform::FileExists(to)) {
-        run.fail(q, QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed "));
-        return;
-    }
+    if (dryRun ? dryRun->fileAt(to) : platform::FileExists(to))
+        return QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed ");
     const bool ok = dryRun
                         ? dryRun->fileAt(from) && !dryRun->taken(to)
                         : platform::RenameNoReplace(from, to).status == platform::RenameStatus::Ok;
     if (!ok) {
-        run.fail(q, QStringLiteral("Rename failed:") + c.Name + QStringLiteral(" To ") +
-                        run.line(q) + QStringLiteral("Path: ") + c.Directory);
-        return;
+        return QStringLiteral("Rename failed:") + c.Name + QStringLiteral(" To ") + run.line(q) +
+               QStringLiteral("Path: ") + c.Directory;
     }
     if (dryRun) {
         dryRun->rename(from, to);
         run.renamed(q, newName, c.Date);
-        return;
+        return {};
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
         (void)journal->done(entry);
-    TFileInfoRec rec;
     // A file gone again since its rename keeps the date it had.
-    run.renamed(q, newName,
-                info.GetInfo(c.Directory + newName, rec) ? DateTimeText(rec.LastAccessTime)
-                                                         : c.Date);
+    run.renamed(q, newName, LastAccessText(to).value_or(c.Date));
+    return {};
 }
 
 // A batch of copies is flushed to disk once; it stays small enough for Cancel to answer within
@@ -300,9 +294,11 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     }
     run.report(true);
 
-    TFileInfo info;
     PlannedDisk planned;
     PlannedDisk* dryRun = request.DryRun ? &planned : nullptr;
+    // A folder is checked at its first row; a row failing in it later checks it again, since
+    // that failure may be the folder gone meanwhile.
+    QSet<QString> checkedFolders;
     while (end.Handled < end.Total) {
         if (report.Cancelled && report.Cancelled()) {
             end.Cancelled = true;
@@ -319,13 +315,23 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                 CheckCopyRow(run, *dryRun, q);
             } else {
                 const QString folder = run.columns(q).Directory;
-                const QString problem = platform::DirectoryError(folder);
+                const bool checked = checkedFolders.contains(folder);
+                QString problem = checked ? QString() : platform::DirectoryError(folder);
+                QString failure;
+                if (problem.isEmpty()) {
+                    checkedFolders.insert(folder);
+                    failure =
+                        RenameRow(run, journal ? &*journal : nullptr, q, entryOf.at(q), dryRun);
+                    if (!failure.isEmpty() && checked)
+                        problem = platform::DirectoryError(folder);
+                }
                 if (!problem.isEmpty()) {
                     end.StopError = QStringLiteral("The folder ") + folder +
                                     QStringLiteral(" cannot be opened: ") + problem;
                     break;
                 }
-                RenameRow(run, journal ? &*journal : nullptr, q, entryOf.at(q), info, dryRun);
+                if (!failure.isEmpty())
+                    run.fail(q, failure);
             }
         }
         ++end.Handled;

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void topmostSelectedRowIsShown();
     void arrowKeysDoNotChangePicture();
     void clickOnEmptySpaceHides();
+    void clickDecodesBeforeThePaint();
     void missingFileBlanksAndHides();
     void shownPictureOutlivesItsFile_data();
     void shownPictureOutlivesItsFile();
@@ -265,6 +266,23 @@ void TestPreviewPane::arrowKeysDoNotChangePicture()
     QCOMPARE(form->folderListView->currentIndex().row(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(view->PictureSize(), QSize(60, 40));
+}
+
+// The click decodes the picture once, at the size the pane shows it; the paint only draws it.
+void TestPreviewPane::clickDecodesBeforeThePaint()
+{
+    setFolderRows({QStringLiteral("small.jpg"), QStringLiteral("large.jpg")});
+    click(form->folderListView, 0);
+    view->viewport()->grab();
+    const int decodes = view->DecodeCount();
+    form->folderListView->selectionModel()->select(form->folderRows->index(1, 0),
+                                                   QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+    form->folderListViewClick();
+    QCOMPARE(view->DecodeCount(), decodes + 1);
+    const QImage shot = view->viewport()->grab().toImage();
+    QCOMPARE(view->DecodeCount(), decodes + 1);
+    QVERIFY(Near(shot.pixel(view->PictureRect().center()), qRgb(200, 60, 40)));
 }
 
 void TestPreviewPane::clickOnEmptySpaceHides()

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void chainOfNamesTakesTwoRuns();
     void fileAppearingBeforeTheRenameIsKept();
     void removedFolderStopsTheRun();
+    void folderRemovedAfterItsFirstRenameStopsTheRun();
     void undatedRowIsRefused();
 };
 
@@ -244,6 +245,32 @@ void TestInPlaceRun::removedFolderStopsTheRun()
     QCOMPARE(r.listedNames(), QStringList{"T1.jpg"});
     QCOMPARE(r.log(), QStringList());
     QVERIFY(r.form().renameButton->isEnabled());
+}
+
+// A folder already used in the run and gone before its next rename stops the run as one gone
+// before the run does: no line for the row, the rows before kept as renamed.
+void TestInPlaceRun::folderRemovedAfterItsFirstRenameStopsTheRun()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(WritePhotos(r.other, {"c.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    QVERIFY(r.queueAll(r.other));
+    QVERIFY(r.show(r.other));
+    platform::faults::SetBeforeRename([&](const QString&, const QString& to) {
+        if (to.endsWith("/T2.jpg"))
+            QVERIFY(QDir(r.photos).removeRecursively());
+    });
+    Dialogs::takeShown();
+
+    r.run();
+    const QList<Dialogs::Shown> boxes = Dialogs::takeShown();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text,
+             "The folder " + r.photos + " cannot be opened: " + qt_error_string(ENOENT) + ".");
+    QCOMPARE(r.log(), QStringList());
+    QCOMPARE(r.queueNames(), (QStringList{"T1.jpg", "b.jpg", "c.jpg"}));
+    QCOMPARE(FilesIn(r.other), QStringList{"c.jpg"});
 }
 
 void TestInPlaceRun::undatedRowIsRefused()
