@@ -1,7 +1,7 @@
 #include "TypeGlobs.h"
 
 #include "platform/FileOps.h"
-#include "platform/LockedFile.h"
+#include "platform/FileStatus.h"
 
 #include <QDir>
 #include <QHash>
@@ -70,7 +70,7 @@ OtherGlobs ReadOtherGlobs()
         if (!platform::FileExists(dir.filePath(QStringLiteral("mime.cache"))))
             continue;
         const std::optional<QByteArray> file =
-            platform::ReadWholeFile(dir.filePath(QStringLiteral("globs2")));
+            platform::ReadRegularFile(dir.filePath(QStringLiteral("globs2")));
         if (!file)
             return {};
         // Lines are "weight:type:glob" with optional flags after another colon.

@@ -59,18 +59,26 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
     if (!file.isOpen() || ::fstat(file.descriptor(), &st) != 0 || !S_ISREG(st.st_mode) ||
         st.st_size > maxBytes)
         return std::nullopt;
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(file.descriptor(), bytes.data() + done,
-                                  size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+    return ReadAllOf(file.descriptor());
+}
+
+std::optional<QByteArray> ReadAllOf(int descriptor)
+{
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    off_t at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(descriptor, buffer, sizeof buffer, at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
             return std::nullopt;
-        done += n;
+        }
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, n);
+        at += n;
     }
-    return bytes;
 }
 
 } // namespace platform

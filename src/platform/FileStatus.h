@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <optional>
 
 namespace platform {
@@ -47,8 +48,12 @@ private:
     int fd_;
 };
 
+// Everything an open file holds, from its start; nothing when it cannot be read.
+[[nodiscard]] std::optional<QByteArray> ReadAllOf(int descriptor);
+
 // The whole content of the regular file at `path`, read without ever blocking; nothing when
 // it is not a regular file, is larger than `maxBytes` or cannot be read.
-[[nodiscard]] std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes);
+[[nodiscard]] std::optional<QByteArray>
+ReadRegularFile(const QString& path, qint64 maxBytes = std::numeric_limits<qint64>::max());
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "LockedFile.h"
 
+#include "FileStatus.h"
 #include "PathCodec.h"
 
 #include <QDir>
@@ -29,25 +30,6 @@ QString writeAll(int fd, const QByteArray& bytes)
         left -= n;
     }
     return {};
-}
-
-std::optional<QByteArray> readFd(int fd)
-{
-    QByteArray bytes;
-    char buffer[64 * 1024];
-    off_t at = 0;
-    for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        if (n == 0)
-            return bytes;
-        bytes.append(buffer, n);
-        at += n;
-    }
 }
 
 } // namespace
@@ -92,7 +74,7 @@ LockedFile::~LockedFile()
 
 std::optional<QByteArray> LockedFile::readAll() const
 {
-    return readFd(fd_);
+    return ReadAllOf(fd_);
 }
 
 QString LockedFile::replace(const QByteArray& bytes)
@@ -114,16 +96,6 @@ QString LockedFile::append(const QByteArray& bytes)
 QString LockedFile::sync()
 {
     return ::fdatasync(fd_) == 0 ? QString() : qt_error_string(errno);
-}
-
-std::optional<QByteArray> ReadWholeFile(const QString& path)
-{
-    const int fd = ::open(EncodePath(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> bytes = readFd(fd);
-    ::close(fd);
-    return bytes;
 }
 
 } // namespace platform

@@ -36,7 +36,4 @@ private:
     int fd_ = -1;
 };
 
-// The whole content of a file; nothing when it cannot be read.
-[[nodiscard]] std::optional<QByteArray> ReadWholeFile(const QString& path);
-
 } // namespace platform

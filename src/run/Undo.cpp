@@ -2,6 +2,7 @@
 
 #include "PlannedDisk.h"
 #include "platform/FileOps.h"
+#include "platform/FileStatus.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ Step UndoCopy(const JournalContents::Entry& e, bool dryRun)
 
 bool CanUndo(const QString& journalPath)
 {
-    const std::optional<QByteArray> bytes = platform::ReadWholeFile(journalPath);
+    const std::optional<QByteArray> bytes = platform::ReadRegularFile(journalPath);
     const std::optional<JournalContents> j = bytes ? ParseJournal(*bytes) : std::nullopt;
     if (!j || j->Undone || j->Entries.isEmpty())
         return false;
@@ -109,7 +110,7 @@ UndoResult UndoLastRun(const QString& journalPath, bool dryRun)
 
 int RemoveLeftovers(const QString& journalPath)
 {
-    if (!platform::ReadWholeFile(journalPath))
+    if (!platform::ReadRegularFile(journalPath))
         return 0;
     QString error;
     std::optional<Journal> journal = Journal::Lock(journalPath, error);
