@@ -118,7 +118,9 @@ void TForm1::FinishRun(const RunEnd& end, bool copyMode)
     }
     if (end.Cancelled)
         LogError(CancelledLine(end.Handled, end.Total));
-    UndoRename1->setEnabled(CanUndo(Journal::DefaultPath()));
+    // The run knows what its journal holds; reading it back would cost a pass over it.
+    if (end.Undoable)
+        UndoRename1->setEnabled(*end.Undoable);
     // In place the list always shows the files as they are now; a copy only changes the list
     // when it shows the output folder, however that folder's path is spelled.
     if (!copyMode || platform::SameEntry(SelectedFolderPath(), Edit3->text()))

@@ -108,6 +108,7 @@ QString Journal::done(int index)
 {
     // An undo knows a renamed file or a placed copy by its stamp; the record only tells it
     // which files to report when it finds them changed, so it may wait for the next write.
+    anyDone_ = true;
     pending_ += "{\"done\":" + QByteArray::number(index) + "}\n";
     return pending_.size() < PendingLimit ? QString() : record({});
 }

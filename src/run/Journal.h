@@ -68,6 +68,8 @@ public:
     [[nodiscard]] QString markUndone();
 
     [[nodiscard]] std::optional<JournalContents> read() const;
+    // True once a file of the run is recorded done: the run can be undone.
+    [[nodiscard]] bool anyDone() const { return anyDone_; }
 
 private:
     explicit Journal(platform::LockedFile file) : file_(std::move(file)) {}
@@ -75,6 +77,7 @@ private:
     QString record(const QByteArray& line);
     platform::LockedFile file_;
     QByteArray pending_;
+    bool anyDone_ = false;
 };
 
 // The journal's bytes read back; nothing when they hold no run.

@@ -339,8 +339,10 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
         if (report.Progress)
             report.Progress(end.Handled, end.Total);
     }
-    if (journal)
+    if (journal) {
         (void)journal->finish();
+        end.Undoable = journal->anyDone();
+    }
     run.report(true);
     return end;
 }

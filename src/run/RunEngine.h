@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 // Everything a run reads, copied from the window at the click, so that the run can go on in
 // another thread while the window keeps painting.
@@ -44,6 +45,9 @@ struct RunEnd
     bool Cancelled = false;
     QString JournalError; // the journal could not be written: no file was touched
     QString StopError;    // in place: a row's folder could not be entered; the run stopped there
+    // Whether the journal this run wrote holds anything to undo; nothing when the run wrote
+    // none, so that the journal of the run before still stands.
+    std::optional<bool> Undoable;
 };
 
 // The run's ways to report while it works, called on the run's own thread.
