@@ -116,12 +116,9 @@ bool TFileInfo::isReadOnly(uid_t owner, gid_t group, unsigned mode) const
     return !(mode & S_IWOTH);
 }
 
-std::optional<QString> LastAccessText(const QString& path)
+QString LastAccessText(const platform::FileStatus& status)
 {
-    const std::optional<platform::FileStatus> st = platform::StatusOf(path);
-    if (!st)
-        return std::nullopt;
-    return DateTimeText(FromFileTime(st->LastAccess));
+    return DateTimeText(FromFileTime(status.LastAccess));
 }
 
 bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)

@@ -9,6 +9,10 @@
 #include <sys/types.h>
 #include <vector>
 
+namespace platform {
+struct FileStatus;
+}
+
 // Days since 30 December 1899, the time of day as the fraction; 0 stands for a time that
 // could not be converted.
 using TDateTime = double;
@@ -21,8 +25,8 @@ using TDateTime = double;
 // exactly midnight.
 QString DateTimeText(TDateTime value);
 
-// The last-access date of the entry at `path` as a listing shows it; nothing when there is none.
-[[nodiscard]] std::optional<QString> LastAccessText(const QString& path);
+// The last-access date of an entry as a listing shows it.
+[[nodiscard]] QString LastAccessText(const platform::FileStatus& status);
 
 // Attribute bits as the directory search reports them.
 enum : quint32

@@ -1,4 +1,5 @@
 #include "FileOpsDetail.h"
+#include "FileStatus.h"
 #include "PathCodec.h"
 
 #include <QByteArray>
@@ -127,6 +128,12 @@ std::optional<FileStamp> StampOf(const QString& path)
     if (::stat(EncodePath(path).constData(), &info) != 0)
         return std::nullopt;
     return detail::stampOf(info);
+}
+
+FileStamp StampOf(const FileStatus& status)
+{
+    return {status.Device, status.Inode, status.Size,
+            status.LastWrite.Seconds * 1000000000 + status.LastWrite.Nanoseconds};
 }
 
 bool DirectoryExists(const QString& path)

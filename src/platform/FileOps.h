@@ -10,6 +10,8 @@
 // asked to replace.
 namespace platform {
 
+struct FileStatus;
+
 enum class RenameStatus
 {
     Ok,
@@ -39,6 +41,8 @@ struct FileStamp
 
 // The stamp of the file at `path` (links followed); nothing when no file is there.
 [[nodiscard]] std::optional<FileStamp> StampOf(const QString& path);
+// The same stamp from a status already read.
+[[nodiscard]] FileStamp StampOf(const FileStatus& status);
 
 struct CopyOptions
 {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace platform {
@@ -24,7 +25,9 @@ std::optional<FileStatus> StatusOf(const QString& path)
     if (encoded.isEmpty() ||
         ::statx(AT_FDCWD, encoded.constData(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
         return std::nullopt;
-    return FileStatus{st.stx_mode,
+    return FileStatus{makedev(st.stx_dev_major, st.stx_dev_minor),
+                      st.stx_ino,
+                      st.stx_mode,
                       st.stx_uid,
                       st.stx_gid,
                       qint64(st.stx_size),

@@ -17,6 +17,8 @@ struct FileTime
 // What the file system says of one entry (links followed).
 struct FileStatus
 {
+    quint64 Device = 0;
+    quint64 Inode = 0;
     unsigned Mode = 0; // type and permission bits, as st_mode
     unsigned Owner = 0;
     unsigned Group = 0;

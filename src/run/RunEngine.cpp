@@ -6,6 +6,7 @@
 #include "catalogue/orvantis_filelib.h"
 #include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
+#include "platform/FileStatus.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -100,8 +101,10 @@ private:
     QElapsedTimer sinceReport_;
 };
 
-// The file each flagged row would rename or copy, and the index of each row's entry.
-QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int>& entryOf)
+// The file each flagged row would rename or copy, the index of each row's entry, and each
+// entry's date as the list shows it (a rename keeps it, so it is read once, here).
+QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int>& entryOf,
+                          QStringList& dates)
 {
     QVector<PlannedFile> plan;
     entryOf.fill(-1, request.Rows.size());
@@ -119,16 +122,31 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
                 continue;
             file = {c.Directory + c.Name, c.Directory + newName, {}};
         }
-        file.Source = platform::StampOf(file.From);
+        const std::optional<platform::FileStatus> status = platform::StatusOf(file.From);
+        if (status)
+            file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
         plan.append(file);
+        dates.append(status ? LastAccessText(*status) : run.columns(q).Date);
     }
     return plan;
 }
 
+// The rename as it would go on the dry run's disk, laid over it when it would succeed.
+platform::RenameStatus PlannedRename(PlannedDisk& disk, const QString& from, const QString& to)
+{
+    if (disk.taken(to))
+        return platform::RenameStatus::TargetExists;
+    if (!disk.fileAt(from))
+        return platform::RenameStatus::Failed;
+    disk.rename(from, to);
+    return platform::RenameStatus::Ok;
+}
+
 // Renames one row's file in its own folder, never over another file; with `dryRun`, only
 // checks that it would. Returns the row's failure line, empty when renamed.
-QString RenameRow(Run& run, Journal* journal, int q, int entry, PlannedDisk* dryRun)
+QString RenameRow(Run& run, Journal* journal, int q, int entry, const QString& date,
+                  PlannedDisk* dryRun)
 {
     const ListRow& c = run.columns(q);
     const QString newName = NameOfPath(run.line(q));
@@ -136,25 +154,19 @@ QString RenameRow(Run& run, Journal* journal, int q, int entry, PlannedDisk* dry
         return QStringLiteral("Rename failed:same input output file name! ") + c.Name;
     const QString from = c.Directory + c.Name;
     const QString to = c.Directory + newName;
-    if (dryRun ? dryRun->fileAt(to) : platform::FileExists(to))
+    // The no-replace rename itself finds anything in the way: no look beforehand.
+    const platform::RenameStatus status =
+        dryRun ? PlannedRename(*dryRun, from, to) : platform::RenameNoReplace(from, to).status;
+    if (status == platform::RenameStatus::TargetExists)
         return QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed ");
-    const bool ok = dryRun
-                        ? dryRun->fileAt(from) && !dryRun->taken(to)
-                        : platform::RenameNoReplace(from, to).status == platform::RenameStatus::Ok;
-    if (!ok) {
+    if (status != platform::RenameStatus::Ok) {
         return QStringLiteral("Rename failed:") + c.Name + QStringLiteral(" To ") + run.line(q) +
                QStringLiteral("Path: ") + c.Directory;
-    }
-    if (dryRun) {
-        dryRun->rename(from, to);
-        run.renamed(q, newName, c.Date);
-        return {};
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
         (void)journal->done(entry);
-    // A file gone again since its rename keeps the date it had.
-    run.renamed(q, newName, LastAccessText(to).value_or(c.Date));
+    run.renamed(q, newName, date);
     return {};
 }
 
@@ -282,7 +294,8 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
         run.refuseClashes();
 
     QVector<int> entryOf;
-    const QVector<PlannedFile> plan = Plan(run, request, entryOf);
+    QStringList dates;
+    const QVector<PlannedFile> plan = Plan(run, request, entryOf, dates);
     std::optional<Journal> journal;
     if (!plan.isEmpty() && !request.DryRun) {
         journal = Journal::Begin(request.JournalPath, request.Mode, request.RunId,
@@ -320,8 +333,9 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                 QString failure;
                 if (problem.isEmpty()) {
                     checkedFolders.insert(folder);
-                    failure =
-                        RenameRow(run, journal ? &*journal : nullptr, q, entryOf.at(q), dryRun);
+                    const int entry = entryOf.at(q);
+                    failure = RenameRow(run, journal ? &*journal : nullptr, q, entry,
+                                        entry >= 0 ? dates.at(entry) : QString(), dryRun);
                     if (!failure.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }

@@ -207,8 +207,8 @@ void TestInPlaceRun::fileAppearingBeforeTheRenameIsKept()
 
     r.run();
     QVERIFY(buttonWasDisabled);
-    QCOMPARE(r.log(),
-             QStringList{"Rename failed:a.jpg To " + r.photos + "T1.jpgPath: " + r.photos});
+    // The rename itself finds the file that arrived and reports it as there.
+    QCOMPARE(r.log(), QStringList{"Rename failed:" + r.photos + "T1.jpg existed "});
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "T1.jpg", "T2.jpg"}));
     QCOMPARE(ReadFile(r.photos + "T1.jpg"), QByteArray("arrived meanwhile"));
     QCOMPARE(ReadFile(r.photos + "a.jpg"), PhotoBytes("a.jpg"));
