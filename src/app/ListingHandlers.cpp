@@ -24,7 +24,7 @@ void StartFolderTree(TForm1& form)
                      [f] { RunGuarded(f, [f] { f->OrtusShellTreeView1Change(); }); });
 }
 
-void TForm1::ListFolder(const QString& path)
+void TForm1::ListFolder(const QString& path, const QHash<QString, ListRow>& known)
 {
     if (!G.ListingEnabled)
         return;
@@ -36,7 +36,7 @@ void TForm1::ListFolder(const QString& path)
         return;
     }
     G.CurrentFolder = IncludeBackslash(G.CurrentFolder);
-    folderRows->setRows(ListFolderRows(G.CurrentFolder, filterEdit->text()));
+    folderRows->setRows(ListFolderRows(G.CurrentFolder, filterEdit->text(), known));
     UpdateCounts();
 }
 

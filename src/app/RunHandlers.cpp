@@ -124,7 +124,7 @@ void TForm1::FinishRun(const RunEnd& end, bool copyMode)
     // In place the list always shows the files as they are now; a copy only changes the list
     // when it shows the output folder, however that folder's path is spelled.
     if (!copyMode || platform::SameEntry(SelectedFolderPath(), Edit3->text()))
-        ListFolder(SelectedFolderPath());
+        ListFolder(SelectedFolderPath(), end.Renamed);
     if (!end.StopError.isEmpty())
         throw QuentoraError(end.StopError);
 }

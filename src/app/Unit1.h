@@ -1,7 +1,9 @@
 #pragma once
 
+#include "catalogue/ListRow.h"
 #include "globalunit.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -58,7 +60,8 @@ public:
     void UpdateCounts();
     void LogError(const QString& line);
     bool IsQueued(const QString& path) const;
-    void ListFolder(const QString& path);
+    // `known`: files a run has just renamed, listed without reading them again.
+    void ListFolder(const QString& path, const QHash<QString, ListRow>& known = {});
     QString SelectedFolderPath() const;
     bool SelectFolder(const QString& path); // makes the tree select a folder, as a click would
     void UpdateExamples();

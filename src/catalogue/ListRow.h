@@ -10,4 +10,5 @@ struct ListRow
     QString Type;
     QString Size;
     QString Date;
+    friend bool operator==(const ListRow&, const ListRow&) = default;
 };

@@ -17,13 +17,19 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, T
                    DateTimeText(rec.LastAccessTime)};
 }
 
-QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask)
+QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
+                                const QHash<QString, ListRow>& known)
 {
     TFileInfo info;
     const QStringList names = platform::FindFiles(folder, mask);
     QVector<ListRow> rows;
     rows.reserve(names.size());
     for (const QString& name : names) {
+        if (const auto found = known.constFind(folder + name); found != known.cend()) {
+            rows.append(*found);
+            rows.last().Type = info.typeName(name, false);
+            continue;
+        }
         // No row rather than a wrong one for a file that vanished since the search.
         if (std::optional<ListRow> row = ListFileRow(folder, name, info))
             rows.append(std::move(*row));

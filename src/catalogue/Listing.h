@@ -2,6 +2,7 @@
 
 #include "ListRow.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 #include <optional>
@@ -13,8 +14,10 @@ inline constexpr QLatin1String PictureMask("*.j*g");
 
 // The rows of the folder list for `folder` (ending with the separator): one per regular file
 // matching `mask`, in the listing order, with its type, size and last-access date. A file
-// that vanished since the search gets no row.
-[[nodiscard]] QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask);
+// that vanished since the search gets no row. A file found in `known` (by its full path) takes
+// its size and date from there: a run that has just renamed it read them.
+[[nodiscard]] QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
+                                              const QHash<QString, ListRow>& known = {});
 
 // The row of the file `name` in `folder` (ending with the separator), as the folder list shows
 // it; nothing when the file is not there.

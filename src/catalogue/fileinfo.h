@@ -63,9 +63,10 @@ public:
     // Fills `rec` and returns true when `path` exists; otherwise returns false and leaves
     // `rec` exactly as it was.
     bool GetInfo(const QString& path, TFileInfoRec& rec);
+    // The type a listing shows for an entry of that name.
+    QString typeName(const QString& name, bool isDir);
 
 private:
-    QString typeName(const QString& name, bool isDir);
     QString describedType(const QString& name); // what the whole name gives
     bool isReadOnly(uid_t owner, gid_t group, unsigned mode) const;
 

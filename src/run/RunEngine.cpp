@@ -58,9 +58,10 @@ public:
             flags_[row] = false;
         events_.append({row, line, clearFlag, false, {}, {}, false});
     }
-    void renamed(int row, const QString& name, const QString& date)
+    void renamed(int row, const ListRow& now)
     {
-        events_.append({row, {}, false, true, name, date, false});
+        events_.append({row, {}, false, true, now.Name, now.Date, false});
+        renamed_.insert(now.Directory + now.Name, now);
     }
     void copied(int row) { events_.append({row, {}, false, false, {}, {}, true}); }
 
@@ -87,6 +88,7 @@ public:
         refuseAll(RefusedBySharedOutput(lines_, flags_));
     }
 
+    QHash<QString, ListRow> takeRenamed() { return std::move(renamed_); }
     bool flagged(int row) const { return flags_.at(row); }
     QString source(int row) const { return request_.Rows.at(row).SourcePath; }
     const ListRow& columns(int row) const { return request_.Rows.at(row).Columns; }
@@ -98,13 +100,15 @@ private:
     const RunReport& report_;
     QVector<bool> flags_;
     QVector<RowEvent> events_;
+    QHash<QString, ListRow> renamed_;
     QElapsedTimer sinceReport_;
 };
 
-// The file each flagged row would rename or copy, the index of each row's entry, and each
-// entry's date as the list shows it (a rename keeps it, so it is read once, here).
+// The file each flagged row would rename or copy, the index of each row's entry, and in place
+// each entry's row as the list would show it renamed: a rename keeps the file's size and dates,
+// so its status is read once, here.
 QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int>& entryOf,
-                          QStringList& dates)
+                          QVector<ListRow>& renamedRows)
 {
     QVector<PlannedFile> plan;
     entryOf.fill(-1, request.Rows.size());
@@ -127,7 +131,15 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
         plan.append(file);
-        dates.append(status ? LastAccessText(*status) : run.columns(q).Date);
+        if (request.Mode == RunMode::InPlace) {
+            ListRow row = run.columns(q);
+            row.Name = NameOfPath(file.To);
+            if (status) {
+                row.Size = QString::number(status->Size);
+                row.Date = LastAccessText(*status);
+            }
+            renamedRows.append(row);
+        }
     }
     return plan;
 }
@@ -145,7 +157,7 @@ platform::RenameStatus PlannedRename(PlannedDisk& disk, const QString& from, con
 
 // Renames one row's file in its own folder, never over another file; with `dryRun`, only
 // checks that it would. Returns the row's failure line, empty when renamed.
-QString RenameRow(Run& run, Journal* journal, int q, int entry, const QString& date,
+QString RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow& renamed,
                   PlannedDisk* dryRun)
 {
     const ListRow& c = run.columns(q);
@@ -166,7 +178,7 @@ QString RenameRow(Run& run, Journal* journal, int q, int entry, const QString& d
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
         (void)journal->done(entry);
-    run.renamed(q, newName, date);
+    run.renamed(q, renamed);
     return {};
 }
 
@@ -294,8 +306,8 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
         run.refuseClashes();
 
     QVector<int> entryOf;
-    QStringList dates;
-    const QVector<PlannedFile> plan = Plan(run, request, entryOf, dates);
+    QVector<ListRow> renamedRows;
+    const QVector<PlannedFile> plan = Plan(run, request, entryOf, renamedRows);
     std::optional<Journal> journal;
     if (!plan.isEmpty() && !request.DryRun) {
         journal = Journal::Begin(request.JournalPath, request.Mode, request.RunId,
@@ -335,7 +347,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                     checkedFolders.insert(folder);
                     const int entry = entryOf.at(q);
                     failure = RenameRow(run, journal ? &*journal : nullptr, q, entry,
-                                        entry >= 0 ? dates.at(entry) : QString(), dryRun);
+                                        entry >= 0 ? renamedRows.at(entry) : ListRow(), dryRun);
                     if (!failure.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }
@@ -358,5 +370,6 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
         end.Undoable = journal->anyDone();
     }
     run.report(true);
+    end.Renamed = run.takeRenamed();
     return end;
 }

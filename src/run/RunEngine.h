@@ -4,6 +4,7 @@
 #include "naming/NamingScheme.h"
 #include "queue/QueueModel.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -48,6 +49,8 @@ struct RunEnd
     // Whether the journal this run wrote holds anything to undo; nothing when the run wrote
     // none, so that the journal of the run before still stands.
     std::optional<bool> Undoable;
+    // In place, each file renamed, by its new path, as the folder list would show it.
+    QHash<QString, ListRow> Renamed;
 };
 
 // The run's ways to report while it works, called on the run's own thread.

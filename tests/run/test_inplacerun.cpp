@@ -1,5 +1,7 @@
 #include "RunFixture.h"
 #include "app/OutputListBox.h"
+#include "catalogue/FolderModel.h"
+#include "catalogue/Listing.h"
 #include "catalogue/fileinfo.h"
 #include "dialogs/Dialogs.h"
 #include "platform/FileOps.h"
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void letterCaseOnlyChangeRenames();
     void chainOfNamesTakesTwoRuns();
     void fileAppearingBeforeTheRenameIsKept();
+    void listAfterTheRunShowsOthersChanges();
     void removedFolderStopsTheRun();
     void folderRemovedAfterItsFirstRenameStopsTheRun();
     void undatedRowIsRefused();
@@ -134,6 +137,8 @@ void TestInPlaceRun::renamesAndUpdatesRows()
         QVERIFY(info.GetInfo(row.SourcePath, rec));
         QCOMPARE(row.Columns.Date, DateTimeText(rec.LastAccessTime));
     }
+    // The run knows the files it renamed; the list shows them as a fresh listing would.
+    QCOMPARE(r.form().folderRows->rows(), ListFolderRows(r.photos, r.form().filterEdit->text()));
     QCOMPARE(ReadFile(r.photos + "T1.JPG"), PhotoBytes("a.JPG"));
     QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("b.jpg"));
     QCOMPARE(ReadFile(r.photos + "T3.jpeg"), PhotoBytes("c.jpeg"));
@@ -215,6 +220,26 @@ void TestInPlaceRun::fileAppearingBeforeTheRenameIsKept()
     QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("b.jpg"));
     QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T2.jpg"}));
     QVERIFY(r.form().renameButton->isEnabled());
+}
+
+void TestInPlaceRun::listAfterTheRunShowsOthersChanges()
+{
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    QVERIFY(r.show(r.photos));
+    // Another program adds a file and removes one the run has just renamed.
+    platform::faults::SetBeforeRename([&](const QString&, const QString& to) {
+        if (to.endsWith("/T2.jpg")) {
+            QVERIFY(testsupport::WriteFile(r.photos + "new.jpg", "another program's"));
+            QVERIFY(QFile::remove(r.photos + "T1.jpg"));
+        }
+    });
+
+    r.run();
+    QCOMPARE(r.log(), QStringList());
+    QCOMPARE(r.listedNames(), (QStringList{"new.jpg", "T2.jpg"}));
+    QCOMPARE(r.form().folderRows->rows(), ListFolderRows(r.photos, r.form().filterEdit->text()));
 }
 
 void TestInPlaceRun::removedFolderStopsTheRun()
