@@ -1,6 +1,7 @@
 // BuildOutputList with the date wanted, over a queue of 5,000 JPEGs with EXIF.
 #include "ExifJpeg.h"
 #include "TestSupport.h"
+#include "WaitWork.h"
 #include "queue/QueueModel.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ void BM_BuildOutputListWithDates(benchmark::State& state)
     form.CheckBox1->setChecked(true);
     for (auto _ : state) {
         form.BuildOutputList();
-        if (!testsupport::WaitIdle(form))
+        if (!bench::WaitWork(form))
             state.SkipWithError("build did not end");
     }
     state.SetItemsProcessed(state.iterations() * FileCount);

@@ -12,8 +12,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTabWidget>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <algorithm>
 #include <benchmark/benchmark.h>

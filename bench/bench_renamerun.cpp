@@ -3,6 +3,7 @@
 // copied against `cp -p` of the same files followed by `sync -f` of the folder.
 #include "Spawn.h"
 #include "TestSupport.h"
+#include "WaitWork.h"
 #include "dialogs/Dialogs.h"
 
 #include <QDir>
@@ -73,7 +74,7 @@ void BM_InPlaceRunAgainstFloor(benchmark::State& state)
         const auto t1 = Clock::now();
         form.Edit2->setText(QLatin1String(prefixes[n % 2]));
         form.renameButton->click();
-        if (!testsupport::WaitIdle(form))
+        if (!bench::WaitWork(form))
             state.SkipWithError("run did not end");
         const auto t2 = Clock::now();
         floor += t1 - t0;
@@ -116,7 +117,7 @@ void BM_CopyRunAgainstFloor(benchmark::State& state)
         const auto t1 = Clock::now();
         form.Edit3->setText(runOut.path());
         form.renameButton->click();
-        if (!testsupport::WaitIdle(form))
+        if (!bench::WaitWork(form))
             state.SkipWithError("run did not end");
         const auto t2 = Clock::now();
         floor += t1 - t0;

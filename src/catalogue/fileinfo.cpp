@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTime>
 #include <algorithm>
+#include <limits>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -46,6 +47,18 @@ QString TimeFormatWithoutZone(const QString& format)
     return out.simplified();
 }
 
+// The user's formats, worked out once per thread: a listing formats thousands of dates, and
+// asking the system locale for a format each time costs more than the formatting.
+struct UserFormats
+{
+    QLocale Locale = QLocale::system();
+    QString Date = Locale.dateFormat(QLocale::ShortFormat);
+    QString Time = TimeFormatWithoutZone(Locale.timeFormat(QLocale::LongFormat));
+    // Files listed together are mostly of a few days: the last day's text is kept.
+    qint64 Day = std::numeric_limits<qint64>::min();
+    QString DayText;
+};
+
 } // namespace
 
 bool LocalDosTime(time_t seconds, struct tm& local)
@@ -65,20 +78,15 @@ QString DateTimeText(TDateTime value)
         secondOfDay += SecondsPerDay;
         --days;
     }
-    const QLocale locale = QLocale::system();
-    QString text = locale.toString(QDate::fromJulianDay(DayZero + days), QLocale::ShortFormat);
-    if (secondOfDay != 0) {
-        // A listing formats thousands of times; the format is worked out once per locale.
-        thread_local QString longFormat, timeFormat;
-        const QString current = locale.timeFormat(QLocale::LongFormat);
-        if (current != longFormat) {
-            longFormat = current;
-            timeFormat = TimeFormatWithoutZone(current);
-        }
-        text += QLatin1Char(' ');
-        text += locale.toString(QTime(0, 0).addSecs(int(secondOfDay)), timeFormat);
+    thread_local UserFormats user;
+    if (days != user.Day) {
+        user.Day = days;
+        user.DayText = user.Locale.toString(QDate::fromJulianDay(DayZero + days), user.Date);
     }
-    return text;
+    if (secondOfDay == 0)
+        return user.DayText;
+    return user.DayText + QLatin1Char(' ') +
+           user.Locale.toString(QTime(0, 0).addSecs(int(secondOfDay)), user.Time);
 }
 
 QString AttrText(quint32 attributes)

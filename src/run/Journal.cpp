@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <charconv>
 
 namespace {
 
@@ -20,18 +21,35 @@ QString PathOf(const QJsonValue& field)
     return platform::DecodePath(QByteArray::fromBase64(field.toString().toLatin1()));
 }
 
-// Records written once a file are formatted by hand: a JSON document each costs more than the
-// file operation recorded. Base64 and digits need no escaping; the stamp's numbers are strings,
-// as JSON numbers lose 64-bit precision.
-QByteArray StampField(const platform::FileStamp& s)
+// Records written once a file are formatted by hand, straight into the bytes to write: a JSON
+// document each, or a string each field, costs more than the file operation recorded. Base64
+// and digits need no escaping; the stamp's numbers are strings, as JSON numbers lose 64-bit
+// precision.
+template <class Number> void AppendNumber(QByteArray& out, Number n)
 {
-    return "[\"" + QByteArray::number(s.Device) + "\",\"" + QByteArray::number(s.Inode) + "\",\"" +
-           QByteArray::number(s.Size) + "\",\"" + QByteArray::number(s.WrittenNs) + "\"]";
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end - digits);
 }
 
-QByteArray PathBytes(const QString& path)
+void AppendStamp(QByteArray& out, const platform::FileStamp& s)
 {
-    return '"' + platform::EncodePath(path).toBase64() + '"';
+    out += "[\"";
+    AppendNumber(out, s.Device);
+    out += "\",\"";
+    AppendNumber(out, s.Inode);
+    out += "\",\"";
+    AppendNumber(out, s.Size);
+    out += "\",\"";
+    AppendNumber(out, s.WrittenNs);
+    out += "\"]";
+}
+
+void AppendPath(QByteArray& out, const QString& path)
+{
+    out += '"';
+    out += platform::EncodePath(path).toBase64();
+    out += '"';
 }
 
 std::optional<platform::FileStamp> StampOf(const QJsonValue& field)
@@ -78,11 +96,18 @@ std::optional<Journal> Journal::Begin(const QString& path, RunMode mode, const Q
     QByteArray bytes = Line({{"run", runId},
                              {"mode", mode == RunMode::Copy ? "copy" : "rename"},
                              {"temp", PathField(tempFolder)}});
+    // About what a record of two long paths takes, so the bytes grow rarely.
+    bytes.reserve(bytes.size() + plan.size() * 300);
     for (const PlannedFile& file : plan) {
-        bytes += "{\"from\":" + PathBytes(file.From);
-        if (file.Source)
-            bytes += ",\"source\":" + StampField(*file.Source);
-        bytes += ",\"to\":" + PathBytes(file.To) + "}\n";
+        bytes += "{\"from\":";
+        AppendPath(bytes, file.From);
+        if (file.Source) {
+            bytes += ",\"source\":";
+            AppendStamp(bytes, *file.Source);
+        }
+        bytes += ",\"to\":";
+        AppendPath(bytes, file.To);
+        bytes += "}\n";
     }
     error = journal->file_.replace(bytes);
     if (!error.isEmpty())
@@ -100,8 +125,12 @@ QString Journal::record(const QByteArray& line)
 
 QString Journal::copyWritten(int index, const platform::FileStamp& copy)
 {
-    return record("{\"copy\":" + QByteArray::number(index) + ",\"stamp\":" + StampField(copy) +
-                  "}\n");
+    QByteArray line = "{\"copy\":";
+    AppendNumber(line, index);
+    line += ",\"stamp\":";
+    AppendStamp(line, copy);
+    line += "}\n";
+    return record(line);
 }
 
 QString Journal::done(int index)
@@ -109,7 +138,9 @@ QString Journal::done(int index)
     // An undo knows a renamed file or a placed copy by its stamp; the record only tells it
     // which files to report when it finds them changed, so it may wait for the next write.
     anyDone_ = true;
-    pending_ += "{\"done\":" + QByteArray::number(index) + "}\n";
+    pending_ += "{\"done\":";
+    AppendNumber(pending_, index);
+    pending_ += "}\n";
     return pending_.size() < PendingLimit ? QString() : record({});
 }
 
