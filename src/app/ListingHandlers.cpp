@@ -19,9 +19,15 @@ void StartFolderTree(TForm1& form)
     form.SelectFolder(QDir::homePath());
     form.OrtusShellTreeView1->expand(form.OrtusShellTreeView1->currentIndex());
     TForm1* f = &form;
+    // Rows of other folders coming or going move the selection without changing it; Qt still
+    // reports that, with nothing selected or deselected, and the list is not made again for it.
     QObject::connect(form.OrtusShellTreeView1->selectionModel(),
                      &QItemSelectionModel::selectionChanged, f,
-                     [f] { RunGuarded(f, [f] { f->OrtusShellTreeView1Change(); }); });
+                     [f](const QItemSelection& selected, const QItemSelection& deselected) {
+                         if (selected.isEmpty() && deselected.isEmpty())
+                             return;
+                         RunGuarded(f, [f] { f->OrtusShellTreeView1Change(); });
+                     });
 }
 
 void TForm1::ListFolder(const QString& path, const QHash<QString, ListRow>& known)

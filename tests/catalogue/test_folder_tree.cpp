@@ -25,6 +25,7 @@ private Q_SLOTS:
     void treeShowsFoldersOnlyHiddenIncluded();
     void rootKeepsItsSeparator();
     void followsFoldersMadeAndRemoved();
+    void siblingsComingAndGoingKeepTheList();
     void manyChangesAtOnce_data();
     void manyChangesAtOnce();
     void folderShownTwiceFollowsDiskInBoth_data();
@@ -167,6 +168,24 @@ void TestFolderTree::followsFoldersMadeAndRemoved()
     QVERIFY(form().SelectFolder(dir_->filePath(QStringLiteral("j"))));
     QCOMPARE(form().SelectedFolderPath(), dir_->filePath(QStringLiteral("j")));
     QCOMPARE(childNames(dir_->path()), QStringList({"j", "k"}));
+}
+
+void TestFolderTree::siblingsComingAndGoingKeepTheList()
+{
+    const QDir d(dir_->path());
+    QVERIFY(d.mkdir(QStringLiteral("m")));
+    QVERIFY(form().SelectFolder(dir_->filePath(QStringLiteral("m"))));
+    QCOMPARE(form().folderRows->rowCount(), 0);
+    // A file that arrives after the listing shows only when the list is made again.
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("m/a.jpg")), "x"));
+
+    // Folders before the selected one move its row without changing the selection.
+    QVERIFY(d.mkdir(QStringLiteral("b")));
+    QTRY_COMPARE(childNames(dir_->path()), QStringList({"b", "m"}));
+    QVERIFY(d.rmdir(QStringLiteral("b")));
+    QTRY_COMPARE(childNames(dir_->path()), QStringList({"m"}));
+    QCOMPARE(form().SelectedFolderPath(), dir_->filePath(QStringLiteral("m")));
+    QCOMPARE(form().folderRows->rowCount(), 0);
 }
 
 void TestFolderTree::manyChangesAtOnce_data()
