@@ -88,7 +88,7 @@ void BM_InPlaceRunAgainstFloor(benchmark::State& state)
     state.counters["run_ms"] = Ms(run) / n;
     state.counters["ratio"] = Ms(run) / Ms(floor);
 }
-BENCHMARK(BM_InPlaceRunAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_InPlaceRunAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // A whole copy run through the window, journal included, into an empty folder, against `cp -p`
 // of the same files into another and `sync -f` of that folder.

@@ -27,12 +27,13 @@ void OutputListBox::setLines(const QStringList& lines)
     for (const QString& line : lines)
         shown.append(EscapedForDisplay(line));
     model_->setStringList(shown);
+    extent_ = -1;
+    updateGeometries();
 }
 
 void OutputListBox::clear()
 {
-    lines_.clear();
-    model_->setStringList({});
+    setLines({});
 }
 
 int OutputListBox::count() const
@@ -40,27 +41,30 @@ int OutputListBox::count() const
     return model_->rowCount();
 }
 
-void OutputListBox::setHorizontalExtent(int extent)
+int OutputListBox::horizontalExtent() const
 {
-    extent_ = extent;
-    updateGeometries();
+    if (extent_ < 0) {
+        const QFontMetrics metrics(font());
+        int widest = 0;
+        for (const QString& shown : model_->stringList())
+            widest = std::max(widest, metrics.horizontalAdvance(shown));
+        extent_ = widest + 5;
+    }
+    return extent_;
 }
 
 void OutputListBox::updateGeometries()
 {
     QListView::updateGeometries();
+    if (!isVisible())
+        return;
     // Uniform item sizes measure the first line only; the extent covers the widest.
-    const int range = std::max(0, extent_ - viewport()->width());
+    const int range = std::max(0, horizontalExtent() - viewport()->width());
     horizontalScrollBar()->setRange(0, std::max(horizontalScrollBar()->maximum(), range));
 }
 
-void FitHorizontalExtent(OutputListBox* box)
+void OutputListBox::showEvent(QShowEvent* event)
 {
-    const QFontMetrics metrics(box->font());
-    int widest = 0;
-    const QAbstractItemModel* shown = box->model();
-    for (int row = 0; row < shown->rowCount(); ++row)
-        widest =
-            std::max(widest, metrics.horizontalAdvance(shown->index(row, 0).data().toString()));
-    box->setHorizontalExtent(widest + 5);
+    QListView::showEvent(event);
+    updateGeometries();
 }

@@ -4,8 +4,8 @@
 
 class QStringListModel;
 
-// The output list: one output path per queue row, with a horizontal scroll extent that is
-// set from the widest line after each build.
+// The output list: one output path per queue row, with a horizontal scroll extent that covers
+// the widest line.
 class OutputListBox : public QListView
 {
     Q_OBJECT
@@ -18,17 +18,16 @@ public:
     void clear();
     [[nodiscard]] int count() const;
 
-    [[nodiscard]] int horizontalExtent() const { return extent_; }
-    void setHorizontalExtent(int extent);
+    // The widest line measured in the list's font, plus 5. Measuring thousands of lines costs
+    // more than building them, so it waits until the lines are shown or asked for.
+    [[nodiscard]] int horizontalExtent() const;
 
 protected:
     void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QStringList lines_; // the paths; the view shows them in their escaped display form
     QStringListModel* model_;
-    int extent_ = 0;
+    mutable int extent_ = -1; // not measured since the lines changed
 };
-
-// Sets the list's horizontal scroll extent to its widest line, measured in its font, plus 5.
-void FitHorizontalExtent(OutputListBox* box);

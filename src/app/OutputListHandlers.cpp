@@ -46,7 +46,6 @@ void TForm1::ApplyOutputLines(const OutputLines& out)
     for (int i = 0; i < out.DateMissing.size(); ++i)
         queue->setDateMissing(i, out.DateMissing.at(i));
     outputListBox->setLines(out.Lines);
-    FitHorizontalExtent(outputListBox);
 }
 
 void TForm1::previewButtonClick()

@@ -111,6 +111,9 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
                           QVector<ListRow>& renamedRows)
 {
     QVector<PlannedFile> plan;
+    plan.reserve(request.Rows.size());
+    if (request.Mode == RunMode::InPlace)
+        renamedRows.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
