@@ -1,9 +1,13 @@
-// The one entry of every benchmark: the window classes need an application object.
+// The one entry of every benchmark: the window classes need an application object, and the
+// process keeps its memory the way the program's own entry sets it.
+#include "platform/MemoryReuse.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
+    platform::KeepLargeBuffersForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

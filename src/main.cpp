@@ -1,11 +1,13 @@
 #include "Unit1.h"
 #include "cli/CommandLineMain.h"
+#include "platform/MemoryReuse.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    platform::KeepLargeBuffersForReuse();
     // Chosen before any application object exists: the command line needs no display.
     const cli::CommandLine line = cli::ParseCommandLine(cli::Arguments(argc, argv));
     if (line.What != cli::Command::Window) {

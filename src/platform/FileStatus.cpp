@@ -67,19 +67,26 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
 
 std::optional<QByteArray> ReadAllOf(int descriptor)
 {
-    QByteArray bytes;
-    char buffer[64 * 1024];
-    off_t at = 0;
+    // Read straight into bytes sized by the file, so that a large picture is neither copied
+    // through a small buffer nor moved as the bytes grow; a file growing meanwhile still ends
+    // up whole.
+    struct stat st;
+    const qint64 expected = ::fstat(descriptor, &st) == 0 ? qint64(st.st_size) : 0;
+    QByteArray bytes(expected + 1, Qt::Uninitialized);
+    qint64 at = 0;
     for (;;) {
-        const ssize_t n = ::pread(descriptor, buffer, sizeof buffer, at);
+        if (at == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::pread(descriptor, bytes.data() + at, size_t(bytes.size() - at), at);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return std::nullopt;
         }
-        if (n == 0)
+        if (n == 0) {
+            bytes.truncate(at);
             return bytes;
-        bytes.append(buffer, n);
+        }
         at += n;
     }
 }
