@@ -158,20 +158,16 @@ platform::RenameStatus PlannedRename(PlannedDisk& disk, const QString& from, con
     return platform::RenameStatus::Ok;
 }
 
-// Renames one row's file in its own folder, never over another file; with `dryRun`, only
-// checks that it would. Returns the row's failure line, empty when renamed.
-QString RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow& renamed,
-                  PlannedDisk* dryRun)
+// Renames one row's planned file in its own folder, never over another file; with `dryRun`,
+// only checks that it would. Returns the row's failure line, empty when renamed.
+QString RenameRow(Run& run, Journal* journal, int q, int entry, const PlannedFile& file,
+                  const ListRow& renamed, PlannedDisk* dryRun)
 {
     const ListRow& c = run.columns(q);
-    const QString newName = NameOfPath(run.line(q));
-    if (c.Name == newName)
-        return QStringLiteral("Rename failed:same input output file name! ") + c.Name;
-    const QString from = c.Directory + c.Name;
-    const QString to = c.Directory + newName;
     // The no-replace rename itself finds anything in the way: no look beforehand.
     const platform::RenameStatus status =
-        dryRun ? PlannedRename(*dryRun, from, to) : platform::RenameNoReplace(from, to).status;
+        dryRun ? PlannedRename(*dryRun, file.From, file.To)
+               : platform::RenameNoReplace(file.From, file.To).status;
     if (status == platform::RenameStatus::TargetExists)
         return QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed ");
     if (status != platform::RenameStatus::Ok) {
@@ -348,9 +344,13 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                 QString failure;
                 if (problem.isEmpty()) {
                     checkedFolders.insert(folder);
+                    // A row whose name stays is left out of the plan.
                     const int entry = entryOf.at(q);
-                    failure = RenameRow(run, journal ? &*journal : nullptr, q, entry,
-                                        entry >= 0 ? renamedRows.at(entry) : ListRow(), dryRun);
+                    failure = entry < 0
+                                  ? QStringLiteral("Rename failed:same input output file name! ") +
+                                        run.columns(q).Name
+                                  : RenameRow(run, journal ? &*journal : nullptr, q, entry,
+                                              plan.at(entry), renamedRows.at(entry), dryRun);
                     if (!failure.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }
