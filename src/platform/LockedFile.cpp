@@ -32,16 +32,48 @@ QString writeAll(int fd, const QByteArray& bytes)
     return {};
 }
 
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(EncodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The folders of `folder` and above that do not exist yet, the outermost first.
+QStringList missingFolders(const QString& folder)
+{
+    QStringList missing;
+    for (QString f = folder; !f.isEmpty() && !QFileInfo::exists(f); f = QFileInfo(f).path()) {
+        missing.prepend(f);
+        if (f == QFileInfo(f).path())
+            break;
+    }
+    return missing;
+}
+
 } // namespace
 
 LockedFile LockedFile::Open(const QString& path, QString& error)
 {
     const QString folder = QFileInfo(path).path();
+    const QStringList made = missingFolders(folder);
     if (!QDir().mkpath(folder)) {
         error = QStringLiteral("cannot create the folder ") + folder;
         return {};
     }
-    const int fd = ::open(EncodePath(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const QByteArray encoded = EncodePath(path);
+    int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool created = fd >= 0;
+    if (!created && errno == EEXIST)
+        fd = ::open(encoded.constData(), O_RDWR | O_CLOEXEC);
+    // A journal just made keeps its name through a power cut as its records do: each folder
+    // made for it is synced in its parent, and the journal in its folder.
+    for (const QString& f : made)
+        syncFolder(QFileInfo(f).path());
+    if (created)
+        syncFolder(folder);
     if (fd < 0) {
         error = qt_error_string(errno);
         return {};
