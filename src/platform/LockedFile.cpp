@@ -68,16 +68,16 @@ LockedFile LockedFile::Open(const QString& path, QString& error)
     const bool created = fd >= 0;
     if (!created && errno == EEXIST)
         fd = ::open(encoded.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        error = qt_error_string(errno);
+        return {};
+    }
     // A journal just made keeps its name through a power cut as its records do: each folder
     // made for it is synced in its parent, and the journal in its folder.
     for (const QString& f : made)
         syncFolder(QFileInfo(f).path());
     if (created)
         syncFolder(folder);
-    if (fd < 0) {
-        error = qt_error_string(errno);
-        return {};
-    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno == EWOULDBLOCK ? QStringLiteral("another Quentora is using it")
                                      : qt_error_string(errno);
