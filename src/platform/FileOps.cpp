@@ -124,10 +124,8 @@ int RemoveFilesStartingWith(const QString& folder, const QString& prefix)
 
 std::optional<FileStamp> StampOf(const QString& path)
 {
-    struct stat info;
-    if (::stat(EncodePath(path).constData(), &info) != 0)
-        return std::nullopt;
-    return detail::stampOf(info);
+    const std::optional<FileStatus> status = StatusOf(path);
+    return status ? std::optional(StampOf(*status)) : std::nullopt;
 }
 
 FileStamp StampOf(const FileStatus& status)
