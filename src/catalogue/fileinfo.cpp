@@ -54,9 +54,12 @@ struct UserFormats
     QLocale Locale = QLocale::system();
     QString Date = Locale.dateFormat(QLocale::ShortFormat);
     QString Time = TimeFormatWithoutZone(Locale.timeFormat(QLocale::LongFormat));
-    // Files listed together are mostly of a few days: the last day's text is kept.
+    // Files listed together are mostly of a few days, and files copied together of a few
+    // seconds: the last day's text and the last whole text are kept.
     qint64 Day = std::numeric_limits<qint64>::min();
     QString DayText;
+    qint64 Seconds = std::numeric_limits<qint64>::min();
+    QString Text;
 };
 
 } // namespace
@@ -72,21 +75,25 @@ bool LocalDosTime(time_t seconds, struct tm& local)
 QString DateTimeText(TDateTime value)
 {
     const qint64 totalSeconds = qRound64(value * SecondsPerDay);
+    thread_local UserFormats user;
+    if (totalSeconds == user.Seconds)
+        return user.Text;
     qint64 days = totalSeconds / SecondsPerDay;
     qint64 secondOfDay = totalSeconds % SecondsPerDay;
     if (secondOfDay < 0) {
         secondOfDay += SecondsPerDay;
         --days;
     }
-    thread_local UserFormats user;
     if (days != user.Day) {
         user.Day = days;
         user.DayText = user.Locale.toString(QDate::fromJulianDay(DayZero + days), user.Date);
     }
-    if (secondOfDay == 0)
-        return user.DayText;
-    return user.DayText + QLatin1Char(' ') +
-           user.Locale.toString(QTime(0, 0).addSecs(int(secondOfDay)), user.Time);
+    user.Seconds = totalSeconds;
+    user.Text = secondOfDay == 0
+                    ? user.DayText
+                    : user.DayText + QLatin1Char(' ') +
+                          user.Locale.toString(QTime(0, 0).addSecs(int(secondOfDay)), user.Time);
+    return user.Text;
 }
 
 QString AttrText(quint32 attributes)
