@@ -2,6 +2,8 @@
 
 #include "platform/PathCodec.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Unprintable(QChar c)
@@ -20,6 +22,12 @@ bool Unprintable(QChar c)
 
 QString EscapedForDisplay(const QString& text)
 {
+    // Most names are printable ASCII without a backslash: shown as they are, without a copy.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != QLatin1Char('\\');
+    });
+    if (plain)
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
