@@ -30,6 +30,7 @@ private Q_SLOTS:
     void sameRunTwiceRenamesNothing();
     void letterCaseOnlyChangeRenames();
     void chainOfNamesTakesTwoRuns();
+    void fileAppearingBeforeTheRenameIsKept_data();
     void fileAppearingBeforeTheRenameIsKept();
     void listAfterTheRunShowsOthersChanges();
     void removedFolderStopsTheRun();
@@ -198,15 +199,28 @@ void TestInPlaceRun::chainOfNamesTakesTwoRuns()
     QCOMPARE(r.queueNames(), (QStringList{"T1.jpg", "T2.jpg"}));
 }
 
+void TestInPlaceRun::fileAppearingBeforeTheRenameIsKept_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a file") << false;
+    QTest::newRow("a folder") << true;
+}
+
 void TestInPlaceRun::fileAppearingBeforeTheRenameIsKept()
 {
+    QFETCH(bool, folder);
     RunFixture r;
     QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
     QVERIFY(r.queueAll(r.photos));
     bool buttonWasDisabled = true;
     platform::faults::SetBeforeRename([&](const QString&, const QString& to) {
         buttonWasDisabled = buttonWasDisabled && !r.form().renameButton->isEnabled();
-        if (to.endsWith("/T1.jpg"))
+        if (!to.endsWith("/T1.jpg"))
+            return;
+        if (folder)
+            QVERIFY(QDir().mkdir(to) &&
+                    testsupport::WriteFile(to + "/inside", "arrived meanwhile"));
+        else
             QVERIFY(testsupport::WriteFile(to, "arrived meanwhile"));
     });
 
@@ -214,8 +228,11 @@ void TestInPlaceRun::fileAppearingBeforeTheRenameIsKept()
     QVERIFY(buttonWasDisabled);
     // The rename itself finds the file that arrived and reports it as there.
     QCOMPARE(r.log(), QStringList{"Rename failed:" + r.photos + "T1.jpg existed "});
-    QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "T1.jpg", "T2.jpg"}));
-    QCOMPARE(ReadFile(r.photos + "T1.jpg"), QByteArray("arrived meanwhile"));
+    QCOMPARE(QDir(r.photos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot,
+                                      QDir::Name | QDir::IgnoreCase),
+             (QStringList{"a.jpg", "T1.jpg", "T2.jpg"}));
+    QCOMPARE(ReadFile(r.photos + (folder ? "T1.jpg/inside" : "T1.jpg")),
+             QByteArray("arrived meanwhile"));
     QCOMPARE(ReadFile(r.photos + "a.jpg"), PhotoBytes("a.jpg"));
     QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("b.jpg"));
     QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T2.jpg"}));
