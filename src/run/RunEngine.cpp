@@ -119,15 +119,17 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
         if (!run.flagged(q))
             continue;
         PlannedFile file;
+        ListRow row; // in place: the row renamed
         if (request.Mode == RunMode::Copy) {
             file = {run.source(q), run.line(q), {}};
         } else {
-            const ListRow& c = run.columns(q);
+            row = run.columns(q);
             const QString newName = NameOfPath(run.line(q));
             // A file keeping its name is not touched.
-            if (c.Name == newName)
+            if (row.Name == newName)
                 continue;
-            file = {c.Directory + c.Name, c.Directory + newName, {}};
+            file = {row.Directory + row.Name, row.Directory + newName, {}};
+            row.Name = newName;
         }
         const std::optional<platform::FileStatus> status = platform::StatusOf(file.From);
         if (status)
@@ -135,8 +137,6 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
         entryOf[q] = int(plan.size());
         plan.append(file);
         if (request.Mode == RunMode::InPlace) {
-            ListRow row = run.columns(q);
-            row.Name = NameOfPath(file.To);
             if (status) {
                 row.Size = QString::number(status->Size);
                 row.Date = LastAccessText(*status);
