@@ -13,14 +13,14 @@ bool PlannedDisk::taken(const QString& path) const
            (!removed_.contains(path) && platform::IdentityOf(path).has_value());
 }
 
-void PlannedDisk::rename(const QString& from, const QString& to)
+void PlannedDisk::planRename(const QString& from, const QString& to)
 {
     added_.remove(from);
     removed_.insert(from);
-    copy(to);
+    planCopy(to);
 }
 
-void PlannedDisk::copy(const QString& to)
+void PlannedDisk::planCopy(const QString& to)
 {
     removed_.remove(to);
     added_.insert(to);

@@ -13,8 +13,9 @@ public:
     // True when anything at all would be at `path`.
     [[nodiscard]] bool taken(const QString& path) const;
 
-    void rename(const QString& from, const QString& to);
-    void copy(const QString& to);
+    // Lay a rename or a copy over the model; the disk itself is never touched.
+    void planRename(const QString& from, const QString& to);
+    void planCopy(const QString& to);
 
 private:
     QSet<QString> added_;

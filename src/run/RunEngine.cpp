@@ -154,7 +154,7 @@ platform::RenameStatus PlannedRename(PlannedDisk& disk, const QString& from, con
         return platform::RenameStatus::TargetExists;
     if (!disk.fileAt(from))
         return platform::RenameStatus::Failed;
-    disk.rename(from, to);
+    disk.planRename(from, to);
     return platform::RenameStatus::Ok;
 }
 
@@ -272,7 +272,7 @@ void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
         run.copyFailed(q);
         return;
     }
-    disk.copy(run.line(q));
+    disk.planCopy(run.line(q));
     run.copied(q);
 }
 

@@ -34,7 +34,7 @@ Step UndoRename(const JournalContents::Entry& e, PlannedDisk* dryRun)
     if (dryRun) {
         if (dryRun->taken(e.File.From))
             return {true, QStringLiteral("its old name is taken")};
-        dryRun->rename(e.File.To, e.File.From);
+        dryRun->planRename(e.File.To, e.File.From);
         return {true, {}};
     }
     const platform::RenameResult r = platform::RenameNoReplace(e.File.To, e.File.From);
