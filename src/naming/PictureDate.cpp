@@ -7,6 +7,7 @@
 #include "platform/FileStatus.h"
 
 #include <QDate>
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -31,6 +32,29 @@ QString ExifDateText(int fd, const QString& path)
         return {};
     const std::string text = exif::DateTimeOriginal(source, format);
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// The day that eight digits YYYYMMDD name, when it is a real one.
+QDate RealDay(const QString& digits)
+{
+    if (digits.size() != 8 ||
+        !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); }))
+        return {};
+    // QDate has no year 0, and knows the length of each month.
+    return QDate(digits.mid(0, 4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
+}
+
+// When the EXIF text says the picture was taken: the day its first word gives, which must be a
+// real one, at the time of day its second word gives (midnight without one). Camera makers
+// write zeros, blanks and colons, or a cut value where they know no date: no date at all.
+std::optional<QDateTime> ExifTaken(const QString& exifText)
+{
+    const QString text = TrimText(exifText);
+    const QDate day = RealDay(CompactDate(FirstWord(text)));
+    if (!day.isValid())
+        return std::nullopt;
+    const QTime time = QTime::fromString(text.section(u' ', 1, 1), QStringLiteral("HH:mm:ss"));
+    return QDateTime(day, time.isValid() ? time : QTime(0, 0));
 }
 
 // The last-write date in local time, within the years that a DOS date can hold.
@@ -63,9 +87,8 @@ std::optional<QString> PictureDate(const QString& path)
     const platform::ReadOnlyFile file(path);
     if (!file.isOpen())
         return std::nullopt;
-    const QString text = TrimText(ExifDateText(file.descriptor(), path));
-    if (!text.isEmpty())
-        return CompactDate(FirstWord(text));
+    if (const std::optional<QDateTime> taken = ExifTaken(ExifDateText(file.descriptor(), path)))
+        return taken->date().toString(u"yyyyMMdd");
     return FileDate(file);
 }
 
@@ -74,9 +97,7 @@ std::optional<QDateTime> PictureDateTime(const QString& path)
     const platform::ReadOnlyFile file(path);
     if (!file.isOpen())
         return std::nullopt;
-    const QDateTime taken = QDateTime::fromString(TrimText(ExifDateText(file.descriptor(), path)),
-                                                  QStringLiteral("yyyy:MM:dd HH:mm:ss"));
-    if (taken.isValid())
+    if (const std::optional<QDateTime> taken = ExifTaken(ExifDateText(file.descriptor(), path)))
         return taken;
     const std::optional<platform::FileTime> written = file.lastWrite();
     if (!written)

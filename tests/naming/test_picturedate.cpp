@@ -156,6 +156,20 @@ void TestPictureDate::pictureDate_data()
     QTest::newRow("no EXIF") << "a.jpg" << jpeg << fileDate;
     QTest::newRow("blank EXIF date")
         << "a.jpg" << ExifJpeg(DateSpec(QByteArray("    \0", 5))) << fileDate;
+    // A capture date counts only as eight digits of a real day; anything else is no date.
+    for (const auto& [row, text] : std::initializer_list<std::pair<const char*, QByteArray>>{
+             {"zero date", QByteArray("0000:00:00 00:00:00", 20)},
+             {"blanks and colons", QByteArray("    :  :     :  :  ", 20)},
+             {"NUL inside", QByteArray("2009:0\0:28 10:00:00", 20)},
+             {"date cut short", QByteArray("2009:06", 8)},
+             {"inline value", QByteArray("2009", 4)},
+             {"month 13", QByteArray("2009:13:01 10:00:00", 20)},
+             {"day 00", QByteArray("2009:06:00 10:00:00", 20)},
+             {"day 32", QByteArray("2009:06:32 10:00:00", 20)},
+             {"30 February", QByteArray("2009:02:30 10:00:00", 20)},
+             {"letters", QByteArray("YYYY:MM:DD HH:MM:SS", 20)},
+             {"sign", QByteArray("+009:06:28 10:00:00", 20)}})
+        QTest::newRow(row) << "a.jpg" << ExifJpeg(DateSpec(text)) << fileDate;
     QTest::newRow("JPEG named .png") << "a.png" << exif << fileDate;
     QTest::newRow("JPEG named .tif") << "a.tif" << exif << fileDate;
     QTest::newRow("TIFF named .jpg") << "a.jpg" << tiff << fileDate;

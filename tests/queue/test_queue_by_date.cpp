@@ -102,6 +102,21 @@ void TestQueueByDate::ordersByDateTaken_data()
         << QList<Picture>{{"a.jpg", "2022:07:07 07:07:07", "2001-01-01T00:00:00"},
                           {"b.jpg", "2022:07:07 07:07:06", "2023-01-01T00:00:00"}}
         << QStringList{"b.jpg", "a.jpg"};
+    // The time that orders a picture is the one whose date its new name would carry.
+    QTest::newRow("EXIF date without a time is taken at midnight")
+        << QList<Picture>{{"a.jpg", "", "2019-03-02T08:00:00"},
+                          {"b.jpg", "2019:03:02", "2020-01-01T00:00:00"}}
+        << QStringList{"b.jpg", "a.jpg"};
+    QTest::newRow("EXIF date in the day-first layout")
+        << QList<Picture>{{"a.jpg", "", "2019-06-28T12:00:00"},
+                          {"b.jpg", "28.06.2019 11:00:00", "2020-01-01T00:00:00"}}
+        << QStringList{"b.jpg", "a.jpg"};
+    QTest::newRow("EXIF text that is no date gives way to the last-write time")
+        << QList<Picture>{{"a.jpg", "0000:00:00 00:00:00", "2019-01-01T10:00:00"},
+                          {"b.jpg", "2019:01:01 09:00:00", noon},
+                          {"c.jpg", "2019:02:30 08:00:00", "2018-12-31T10:00:00"},
+                          {"d.jpg", "2019:01:01 09:30:00", noon}}
+        << QStringList{"c.jpg", "b.jpg", "d.jpg", "a.jpg"};
 }
 
 void TestQueueByDate::ordersByDateTaken()
