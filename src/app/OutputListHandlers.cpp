@@ -50,6 +50,8 @@ void TForm1::ApplyOutputLines(const OutputLines& out)
 
 void TForm1::previewButtonClick()
 {
+    if (PrefixRefused(*this))
+        return;
     BuildOutputList();
     PageControl1->setCurrentIndex(PreviewOutputPage);
 }

@@ -42,6 +42,8 @@ QStringList ListedPaths(const TForm1& form)
 
 void TForm1::renameButtonClick()
 {
+    if (PrefixRefused(*this))
+        return;
     Edit3->setText(NormaliseOutputFolder(Edit3->text()));
     const QString output = Edit3->text();
     // Only a copy run writes into the output folder.

@@ -2,6 +2,7 @@
 
 #include "SpinEdit.h"
 #include "Unit1.h"
+#include "dialogs/Dialogs.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,4 +15,14 @@ NamingScheme SchemeOf(const TForm1& form)
             form.SpinEdit1->Value(),
             form.SpinEdit2->Value(),
             form.SpinEdit3->Value()};
+}
+
+bool PrefixRefused(TForm1& form)
+{
+    const QString problem = PrefixProblem(form.Edit2->text());
+    if (problem.isEmpty())
+        return false;
+    platform::Dialogs::message(&form, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
+                               problem);
+    return true;
 }

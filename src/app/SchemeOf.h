@@ -6,3 +6,7 @@ class TForm1;
 
 // The naming scheme as the controls of "Rename Option" hold it now.
 [[nodiscard]] NamingScheme SchemeOf(const TForm1& form);
+
+// When the prefix can make no file name, says so in a box and answers true: then nothing may
+// be worked out or touched.
+[[nodiscard]] bool PrefixRefused(TForm1& form);

@@ -44,6 +44,12 @@ QString DirOfPath(const QString& path, PathStyle style)
     return dir;
 }
 
+bool IsOneName(const QString& name, PathStyle style)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(SeparatorOf(style)) && !name.contains(QChar(0));
+}
+
 QString PathKey(const QString& path)
 {
     return path.toCaseFolded();

@@ -62,6 +62,10 @@ Queued QueueArguments(const QStringList& typedPaths)
 
 int RunRename(const CommandLine& line)
 {
+    if (const QString problem = PrefixProblem(line.Scheme.Prefix); !problem.isEmpty()) {
+        PrintLog(problem);
+        return ExitUsage;
+    }
     QString outputFolder;
     if (!line.CopyTo.isEmpty()) {
         outputFolder = Absolute(line.CopyTo);

@@ -22,6 +22,13 @@ Separator SchemeSeparator(bool dash, bool underscore)
     return {};
 }
 
+QString PrefixProblem(const QString& prefix)
+{
+    if (!prefix.contains(u'/') && !prefix.contains(QChar(0)))
+        return {};
+    return QStringLiteral("The prefix cannot contain \"/\".");
+}
+
 QString PrefixPart(const QString& prefix, const QString& separator, bool flag)
 {
     const QString trimmed = TrimText(prefix);

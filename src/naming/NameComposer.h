@@ -14,6 +14,9 @@ struct Separator
 };
 [[nodiscard]] Separator SchemeSeparator(bool dash, bool underscore);
 
+// Why no new name can be made with `prefix` (it holds "/" or a NUL); empty when one can.
+[[nodiscard]] QString PrefixProblem(const QString& prefix);
+
 [[nodiscard]] QString PrefixPart(const QString& prefix, const QString& separator, bool flag);
 [[nodiscard]] QString DatePart(const QString& date, const QString& separator, bool addDate,
                                bool flag);

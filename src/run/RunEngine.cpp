@@ -47,6 +47,8 @@ public:
                  lines_.at(row),
              false);
     }
+    // The row is left out with no line of its own: another line says why.
+    void setAside(int row) { fail(row, {}); }
     void refuseAll(const QVector<int>& rows)
     {
         for (int row : rows)
@@ -82,10 +84,16 @@ public:
         QStringList sources;
         for (const QueueRow& row : request_.Rows)
             sources.append(row.SourcePath);
-        refuseAll(RefusedByFolder(request_.ListedPaths, lines_));
-        refuseAll(RefusedByQueue(lines_, sources));
-        refuseAll(RefusedBySameFile(Identities(lines_), Identities(sources), flags_));
-        refuseAll(RefusedBySharedOutput(lines_, flags_));
+        // A row already left out writes nothing, so its line clashes with nothing.
+        QStringList targets = lines_;
+        for (int q = 0; q < targets.size(); ++q) {
+            if (!flags_.at(q))
+                targets[q].clear();
+        }
+        refuseAll(RefusedByFolder(request_.ListedPaths, targets));
+        refuseAll(RefusedByQueue(targets, sources));
+        refuseAll(RefusedBySameFile(Identities(targets), Identities(sources), flags_));
+        refuseAll(RefusedBySharedOutput(targets, flags_));
     }
 
     QHash<QString, ListRow> takeRenamed() { return std::move(renamed_); }
@@ -296,9 +304,18 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     RunEnd end;
     end.Total = int(request.Rows.size());
     Run run(request, outputLines, report);
-    // The rows whose picture date could not be read: their new names are not theirs.
+    // The rows whose picture date could not be read: their new names are not theirs, and the
+    // date's own line has said so.
     for (int q = 0; q < dateMissing.size(); ++q) {
         if (dateMissing.at(q))
+            run.setAside(q);
+    }
+    // Whatever made a new name, it must be one name in the row's own folder.
+    for (int q = 0; q < end.Total; ++q) {
+        const QString& folder =
+            request.Mode == RunMode::Copy ? request.OutputFolder : run.columns(q).Directory;
+        const QString& line = outputLines.at(q);
+        if (run.flagged(q) && !(line.startsWith(folder) && IsOneName(line.mid(folder.size()))))
             run.refuse(q);
     }
     if (request.Mode == RunMode::Copy)

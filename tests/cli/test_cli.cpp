@@ -1,3 +1,4 @@
+#include "ExifJpeg.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void usageErrorsTouchNothing();
     void dryRunForetellsTheRunWhichUndoTakesBack();
     void copyNeverReplaces();
+    void exifTextThatIsNoDateGivesWayToTheFileDate();
     void folderOrderMaskAndDuplicates();
     void interruptStopsBetweenFiles();
 };
@@ -130,29 +132,38 @@ void TestCli::versionAndHelp()
 void TestCli::usageErrorsTouchNothing_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("err"); // the one line on stderr
+    const auto usage = [](const QString& problem) {
+        return "quentora: " + problem + "; see quentora --help";
+    };
 
     QTest::newRow("unknown option")
-        << QStringList{"rename", "--force", "pics"} << "unknown option --force";
-    QTest::newRow("no PATH") << QStringList{"rename", "-p", "x"} << "no PATH given";
-    QTest::newRow("number out of range") << QStringList{"rename", "--digits", "0", "pics"}
-                                         << "--digits must be a whole number from 1 to 5, not 0";
+        << QStringList{"rename", "--force", "pics"} << usage("unknown option --force");
+    QTest::newRow("no PATH") << QStringList{"rename", "-p", "x"} << usage("no PATH given");
+    QTest::newRow("number out of range")
+        << QStringList{"rename", "--digits", "0", "pics"}
+        << usage("--digits must be a whole number from 1 to 5, not 0");
     QTest::newRow("bad separator")
-        << QStringList{"rename", "-s", "+", "pics"} << "--separator must be - or _, not +";
+        << QStringList{"rename", "-s", "+", "pics"} << usage("--separator must be - or _, not +");
     QTest::newRow("missing PATH after a good one")
-        << QStringList{"rename", "pics/a.jpg", "pics/none.jpg"} << "pics/none.jpg does not exist";
-    QTest::newRow("missing copy folder")
-        << QStringList{"rename", "-o", "nowhere", "pics"} << "the folder nowhere does not exist";
+        << QStringList{"rename", "pics/a.jpg", "pics/none.jpg"}
+        << usage("pics/none.jpg does not exist");
+    QTest::newRow("missing copy folder") << QStringList{"rename", "-o", "nowhere", "pics"}
+                                         << usage("the folder nowhere does not exist");
     QTest::newRow("copy folder is a file") << QStringList{"rename", "-o", "pics/a.jpg", "pics"}
-                                           << "the folder pics/a.jpg does not exist";
+                                           << usage("the folder pics/a.jpg does not exist");
     QTest::newRow("undo with an argument")
-        << QStringList{"undo", "now"} << "unexpected argument now";
+        << QStringList{"undo", "now"} << usage("unexpected argument now");
+    const QString slash = QStringLiteral("The prefix cannot contain \"/\".");
+    QTest::newRow("prefix with a slash") << QStringList{"rename", "-p", "a/b", "pics"} << slash;
+    QTest::newRow("prefix leading out of the copy folder")
+        << QStringList{"rename", "--prefix=../../x", "-o", "out", "pics"} << slash;
 }
 
 void TestCli::usageErrorsTouchNothing()
 {
     QFETCH(QStringList, args);
-    QFETCH(QString, problem);
+    QFETCH(QString, err);
     Cli cli;
     const QMap<QString, QByteArray> files{{"a.jpg", "A"}, {"b.jpg", "B"}};
     QVERIFY(cli.write(files));
@@ -160,8 +171,10 @@ void TestCli::usageErrorsTouchNothing()
     const Result r = cli.run(args);
     QCOMPARE(r.Exit, 2);
     QCOMPARE(r.Out, QStringList{});
-    QCOMPARE(r.Err, QStringList{"quentora: " + problem + "; see quentora --help"});
+    QCOMPARE(r.Err, QStringList{err});
     QCOMPARE(Contents(cli.pics), files);
+    QCOMPARE(Contents(cli.out), (QMap<QString, QByteArray>{}));
+    QCOMPARE(Contents(cli.root.path()), (QMap<QString, QByteArray>{}));
     QVERIFY(!QFile::exists(cli.journal));
 }
 
@@ -237,7 +250,6 @@ void TestCli::copyNeverReplaces()
         QCOMPARE(r.Err,
                  (QStringList{
                      "Cannot read date:" + cli.pics + "old.jpg",
-                     "Rename refused:" + cli.pics + "old.jpg To " + cli.out + "P_3.jpg",
                      "Rename refused:" + cli.pics + "a.jpg To " + cli.out + "P_20240506_1.jpg",
                  }));
         QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.out + "P_20240506_2.jpg"});
@@ -250,6 +262,34 @@ void TestCli::copyNeverReplaces()
     QCOMPARE(undo.Exit, 0);
     QCOMPARE(Contents(cli.out), taken);
     QCOMPARE(Contents(cli.pics), sources);
+}
+
+// Camera makers write zeros, blanks and colons where they know no date, and a hostile file
+// writes a path: the file date stands in, and every copy lands in the output folder.
+void TestCli::exifTextThatIsNoDateGivesWayToTheFileDate()
+{
+    Cli cli;
+    const QList<QByteArray> texts{QByteArray("../.:./:ev", 11),
+                                  QByteArray("0000:00:00 00:00:00", 20),
+                                  QByteArray("    :  :     :  :  ", 20)};
+    QStringList out;
+    for (int i = 0; i < texts.size(); ++i) {
+        testsupport::ExifSpec spec;
+        spec.dateTimeOriginal = texts.at(i);
+        const QString name = QStringLiteral("%1.jpg").arg(i);
+        QVERIFY(WriteFile(cli.pics + name, testsupport::ExifJpeg(spec)));
+        QVERIFY(testsupport::SetFileTimes(cli.pics + name, QDateTime({2024, 5, 6}, {12, 0}),
+                                          QDateTime({2024, 5, 6}, {12, 0})));
+        out.append(cli.pics + name + "\t" + cli.out + QStringLiteral("20240506-%1.jpg").arg(i + 1));
+    }
+
+    const Result r = cli.run({"rename", "-d", "-s", "-", "-o", "out", "pics"});
+    QCOMPARE(r.Err, QStringList());
+    QCOMPARE(r.Out, out);
+    QCOMPARE(r.Exit, 0);
+    QCOMPARE(Contents(cli.out).keys(),
+             (QStringList{"20240506-1.jpg", "20240506-2.jpg", "20240506-3.jpg"}));
+    QCOMPARE(Contents(cli.root.path()), (QMap<QString, QByteArray>{}));
 }
 
 // A folder queues what the folder list shows, in its order; a file named on its own is queued

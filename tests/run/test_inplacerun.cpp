@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 using platform::Dialogs;
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void removedFolderStopsTheRun();
     void folderRemovedAfterItsFirstRenameStopsTheRun();
     void undatedRowIsRefused();
+    void prefixNoNameCanHoldIsRefused_data();
+    void prefixNoNameCanHoldIsRefused();
 };
 
 void TestInPlaceRun::missingOutputFolderStopsEverything_data()
@@ -322,10 +325,65 @@ void TestInPlaceRun::undatedRowIsRefused()
 
     r.run();
     const QStringList lines = r.form().outputListBox->lines();
-    QCOMPARE(r.log(), (QStringList{"Cannot read date:" + r.photos + "a.jpg",
-                                   "Rename refused:" + r.photos + "a.jpg To " + lines.at(0)}));
+    QCOMPARE(lines.at(0), r.photos + "T1.jpg");
+    QCOMPARE(r.log(), QStringList{"Cannot read date:" + r.photos + "a.jpg"});
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "T200906282.jpg"}));
     QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T200906282.jpg"}));
+}
+
+void TestInPlaceRun::prefixNoNameCanHoldIsRefused_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<bool>("preview"); // else Rename
+    for (const bool copy : {false, true}) {
+        for (const bool preview : {true, false}) {
+            const QString tag =
+                QString(copy ? "copy, " : "in place, ") + (preview ? "Preview, " : "Rename, ");
+            QTest::newRow(qPrintable(tag + "slash")) << "a/b" << copy << preview;
+            QTest::newRow(qPrintable(tag + "up two folders")) << "../../x" << copy << preview;
+            QTest::newRow(qPrintable(tag + "NUL"))
+                << QString("a") + QChar(0) + "b" << copy << preview;
+        }
+    }
+}
+
+// Nothing is worked out, listed or touched: one box says why.
+void TestInPlaceRun::prefixNoNameCanHoldIsRefused()
+{
+    QFETCH(QString, prefix);
+    QFETCH(bool, copy);
+    QFETCH(bool, preview);
+    RunFixture r;
+    QVERIFY(QDir(r.photos).mkdir("a"));
+    QVERIFY(WritePhotos(r.photos, {"b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    if (copy)
+        r.copyInto(r.out);
+    r.form().previewButton->click();
+    QVERIFY(testsupport::WaitIdle(r.form()));
+    const QStringList shown = r.form().outputListBox->lines();
+    r.form().Edit3->setText(" " + r.out + " ");
+    r.form().CheckBox3->setChecked(true);
+    r.form().LogError("earlier line");
+    r.form().PageControl1->setCurrentIndex(0);
+    r.form().Edit2->setText(prefix);
+    Dialogs::takeShown();
+
+    (preview ? r.form().previewButton : r.form().renameButton)->click();
+    QVERIFY(testsupport::WaitIdle(r.form()));
+    const QList<Dialogs::Shown> boxes = Dialogs::takeShown();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, Dialogs::Icon::Warning);
+    QCOMPARE(boxes.first().text, QStringLiteral("The prefix cannot contain \"/\"."));
+    QCOMPARE(r.form().outputListBox->lines(), shown);
+    QCOMPARE(r.log(), QStringList{"earlier line"});
+    QCOMPARE(r.form().Edit3->text(), " " + r.out + " ");
+    QCOMPARE(r.form().PageControl1->currentIndex(), 0);
+    QCOMPARE(FilesIn(r.photos), QStringList{"b.jpg"});
+    QCOMPARE(FilesIn(r.photos + "a"), QStringList());
+    QCOMPARE(FilesIn(r.out), QStringList());
+    QCOMPARE(FilesIn(r.base.path()), QStringList());
 }
 
 QTEST_MAIN(TestInPlaceRun)

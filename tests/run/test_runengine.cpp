@@ -60,9 +60,12 @@ struct Fixture
         return lines;
     }
 
-    // Runs the request; `cancelAfter` rows handled, Cancel is pressed.
-    RunEnd run(QStringList* log = nullptr, int cancelAfter = -1)
+    // Runs the request over `lines` (by default lines()); `cancelAfter` rows handled, Cancel
+    // is pressed.
+    RunEnd run(QStringList* log = nullptr, int cancelAfter = -1, QStringList lines = {})
     {
+        if (lines.isEmpty())
+            lines = this->lines();
         int done = 0;
         RunReport report;
         report.Cancelled = [&] { return cancelAfter >= 0 && done >= cancelAfter; };
@@ -72,11 +75,13 @@ struct Fixture
                 if (log && !e.LogLine.isEmpty())
                     log->append(e.LogLine);
         };
-        return ExecuteRun(request, lines(), QVector<bool>(request.Rows.size(), false), report);
+        return ExecuteRun(request, lines, QVector<bool>(request.Rows.size(), false), report);
     }
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(RunMode)
 
 class TestRunEngine : public QObject
 {
@@ -84,6 +89,9 @@ class TestRunEngine : public QObject
 
 private Q_SLOTS:
     void cleanup() { platform::faults::Reset(); }
+    void newNameOutsideItsFolderIsRefused_data();
+    void newNameOutsideItsFolderIsRefused();
+    void copiesSharingATargetAreAllRefused();
     void cancelStopsAfterTheFileInHand_data();
     void cancelStopsAfterTheFileInHand();
     void copyBatchLogsEachRowInRowOrder();
@@ -95,6 +103,75 @@ private Q_SLOTS:
     void undoAfterACrash();
     void leftoversOfAnUnfinishedCopyRunGo();
 };
+
+void TestRunEngine::newNameOutsideItsFolderIsRefused_data()
+{
+    QTest::addColumn<RunMode>("mode");
+    QTest::addColumn<bool>("dryRun");
+    // Row 0's output line: its folder (the row's own in place, else the output folder), then
+    // this; "^" stands for the temporary root instead.
+    QTest::addColumn<QString>("tail");
+    for (const RunMode mode : {RunMode::InPlace, RunMode::Copy}) {
+        for (const bool dryRun : {false, true}) {
+            const QString tag = QString(mode == RunMode::Copy ? "copy" : "in place") +
+                                (dryRun ? ", dry run, " : ", ");
+            QTest::newRow(qPrintable(tag + "into a folder")) << mode << dryRun << "sub/T1.jpg";
+            QTest::newRow(qPrintable(tag + "up a folder")) << mode << dryRun << "../T1.jpg";
+            QTest::newRow(qPrintable(tag + "NUL")) << mode << dryRun << QString("T1") + QChar(0);
+            QTest::newRow(qPrintable(tag + "dot")) << mode << dryRun << ".";
+            QTest::newRow(qPrintable(tag + "dot dot")) << mode << dryRun << "..";
+            QTest::newRow(qPrintable(tag + "no name")) << mode << dryRun << "";
+            QTest::newRow(qPrintable(tag + "another folder")) << mode << dryRun << "^/T1.jpg";
+        }
+    }
+}
+
+// Whatever made a new name, it is one file name in its row's folder: a row whose line is not
+// gets one refusal and nothing on disk; the other rows go on.
+void TestRunEngine::newNameOutsideItsFolderIsRefused()
+{
+    QFETCH(RunMode, mode);
+    QFETCH(bool, dryRun);
+    QFETCH(QString, tail);
+    Fixture f({"a.jpg", "b.jpg"}, mode);
+    f.request.DryRun = dryRun;
+    const QString folder = mode == RunMode::Copy ? f.out : f.photos;
+    QVERIFY(QDir(f.photos).mkdir("sub"));
+    QVERIFY(QDir(f.out).mkdir("sub"));
+    QStringList lines = f.lines();
+    lines[0] = tail.startsWith('^') ? f.dir.path() + tail.mid(1) : folder + tail;
+
+    QStringList log;
+    const RunEnd end = f.run(&log, -1, lines);
+    QCOMPARE(end.Handled, 2);
+    QCOMPARE(log, QStringList{"Rename refused:" + f.photos + "a.jpg To " + lines.at(0)});
+    QCOMPARE(Files(f.dir.path()), QStringList());
+    QCOMPARE(Files(f.photos + "sub"), QStringList());
+    QCOMPARE(Files(f.out + "sub"), QStringList());
+    QStringList photos{"a.jpg", "b.jpg"};
+    QStringList copies;
+    if (!dryRun && mode == RunMode::InPlace)
+        photos = QStringList{"T2.jpg", "a.jpg"};
+    if (!dryRun && mode == RunMode::Copy)
+        copies = QStringList{"T2.jpg"};
+    QCOMPARE(Files(f.photos), photos);
+    QCOMPARE(Files(f.out), copies);
+}
+
+// Lines that differ only in letter case name one file on a memory card: whichever row came
+// first, none of them is copied.
+void TestRunEngine::copiesSharingATargetAreAllRefused()
+{
+    Fixture f({"a.jpg", "b.jpg", "c.jpg"}, RunMode::Copy);
+    QStringList lines = f.lines();
+    lines[2] = f.out + "t1.JPG";
+    QStringList log;
+    const RunEnd end = f.run(&log, -1, lines);
+    QCOMPARE(end.Handled, 3);
+    QCOMPARE(log, (QStringList{"Rename refused:" + f.photos + "a.jpg To " + lines.at(0),
+                               "Rename refused:" + f.photos + "c.jpg To " + lines.at(2)}));
+    QCOMPARE(Files(f.out), QStringList{"T2.jpg"});
+}
 
 void TestRunEngine::cancelStopsAfterTheFileInHand_data()
 {
