@@ -103,6 +103,9 @@ void ReadRename(Reader& in, CommandLine& line)
     line.Scheme.Sep = SchemeSeparator(dash, underscore);
     if (line.Problem.isEmpty() && line.Paths.isEmpty())
         line.Problem = QStringLiteral("no PATH given");
+    // An unset variable in a script gives an empty one, which would mean the current folder.
+    if (line.Problem.isEmpty() && line.Paths.contains(QString()))
+        line.Problem = QStringLiteral("a PATH is empty");
 }
 
 void ReadUndo(Reader& in, CommandLine& line)
@@ -176,8 +179,9 @@ QString UsageText()
         "and \\\\.\n"
         "stderr: the error log's lines.\n"
         "\n"
-        "Exit status: 0 every file done, 1 some file refused, failed or skipped, 2 bad usage,\n"
-        "130 stopped by Ctrl+C (after the file in hand; the run can be undone).");
+        "Exit status: 0 every file done, 1 some file refused, failed or skipped (a file given\n"
+        "twice included), no picture found at all, or stdout closed before the end (the run goes\n"
+        "on), 2 bad usage, 130 stopped by Ctrl+C (after the file in hand; the run can be undone).");
 }
 
 } // namespace cli

@@ -5,7 +5,6 @@
 #include "UndoCommand.h"
 #include "platform/PathCodec.h"
 
-
 namespace cli {
 
 QStringList Arguments(int argc, char* argv[])
@@ -16,7 +15,9 @@ QStringList Arguments(int argc, char* argv[])
     return args;
 }
 
-int RunCommand(const CommandLine& line)
+namespace {
+
+int Run(const CommandLine& line)
 {
     if (!line.Problem.isEmpty())
         return BadUsage(line.Problem);
@@ -35,6 +36,20 @@ int RunCommand(const CommandLine& line)
         break;
     }
     return ExitUsage;
+}
+
+} // namespace
+
+int RunCommand(const CommandLine& line)
+{
+    KeepGoingWhenStdoutCloses();
+    const int status = Run(line);
+    const QString problem = StdoutProblem();
+    if (problem.isEmpty())
+        return status;
+    PrintLog(problem);
+    // A script must not take lost lines for all done.
+    return status == ExitDone ? ExitNotAll : status;
 }
 
 } // namespace cli

@@ -2,20 +2,44 @@
 
 #include "catalogue/EscapedForDisplay.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace cli {
 
 namespace {
 
+// The first error writing to stdout, 0 while there was none.
+int stdoutError = 0;
+
 void Print(std::FILE* stream, const QString& line)
 {
     const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
+        std::fflush(stream) == 0;
+    if (!written && stream == stdout && stdoutError == 0)
+        stdoutError = errno != 0 ? errno : EIO;
 }
 
 } // namespace
+
+void KeepGoingWhenStdoutCloses()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+QString StdoutProblem()
+{
+    if (stdoutError == 0)
+        return {};
+    const QString what = stdoutError == EPIPE ? QStringLiteral("stdout was closed")
+                                              : QStringLiteral("Cannot write to stdout: ") +
+                                                    qt_error_string(stdoutError);
+    return what + QStringLiteral("; the lines written after that are lost.");
+}
 
 void PrintOut(const QString& text)
 {

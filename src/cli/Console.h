@@ -21,6 +21,12 @@ void PrintLog(const QString& line);
 // display form, so that no name can break the line.
 void PrintDone(const QString& source, const QString& target);
 
+// From now on a write to a closed stdout fails instead of ending the program, so that the work
+// in hand goes on to its end.
+void KeepGoingWhenStdoutCloses();
+// What went wrong writing to stdout, as a line for stderr; empty when nothing did.
+[[nodiscard]] QString StdoutProblem();
+
 // Says on stderr what is wrong with the command line, and returns ExitUsage.
 int BadUsage(const QString& problem);
 

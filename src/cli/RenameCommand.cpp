@@ -28,6 +28,7 @@ struct Queued
 {
     QVector<QueueRow> Rows;
     QStringList Log;
+    int LeftOut = 0; // files given more than once
     QString Problem; // a PATH that is neither a file nor a folder
 };
 
@@ -53,7 +54,13 @@ Queued QueueArguments(const QStringList& typedPaths)
                                  : typed + QStringLiteral(" does not exist");
             return queued;
         }
+        if (files.isEmpty()) {
+            queued.Log.append(QStringLiteral("No pictures in ") + typed);
+            continue;
+        }
+        const qsizetype logged = queued.Log.size();
         queued.Rows += RowsToQueue(queued.Rows, files, queued.Log);
+        queued.LeftOut += int(queued.Log.size() - logged);
     }
     return queued;
 }
@@ -82,6 +89,8 @@ int RunRename(const CommandLine& line)
         PrintLog(logLine);
 
     const QVector<QueueRow>& rows = queued.Rows;
+    if (rows.isEmpty())
+        return ExitNotAll;
     const bool copyMode = !outputFolder.isEmpty();
     const OutputLines out = BuildOutputLines(rows, line.Scheme, copyMode, outputFolder,
                                              [](int) { return !Interrupted(); });
@@ -125,7 +134,7 @@ int RunRename(const CommandLine& line)
         PrintLog(CancelledLine(end.Handled, end.Total));
         return ExitInterrupted;
     }
-    return done == rows.size() ? ExitDone : ExitNotAll;
+    return done == rows.size() && queued.LeftOut == 0 ? ExitDone : ExitNotAll;
 }
 
 } // namespace cli

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +111,9 @@ private Q_SLOTS:
     void exifTextThatIsNoDateGivesWayToTheFileDate();
     void folderOrderMaskAndDuplicates();
     void interruptStopsBetweenFiles();
+    void folderWithoutPicturesIsSaid_data();
+    void folderWithoutPicturesIsSaid();
+    void closedStdoutLetsTheRunFinish();
 };
 
 void TestCli::versionAndHelp()
@@ -152,6 +157,8 @@ void TestCli::usageErrorsTouchNothing_data()
                                          << usage("the folder nowhere does not exist");
     QTest::newRow("copy folder is a file") << QStringList{"rename", "-o", "pics/a.jpg", "pics"}
                                            << usage("the folder pics/a.jpg does not exist");
+    // An unset variable in a script must not mean the current folder.
+    QTest::newRow("empty PATH") << QStringList{"rename", "", "pics"} << usage("a PATH is empty");
     QTest::newRow("undo with an argument")
         << QStringList{"undo", "now"} << usage("unexpected argument now");
     const QString slash = QStringLiteral("The prefix cannot contain \"/\".");
@@ -307,7 +314,8 @@ void TestCli::folderOrderMaskAndDuplicates()
 
     const Result r = cli.run({"rename", "-n", "--digits", "2", "--start", "7", "--step", "3",
                               "pics", "./pics/../pics/b.JPG", "pics/d.png"});
-    QCOMPARE(r.Exit, 0);
+    // A file left out is a file not done.
+    QCOMPARE(r.Exit, 1);
     QCOMPARE(r.Err, QStringList{"Duplicat file name:" + cli.pics + "b.JPG"});
     QCOMPARE(r.Out, (QStringList{cli.pics + "A.jpeg\t" + cli.pics + "07.jpeg",
                                  cli.pics + "b.JPG\t" + cli.pics + "10.JPG",
@@ -350,6 +358,73 @@ void TestCli::interruptStopsBetweenFiles()
     QCOMPARE(undo.Exit, 0);
     for (int i = 0; i < Count; ++i)
         QCOMPARE(ReadAll(folder + oldName(i)), QByteArray::number(i));
+}
+
+void TestCli::folderWithoutPicturesIsSaid_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("err");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<int>("exit");
+    QTest::newRow("pictures of another kind")
+        << QStringList{"heic"} << QStringList{"No pictures in heic"} << QStringList() << 1;
+    QTest::newRow("empty folder") << QStringList{"out/"} << QStringList{"No pictures in out/"}
+                                  << QStringList() << 1;
+    QTest::newRow("two such folders")
+        << QStringList{"heic", "out"} << QStringList{"No pictures in heic", "No pictures in out"}
+        << QStringList() << 1;
+    QTest::newRow("beside a picture")
+        << QStringList{"heic", "pics/a.jpg"} << QStringList{"No pictures in heic"}
+        << QStringList{"pics/a.jpg\tpics/1.jpg"} << 0;
+}
+
+// A script must not read "all done" when there was nothing to do.
+void TestCli::folderWithoutPicturesIsSaid()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, err);
+    QFETCH(QStringList, out);
+    QFETCH(int, exit);
+    Cli cli;
+    QVERIFY(QDir(cli.root.path()).mkdir("heic"));
+    QVERIFY(WriteFile(cli.root.path() + "/heic/a.heic", "heic"));
+    QVERIFY(cli.write({{"a.jpg", "A"}}));
+    out.replaceInStrings("pics/", cli.pics);
+
+    for (const bool dryRun : {true, false}) {
+        const Result r =
+            cli.run(QStringList{"rename"} + (dryRun ? QStringList{"-n"} : QStringList()) + paths);
+        QCOMPARE(r.Err, err);
+        QCOMPARE(r.Out, out);
+        QCOMPARE(r.Exit, exit);
+    }
+    QCOMPARE(QFile::exists(cli.journal), !out.isEmpty());
+}
+
+// Piped into head, the reader leaves early: the run goes on to its end all the same, and says
+// its lines were lost.
+void TestCli::closedStdoutLetsTheRunFinish()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"a.jpg", "A"}, {"b.jpg", "B"}, {"c.jpg", "C"}}));
+    // A pipe nobody reads, from the first line on.
+    int ends[2];
+    QCOMPARE(::pipe2(ends, O_CLOEXEC), 0);
+    ::close(ends[0]);
+    QProcess p;
+    p.setChildProcessModifier([writeEnd = ends[1]] {
+        ::signal(SIGPIPE, SIG_DFL);
+        ::dup2(writeEnd, STDOUT_FILENO);
+    });
+    cli.start(p, {"rename", "pics"});
+    QVERIFY(p.waitForFinished(120000));
+    ::close(ends[1]);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(Lines(p.readAllStandardError()),
+             QStringList{"stdout was closed; the lines written after that are lost."});
+    QCOMPARE(Contents(cli.pics),
+             (QMap<QString, QByteArray>{{"1.jpg", "A"}, {"2.jpg", "B"}, {"3.jpg", "C"}}));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -61,6 +61,10 @@ void TestCommandLine::choosesCommand_data()
         << "--digits must be a whole number from 1 to 5, not 2x";
     QTest::newRow("separator") << QStringList{"rename", "-s", ".", "a"} << Command::Rename
                                << "--separator must be - or _, not .";
+    QTest::newRow("empty PATH") << QStringList{"rename", "a.jpg", ""} << Command::Rename
+                                << "a PATH is empty";
+    QTest::newRow("empty PATH after --")
+        << QStringList{"rename", "--", ""} << Command::Rename << "a PATH is empty";
     QTest::newRow("empty copy folder")
         << QStringList{"rename", "-o", "", "a"} << Command::Rename << "--copy-to needs a folder";
 }

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "catalogue/FolderModel.h"
 #include "app/OutputListBox.h"
+#include "catalogue/FolderModel.h"
 #include "queue/QueueModel.h"
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <unistd.h>
 
 using testsupport::WindowFixture;
 
@@ -24,8 +25,9 @@ private Q_SLOTS:
     void addSelectedFollowsSelection_data();
     void addSelectedFollowsSelection();
     void addAllTwiceLogsEachDuplicate();
-    void isQueuedIgnoresLetterCase_data();
-    void isQueuedIgnoresLetterCase();
+    void isQueuedMeansTheSameFile_data();
+    void isQueuedMeansTheSameFile();
+    void namesDifferingOnlyInLetterCaseAreTwoFiles();
     void twoFoldersKeepQueueOrder();
     void removeKeepsOtherRowsWithTheirPaths();
     void clearEmptiesQueueAndOutput();
@@ -168,25 +170,60 @@ void TestQueue::addAllTwiceLogsEachDuplicate()
     QCOMPARE(logLines(w), expected);
 }
 
-void TestQueue::isQueuedIgnoresLetterCase_data()
+void TestQueue::isQueuedMeansTheSameFile_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("path"); // below the temporary root
     QTest::addColumn<bool>("queued");
-    QTest::newRow("same") << "/Photos/a.jpg" << true;
-    QTest::newRow("other case") << "/PHOTOS/A.JPG" << true;
-    QTest::newRow("part of a path") << "/Photos/a.jp" << false;
-    QTest::newRow("longer") << "/Photos/a.jpg2" << false;
+    QTest::newRow("same path") << "p/IMG_1.JPG" << true;
+    QTest::newRow("another file, other letter case") << "p/img_1.jpg" << false;
+    QTest::newRow("no file, other letter case") << "p/Img_1.jpg" << false;
+    QTest::newRow("through ..") << "p/../p/IMG_1.JPG" << true;
+    QTest::newRow("through a folder link") << "link/IMG_1.JPG" << true;
+    QTest::newRow("a link to the file") << "p/link.jpg" << true;
+    QTest::newRow("a hard link") << "p/hard.jpg" << true;
+    QTest::newRow("part of the path") << "p/IMG_1.JP" << false;
+    QTest::newRow("longer") << "p/IMG_1.JPG2" << false;
     QTest::newRow("empty") << "" << false;
 }
 
-void TestQueue::isQueuedIgnoresLetterCase()
+// On this file system IMG_1.JPG and img_1.jpg are two files: only the same file is queued.
+void TestQueue::isQueuedMeansTheSameFile()
 {
     QFETCH(QString, path);
     QFETCH(bool, queued);
     WindowFixture f;
-    QVERIFY(!f.form->IsQueued(path));
-    f.form->queue->append({testsupport::QueuedFile("/Photos/", "a.jpg")});
-    QCOMPARE(f.form->IsQueued(path), queued);
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"IMG_1.JPG", "img_1.jpg"});
+    QVERIFY(QFile::link(dir, root.filePath("link")));
+    QVERIFY(QFile::link(dir + "IMG_1.JPG", dir + "link.jpg"));
+    QCOMPARE(::link(QFile::encodeName(dir + "IMG_1.JPG").constData(),
+                    QFile::encodeName(dir + "hard.jpg").constData()),
+             0);
+    const QString full = path.isEmpty() ? path : root.filePath(path);
+    QVERIFY(!f.form->IsQueued(full));
+    f.form->queue->append({testsupport::QueuedFile(dir, "IMG_1.JPG")});
+    QCOMPARE(f.form->IsQueued(full), queued);
+}
+
+// Both are queued, in the list's order, with no line; the same file through a link is not.
+void TestQueue::namesDifferingOnlyInLetterCaseAreTwoFiles()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"IMG_0001.JPG", "img_0001.jpg"});
+    QVERIFY(QFile::link(dir, root.filePath("link")));
+    w.ListFolder(dir);
+    w.ToolButton3Click();
+    QCOMPARE(sourcePaths(w), (QStringList{dir + "IMG_0001.JPG", dir + "img_0001.jpg"}));
+    QVERIFY(logLines(w).isEmpty());
+
+    w.ListFolder(root.filePath("link") + "/");
+    w.ToolButton3Click();
+    QCOMPARE(w.queue->size(), 2);
+    QCOMPARE(logLines(w),
+             (QStringList{"Duplicat file name:" + root.filePath("link/IMG_0001.JPG"),
+                          "Duplicat file name:" + root.filePath("link/img_0001.jpg")}));
 }
 
 void TestQueue::twoFoldersKeepQueueOrder()
