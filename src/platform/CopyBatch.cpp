@@ -125,8 +125,7 @@ QByteArray folderOf(const QByteArray& path)
 
 RenameResult notRegular(const struct stat& info)
 {
-    return {RenameStatus::Failed,
-            S_ISDIR(info.st_mode) ? qt_error_string(EISDIR) : QStringLiteral("Not a regular file")};
+    return {RenameStatus::Failed, detail::notRegularText(info)};
 }
 
 // Everything after the temporary file exists: fill it and give it the source's times and

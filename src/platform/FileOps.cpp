@@ -84,6 +84,11 @@ RenameResult resultOf(int code)
     return {code == EEXIST ? RenameStatus::TargetExists : RenameStatus::Failed, systemText(code)};
 }
 
+QString notRegularText(const struct stat& info)
+{
+    return S_ISDIR(info.st_mode) ? systemText(EISDIR) : QStringLiteral("Not a regular file");
+}
+
 FileStamp stampOf(const struct stat& info)
 {
     return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
@@ -150,6 +155,14 @@ bool RegularFileExists(const QString& path)
 {
     struct stat info;
     return ::stat(EncodePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+QString RegularFileError(const QString& path)
+{
+    struct stat info;
+    if (::stat(EncodePath(path).constData(), &info) != 0)
+        return systemText(errno);
+    return S_ISREG(info.st_mode) ? QString() : detail::notRegularText(info);
 }
 
 QString DirectoryError(const QString& path)

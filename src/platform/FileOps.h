@@ -76,6 +76,9 @@ int RemoveFilesStartingWith(const QString& folder, const QString& prefix);
 [[nodiscard]] bool FileExists(const QString& path);
 // True when a regular file is at `path` (links followed).
 [[nodiscard]] bool RegularFileExists(const QString& path);
+// Why no regular file is at `path` (links followed): the system's text, or what is there
+// instead; empty when one is.
+[[nodiscard]] QString RegularFileError(const QString& path);
 // The system's text for why `path` cannot be entered as a folder; empty when it can.
 [[nodiscard]] QString DirectoryError(const QString& path);
 // One file or folder on disk, whatever path reaches it.

@@ -21,6 +21,8 @@ qint64 writeRoom(qint64 written);
 bool copyRangeRefused();
 
 RenameResult resultOf(int code);
+// Why an entry of this kind is no file to rename or copy.
+QString notRegularText(const struct stat& info);
 FileStamp stampOf(const struct stat& info);
 
 } // namespace platform::detail

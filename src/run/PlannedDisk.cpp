@@ -2,9 +2,13 @@
 
 #include "platform/FileOps.h"
 
-bool PlannedDisk::fileAt(const QString& path) const
+#include <cerrno>
+
+QString PlannedDisk::fileError(const QString& path) const
 {
-    return added_.contains(path) || (!removed_.contains(path) && platform::FileExists(path));
+    if (added_.contains(path))
+        return {};
+    return removed_.contains(path) ? qt_error_string(ENOENT) : platform::RegularFileError(path);
 }
 
 bool PlannedDisk::taken(const QString& path) const

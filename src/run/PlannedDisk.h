@@ -8,8 +8,8 @@
 class PlannedDisk
 {
 public:
-    // True when a file (not a folder) would be at `path`.
-    [[nodiscard]] bool fileAt(const QString& path) const;
+    // Why no regular file would be at `path`; empty when one would.
+    [[nodiscard]] QString fileError(const QString& path) const;
     // True when anything at all would be at `path`.
     [[nodiscard]] bool taken(const QString& path) const;
 

@@ -24,6 +24,12 @@ QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& pat
     return ids;
 }
 
+// A failure's reason as its log line ends with it.
+QString Reason(const QString& reason)
+{
+    return QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
 // One run over a request: the rows' flags, and the events not yet reported.
 class Run
 {
@@ -39,12 +45,12 @@ public:
         fail(row, QStringLiteral("Rename refused:") + source(row) + QStringLiteral(" To ") +
                       lines_.at(row));
     }
-    // The copy itself failed; the row keeps its flag.
-    void copyFailed(int row)
+    // The copy itself failed, for `reason`; the row keeps its flag.
+    void copyFailed(int row, const QString& reason)
     {
         fail(row,
              QStringLiteral("Rename failed:") + source(row) + QStringLiteral(" To ") +
-                 lines_.at(row),
+                 lines_.at(row) + Reason(reason),
              false);
     }
     // The row is left out with no line of its own: another line says why.
@@ -156,14 +162,24 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
 }
 
 // The rename as it would go on the dry run's disk, laid over it when it would succeed.
-platform::RenameStatus PlannedRename(PlannedDisk& disk, const QString& from, const QString& to)
+platform::RenameResult PlannedRename(PlannedDisk& disk, const QString& from, const QString& to)
 {
+    if (const QString error = disk.fileError(from); !error.isEmpty())
+        return {platform::RenameStatus::Failed, error};
     if (disk.taken(to))
-        return platform::RenameStatus::TargetExists;
-    if (!disk.fileAt(from))
-        return platform::RenameStatus::Failed;
+        return {platform::RenameStatus::TargetExists, {}};
     disk.planRename(from, to);
-    return platform::RenameStatus::Ok;
+    return {platform::RenameStatus::Ok, {}};
+}
+
+// Renames the picture file at `from`, never over another file. Whatever took its place since
+// it was queued (a folder, a pipe, a link to a device) is left where it is.
+platform::RenameResult RenamePicture(const QString& from, const QString& to)
+{
+    if (const QString error = platform::RegularFileError(from); !error.isEmpty())
+        return {platform::RenameStatus::Failed, error};
+    // The no-replace rename itself finds anything in the way: no look beforehand.
+    return platform::RenameNoReplace(from, to);
 }
 
 // Renames one row's planned file in its own folder, never over another file; with `dryRun`,
@@ -172,15 +188,13 @@ QString RenameRow(Run& run, Journal* journal, int q, int entry, const PlannedFil
                   const ListRow& renamed, PlannedDisk* dryRun)
 {
     const ListRow& c = run.columns(q);
-    // The no-replace rename itself finds anything in the way: no look beforehand.
-    const platform::RenameStatus status =
-        dryRun ? PlannedRename(*dryRun, file.From, file.To)
-               : platform::RenameNoReplace(file.From, file.To).status;
-    if (status == platform::RenameStatus::TargetExists)
+    const platform::RenameResult result =
+        dryRun ? PlannedRename(*dryRun, file.From, file.To) : RenamePicture(file.From, file.To);
+    if (result.status == platform::RenameStatus::TargetExists)
         return QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed ");
-    if (status != platform::RenameStatus::Ok) {
+    if (result.status != platform::RenameStatus::Ok) {
         return QStringLiteral("Rename failed:") + c.Name + QStringLiteral(" To ") + run.line(q) +
-               QStringLiteral("Path: ") + c.Directory;
+               QStringLiteral("Path: ") + c.Directory + Reason(result.error);
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
@@ -203,7 +217,7 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
     struct Written
     {
         int row;
-        platform::RenameStatus status;
+        platform::RenameResult result;
         int copy; // in the batch, when written
     };
     platform::CopyBatch batch(request.RunId);
@@ -216,11 +230,11 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
             cancelledWhileWriting = true;
             break;
         }
-        platform::RenameStatus status = platform::RenameStatus::Ok;
+        platform::RenameResult result{platform::RenameStatus::Ok, {}};
         if (run.flagged(q))
-            status = batch.add(run.source(q), run.line(q)).status;
-        const bool waits = run.flagged(q) && status == platform::RenameStatus::Ok;
-        written.append({q, status, waits ? batch.count() - 1 : -1});
+            result = batch.add(run.source(q), run.line(q));
+        const bool waits = run.flagged(q) && result.status == platform::RenameStatus::Ok;
+        written.append({q, result, waits ? batch.count() - 1 : -1});
         // Writing is most of a copy's time: the bar follows it.
         if (report.Progress)
             report.Progress(q + 1, total);
@@ -228,14 +242,15 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
 
     // The copy is recorded, durable, before it takes its name, so that an undo after a crash
     // finds it.
-    bool durable = batch.count() == 0 || batch.sync().isEmpty();
-    QVector<bool> recorded(batch.count(), false);
+    // Why no copy of the batch may be placed, and why each one may not; empty when it may.
+    QString unsafe = batch.count() == 0 ? QString() : batch.sync();
+    QVector<QString> unrecorded(batch.count());
     for (const Written& w : written) {
-        if (durable && w.copy >= 0)
-            recorded[w.copy] =
-                journal.copyWritten(entryOf.at(w.row), batch.stamp(w.copy)).isEmpty();
+        if (unsafe.isEmpty() && w.copy >= 0)
+            unrecorded[w.copy] = journal.copyWritten(entryOf.at(w.row), batch.stamp(w.copy));
     }
-    durable = durable && (batch.count() == 0 || journal.sync().isEmpty());
+    if (unsafe.isEmpty() && batch.count() > 0)
+        unsafe = journal.sync();
 
     int handled = int(written.size());
     for (const Written& w : written) {
@@ -246,12 +261,15 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
             handled = q - first;
             break;
         }
-        platform::RenameStatus status = w.status;
-        if (w.copy >= 0)
-            status = durable && recorded.at(w.copy) ? batch.place(w.copy).status
-                                                    : platform::RenameStatus::Failed;
+        platform::RenameResult result = w.result;
+        if (w.copy >= 0) {
+            const QString notSafe = unsafe.isEmpty() ? unrecorded.at(w.copy) : unsafe;
+            result = notSafe.isEmpty()
+                         ? batch.place(w.copy)
+                         : platform::RenameResult{platform::RenameStatus::Failed, notSafe};
+        }
         if (run.flagged(q)) {
-            switch (status) {
+            switch (result.status) {
             case platform::RenameStatus::Ok:
                 (void)journal.done(entryOf.at(q));
                 run.copied(q);
@@ -260,7 +278,7 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
                 run.refuse(q);
                 break;
             case platform::RenameStatus::Failed:
-                run.copyFailed(q);
+                run.copyFailed(q, result.error);
                 break;
             }
         }
@@ -276,8 +294,8 @@ void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
         run.refuse(q);
         return;
     }
-    if (!platform::RegularFileExists(run.source(q))) {
-        run.copyFailed(q);
+    if (const QString error = platform::RegularFileError(run.source(q)); !error.isEmpty()) {
+        run.copyFailed(q, error);
         return;
     }
     disk.planCopy(run.line(q));

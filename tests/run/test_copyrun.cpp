@@ -176,9 +176,11 @@ void TestCopyRun::ontoAnotherQueuedFileRefusesBoth()
 void TestCopyRun::failedCopyLeavesNothing_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("write error part-way") << "write";
-    QTest::newRow("source vanished") << "vanished";
-    QTest::newRow("source now a pipe") << "pipe";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("write error part-way") << "write" << qt_error_string(ENOSPC);
+    QTest::newRow("source vanished") << "vanished" << qt_error_string(ENOENT);
+    QTest::newRow("source now a pipe") << "pipe"
+                                       << "Not a regular file";
 }
 
 // The run goes on with the next row, and a failed copy leaves no file; a pipe swapped in for a
@@ -186,6 +188,7 @@ void TestCopyRun::failedCopyLeavesNothing_data()
 void TestCopyRun::failedCopyLeavesNothing()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, reason);
     RunFixture r;
     QByteArray big(256 * 1024, 'x');
     for (int i = 0; i < big.size(); ++i)
@@ -204,7 +207,8 @@ void TestCopyRun::failedCopyLeavesNothing()
     }
 
     r.run();
-    QCOMPARE(r.log(), QStringList{"Rename failed:" + r.photos + "a.jpg To " + r.out + "T1.jpg"});
+    QCOMPARE(r.log(), QStringList{"Rename failed:" + r.photos + "a.jpg To " + r.out + "T1.jpg (" +
+                                  reason + ")"});
     QCOMPARE(FilesIn(r.out), QStringList{"T2.jpg"});
     QCOMPARE(ReadFile(r.out + "T2.jpg"), PhotoBytes("b.jpg"));
     QVERIFY(r.form().renameButton->isEnabled());

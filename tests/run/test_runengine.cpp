@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void newNameOutsideItsFolderIsRefused_data();
     void newNameOutsideItsFolderIsRefused();
     void copiesSharingATargetAreAllRefused();
+    void onlyAPictureFileIsRenamedOrCopied_data();
+    void onlyAPictureFileIsRenamedOrCopied();
     void cancelStopsAfterTheFileInHand_data();
     void cancelStopsAfterTheFileInHand();
     void copyBatchLogsEachRowInRowOrder();
@@ -173,6 +176,65 @@ void TestRunEngine::copiesSharingATargetAreAllRefused()
     QCOMPARE(Files(f.out), QStringList{"T2.jpg"});
 }
 
+void TestRunEngine::onlyAPictureFileIsRenamedOrCopied_data()
+{
+    QTest::addColumn<RunMode>("mode");
+    QTest::addColumn<bool>("dryRun");
+    QTest::addColumn<QString>("now"); // what is at the queued path when the run comes to it
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("Not a regular file");
+    for (const RunMode mode : {RunMode::InPlace, RunMode::Copy}) {
+        for (const bool dryRun : {false, true}) {
+            const QString tag = QString(mode == RunMode::Copy ? "copy" : "in place") +
+                                (dryRun ? ", dry run, " : ", ");
+            QTest::newRow(qPrintable(tag + "folder"))
+                << mode << dryRun << "folder" << qt_error_string(EISDIR);
+            QTest::newRow(qPrintable(tag + "pipe")) << mode << dryRun << "pipe" << notRegular;
+            QTest::newRow(qPrintable(tag + "link to a device"))
+                << mode << dryRun << "device" << notRegular;
+            QTest::newRow(qPrintable(tag + "gone"))
+                << mode << dryRun << "gone" << qt_error_string(ENOENT);
+        }
+    }
+}
+
+// Whatever took a queued file's place since it was queued is left as it is, with one line that
+// says why; the other rows go on.
+void TestRunEngine::onlyAPictureFileIsRenamedOrCopied()
+{
+    QFETCH(RunMode, mode);
+    QFETCH(bool, dryRun);
+    QFETCH(QString, now);
+    QFETCH(QString, reason);
+    Fixture f({"a.jpg", "b.jpg"}, mode);
+    f.request.DryRun = dryRun;
+    const QString path = f.photos + "a.jpg";
+    QVERIFY(QFile::remove(path));
+    const QByteArray name = QFile::encodeName(path);
+    if (now == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (now == "pipe")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (now == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+
+    QStringList log;
+    const RunEnd end = f.run(&log);
+    QCOMPARE(end.Handled, 2);
+    const QString line = f.lines().at(0);
+    QCOMPARE(log, QStringList{mode == RunMode::Copy
+                                  ? "Rename failed:" + path + " To " + line + " (" + reason + ")"
+                                  : "Rename failed:a.jpg To " + line + "Path: " + f.photos + " (" +
+                                        reason + ")"});
+    struct stat info;
+    QCOMPARE(::lstat(name.constData(), &info) == 0, now != "gone");
+    QVERIFY(!QFileInfo::exists(line));
+    const bool renamed = !dryRun && mode == RunMode::InPlace;
+    QCOMPARE(QFile::exists(f.photos + "T2.jpg"), renamed);
+    QCOMPARE(Files(f.out),
+             !dryRun && mode == RunMode::Copy ? QStringList{"T2.jpg"} : QStringList());
+}
+
 void TestRunEngine::cancelStopsAfterTheFileInHand_data()
 {
     QTest::addColumn<bool>("copy");
@@ -215,7 +277,8 @@ void TestRunEngine::copyBatchLogsEachRowInRowOrder()
     QCOMPARE(end.Handled, 5);
     QCOMPARE(log, (QStringList{
                       "Rename refused:" + f.photos + "b.jpg To " + f.out + "T2.jpg",
-                      "Rename failed:" + f.photos + "c.jpg To " + f.out + "T3.jpg",
+                      "Rename failed:" + f.photos + "c.jpg To " + f.out + "T3.jpg (" +
+                          qt_error_string(ENOENT) + ")",
                       "Rename refused:" + f.photos + "d.jpg To " + f.out + "T4.jpg",
                   }));
     QCOMPARE(Files(f.out), (QStringList{"T1.jpg", "T2.jpg", "T4.jpg", "T5.jpg"}));
