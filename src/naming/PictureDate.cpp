@@ -37,8 +37,8 @@ QString ExifDateText(int fd, const QString& path)
 // The day that eight digits YYYYMMDD name, when it is a real one.
 QDate RealDay(const QString& digits)
 {
-    if (digits.size() != 8 ||
-        !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); }))
+    if (digits.size() != 8 || !std::all_of(digits.cbegin(), digits.cend(),
+                                           [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return {};
     // QDate has no year 0, and knows the length of each month.
     return QDate(digits.mid(0, 4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
