@@ -5,7 +5,6 @@
 #include "UndoCommand.h"
 #include "platform/PathCodec.h"
 
-
 namespace cli {
 
 QStringList Arguments(int argc, char* argv[])
@@ -30,7 +29,7 @@ int RunCommand(const CommandLine& line)
     case Command::Rename:
         return RunRename(line);
     case Command::Undo:
-        return RunUndo(line.DryRun);
+        return RunUndo(line);
     case Command::Window:
         break;
     }

@@ -48,7 +48,7 @@ struct Cli
     QTemporaryDir root;
     QString pics = root.path() + "/pics/";
     QString out = root.path() + "/out/";
-    QString journal = root.path() + "/state/quentora/journal";
+    QString runs = root.path() + "/state/quentora/runs/";
 
     Cli()
     {
@@ -81,6 +81,13 @@ struct Cli
         r.Out = Lines(p.readAllStandardOutput());
         r.Err = Lines(p.readAllStandardError());
         return r;
+    }
+
+    // The kept runs' journals, and anything else in their folder.
+    QStringList journals() const
+    {
+        return QDir(runs).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot);
     }
 
     bool write(const QMap<QString, QByteArray>& files) const
@@ -162,7 +169,7 @@ void TestCli::usageErrorsTouchNothing()
     QCOMPARE(r.Out, QStringList{});
     QCOMPARE(r.Err, QStringList{"quentora: " + problem + "; see quentora --help"});
     QCOMPARE(Contents(cli.pics), files);
-    QVERIFY(!QFile::exists(cli.journal));
+    QCOMPARE(cli.journals(), QStringList{});
 }
 
 // The dry run says exactly what the run then does, the renames of earlier rows included: the
@@ -187,7 +194,7 @@ void TestCli::dryRunForetellsTheRunWhichUndoTakesBack()
     QCOMPARE(dry.Err, err);
     QCOMPARE(dry.Exit, 1);
     QCOMPARE(Contents(cli.pics), before);
-    QVERIFY(!QFile::exists(cli.journal));
+    QCOMPARE(cli.journals(), QStringList{});
 
     const Result run = cli.run(QStringList{"rename"} + args);
     QCOMPARE(run.Out, out);
@@ -243,7 +250,7 @@ void TestCli::copyNeverReplaces()
         QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.out + "P_20240506_2.jpg"});
         QCOMPARE(Contents(cli.pics), sources);
         QCOMPARE(Contents(cli.out), dryRun ? taken : copies);
-        QCOMPARE(QFile::exists(cli.journal), !dryRun);
+        QCOMPARE(cli.journals().size(), dryRun ? 0 : 1);
     }
 
     const Result undo = cli.run({"undo"});

@@ -5,6 +5,7 @@
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
 #include "queue/Queueing.h"
+#include "run/KeptRuns.h"
 #include "run/RunEngine.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
     request.Rows = RowsToQueue({}, ListFolderRows(args.at(2), QStringLiteral("*.j*g")), log);
     request.OutputFolder = args.at(3);
     request.Scheme.Prefix = QStringLiteral("T");
-    request.JournalPath = Journal::DefaultPath();
+    request.JournalFolder = keptruns::DefaultFolder();
     request.RunId = QStringLiteral("killed");
     const int holdAt = args.at(4).toInt();
     platform::faults::SetBeforeRename([holdAt, calls = 0](const QString&, const QString&) mutable {

@@ -204,7 +204,7 @@ void TestCancelUndo::undoCopyKeepsEditedAndOrphanedCopies()
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log(),
              (QStringList{"Undo skipped: " + r.out + "T2.jpg (its original is gone or changed)",
-                          "Undo skipped: " + r.out + "T1.jpg (changed or moved since the run)",
+                          "Undo skipped: " + r.out + "T1.jpg (it differs from its original)",
                           "Undone: 1 of 3 files."}));
     QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg"}));
     QCOMPARE(ReadFile(r.out + "T2.jpg"), PhotoBytes("b.jpg"));

@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 #include "platform/FileOps.h"
-#include "platform/LockedFile.h"
 #include "run/RunEngine.h"
 #include "run/Undo.h"
 
@@ -46,7 +45,7 @@ struct Fixture
         request.Scheme.Prefix = "T";
         request.Mode = mode;
         request.OutputFolder = out;
-        request.JournalPath = dir.filePath("state/journal");
+        request.JournalFolder = dir.filePath("state");
         request.RunId = "r1";
     }
 
@@ -88,7 +87,6 @@ private Q_SLOTS:
     void cancelStopsAfterTheFileInHand();
     void copyBatchLogsEachRowInRowOrder();
     void copyBatchesFollowEachOther();
-    void runDoesNotStartWithoutAJournal_data();
     void runDoesNotStartWithoutAJournal();
     void undoInPlaceWorksBackwards();
     void undoCopyKeepsWhatIsNotSurelyARedundantCopy();
@@ -117,7 +115,7 @@ void TestRunEngine::cancelStopsAfterTheFileInHand()
     } else {
         QCOMPARE(Files(f.photos), (QStringList{"T1.jpg", "T2.jpg", "c.jpg", "d.jpg"}));
     }
-    QVERIFY(CanUndo(f.request.JournalPath));
+    QVERIFY(CanUndo(f.request.JournalFolder));
 }
 
 // Copies are written and flushed as a batch, then placed one by one: a row refused or failed at
@@ -161,36 +159,17 @@ void TestRunEngine::copyBatchesFollowEachOther()
     QVERIFY(log.isEmpty());
     QCOMPARE(Files(f.out).size(), 600);
     QCOMPARE(ReadAll(f.out + "T600.jpg"), Bytes("p599.jpg"));
-    QCOMPARE(UndoLastRun(f.request.JournalPath).Undone, 600);
+    QCOMPARE(UndoLastRun(f.request.JournalFolder).Undone, 600);
     QVERIFY(Files(f.out).isEmpty());
-}
-
-void TestRunEngine::runDoesNotStartWithoutAJournal_data()
-{
-    QTest::addColumn<QString>("cause");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("held by another") << "locked"
-                                     << "another Quentora is using it";
-    QTest::newRow("its folder is a file") << "file"
-                                          << "cannot create the folder %1";
 }
 
 void TestRunEngine::runDoesNotStartWithoutAJournal()
 {
-    QFETCH(QString, cause);
-    QFETCH(QString, error);
     Fixture f({"a.jpg"});
-    platform::LockedFile holder;
-    if (cause == "locked") {
-        QString why;
-        holder = platform::LockedFile::Open(f.request.JournalPath, why);
-        QVERIFY(holder.isOpen());
-    } else {
-        QVERIFY(testsupport::WriteFile(f.dir.filePath("state"), "a file"));
-    }
+    QVERIFY(testsupport::WriteFile(f.dir.filePath("state"), "a file"));
     QStringList log;
     const RunEnd end = f.run(&log);
-    QCOMPARE(end.JournalError, error.arg(f.dir.filePath("state")));
+    QCOMPARE(end.JournalError, "cannot create the folder " + f.dir.filePath("state"));
     QCOMPARE(end.Handled, 0);
     QCOMPARE(Files(f.photos), QStringList{"a.jpg"});
     QVERIFY(log.isEmpty());
@@ -207,7 +186,7 @@ void TestRunEngine::undoInPlaceWorksBackwards()
     QCOMPARE(ReadAll(f.photos + "T2.jpg"), Bytes("T3.jpg"));
     QCOMPARE(ReadAll(f.photos + "T3.jpg"), Bytes("T5.jpg"));
 
-    const UndoResult undo = UndoLastRun(f.request.JournalPath);
+    const UndoResult undo = UndoLastRun(f.request.JournalFolder);
     QCOMPARE(undo.Error, QString());
     QCOMPARE(undo.Log, QStringList{"Undone: 2 of 2 files."});
     QCOMPARE(Files(f.photos), (QStringList{"T3.jpg", "T5.jpg"}));
@@ -215,7 +194,7 @@ void TestRunEngine::undoInPlaceWorksBackwards()
     QCOMPARE(ReadAll(f.photos + "T5.jpg"), Bytes("T5.jpg"));
     QCOMPARE(undo.Restored.size(), 2);
     QCOMPARE(undo.Restored.at(0), qMakePair(f.photos + "T3.jpg", f.photos + "T5.jpg"));
-    QVERIFY(!CanUndo(f.request.JournalPath));
+    QVERIFY(!CanUndo(f.request.JournalFolder));
 }
 
 // A copy is removed only while it is the very file the run wrote and its source is as it was.
@@ -229,11 +208,11 @@ void TestRunEngine::undoCopyKeepsWhatIsNotSurelyARedundantCopy()
     QVERIFY(QFile::remove(f.out + "T4.jpg"));
     QVERIFY(testsupport::WriteFile(f.out + "T4.jpg", "another file of that name"));
 
-    const UndoResult undo = UndoLastRun(f.request.JournalPath);
+    const UndoResult undo = UndoLastRun(f.request.JournalFolder);
     QCOMPARE(undo.Log,
              (QStringList{"Undo skipped: " + f.out + "T4.jpg (changed or moved since the run)",
                           "Undo skipped: " + f.out + "T3.jpg (its original is gone or changed)",
-                          "Undo skipped: " + f.out + "T2.jpg (changed or moved since the run)",
+                          "Undo skipped: " + f.out + "T2.jpg (it differs from its original)",
                           "Undone: 1 of 4 files."}));
     QCOMPARE(Files(f.out), (QStringList{"T2.jpg", "T3.jpg", "T4.jpg"}));
     QCOMPARE(ReadAll(f.out + "T3.jpg"), Bytes("c.jpg"));
@@ -252,7 +231,7 @@ void TestRunEngine::undoAfterACrash()
     QString error;
     {
         std::optional<Journal> journal =
-            Journal::Begin(f.request.JournalPath, RunMode::InPlace, "r1", {}, plan, error);
+            Journal::Begin(f.request.JournalFolder, RunMode::InPlace, "r1", plan, error);
         QVERIFY(journal);
         // Killed after the second rename, before its record.
         QCOMPARE(platform::RenameNoReplace(plan[0].From, plan[0].To).status,
@@ -261,8 +240,8 @@ void TestRunEngine::undoAfterACrash()
         QCOMPARE(platform::RenameNoReplace(plan[1].From, plan[1].To).status,
                  platform::RenameStatus::Ok);
     }
-    QVERIFY(CanUndo(f.request.JournalPath));
-    const UndoResult undo = UndoLastRun(f.request.JournalPath);
+    QVERIFY(CanUndo(f.request.JournalFolder));
+    const UndoResult undo = UndoLastRun(f.request.JournalFolder);
     QCOMPARE(undo.Log, QStringList{"Undone: 2 of 2 files."});
     QCOMPARE(Files(f.photos), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
 }
@@ -273,13 +252,13 @@ void TestRunEngine::leftoversOfAnUnfinishedCopyRunGo()
     QString error;
     {
         std::optional<Journal> journal = Journal::Begin(
-            f.request.JournalPath, RunMode::Copy, "r7", f.out,
+            f.request.JournalFolder, RunMode::Copy, "r7",
             {{f.photos + "a.jpg", f.out + "T1.jpg", platform::StampOf(f.photos + "a.jpg")}}, error);
         QVERIFY(journal);
     }
     for (const char* name : {".quentora-r7-abc123", ".quentora-r8-abc123", "T9.jpg"})
         QVERIFY(testsupport::WriteFile(f.out + name, "x"));
-    QCOMPARE(RemoveLeftovers(f.request.JournalPath), 1);
+    QCOMPARE(RemoveLeftovers(f.request.JournalFolder), 1);
     QCOMPARE(Files(f.out), (QStringList{".quentora-r8-abc123", "T9.jpg"}));
 }
 
