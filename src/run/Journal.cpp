@@ -193,6 +193,9 @@ JournalContents ParseJournal(QByteArrayView bytes, bool finished)
     }
     j.StartMissing = first;
     j.EndMissing = finished && !j.Ended && !j.StartMissing;
+    // A lost record may be a file done: the records no longer tell everything the run did,
+    // so its files are looked for as a killed run's are.
+    j.Ended = j.Ended && j.BadRecords == 0;
     return j;
 }
 

@@ -39,7 +39,7 @@ struct JournalContents
     qint64 StartedMs = 0;   // since 1970
     int Planned = 0;        // files in the plan
     QVector<Entry> Entries; // the plan's files that could be read, in the plan's order
-    bool Ended = false;     // the run came to its end, cancelled or not
+    bool Ended = false;     // the run came to its end, cancelled or not, and its records tell all
     bool Tried = false;     // an undo went through it and left the files it could not undo
     // What could not be read.
     bool StartMissing = false; // then nothing else is known

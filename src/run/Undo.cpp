@@ -87,10 +87,11 @@ UndoResult UndoLastRun(const QString& runsFolder, bool dryRun)
         // otherwise the run before is undone, and this one waits.
         if (o.Contents->Tried) {
             const RunUndo check = UndoRun(*o.File, *o.Contents, true);
-            if (check.Total > 0 && check.Undone == 0) {
+            const int left = check.Total - check.Undone + UnreadFiles(*o.Contents);
+            if (check.Undone == 0 && left > 0) {
                 result.Log.append(QStringLiteral("Passed over the run of ") +
                                   TimeOf(o.Contents->StartedMs) + QStringLiteral(": ") +
-                                  QString::number(check.Total) +
+                                  QString::number(left) +
                                   QStringLiteral(" files could not be undone."));
                 continue;
             }
@@ -150,6 +151,7 @@ QVector<KeptRun> ListKeptRuns(const QString& runsFolder)
                     folders.append(folder);
                 }
             }
+            kept.Left += UnreadFiles(c);
             kept.Folder = folders.value(0);
             if (folders.size() > 1)
                 kept.Folder += QStringLiteral(" and ") + QString::number(folders.size() - 1) +

@@ -108,11 +108,17 @@ Step UndoCopy(const JournalContents::Entry& e, bool dryRun)
 
 } // namespace
 
+int UnreadFiles(const JournalContents& run)
+{
+    return run.Planned - int(run.Entries.size());
+}
+
 bool HasFilesLeft(const JournalContents& run)
 {
-    return std::any_of(
-        run.Entries.cbegin(), run.Entries.cend(),
-        [&](const JournalContents::Entry& e) { return !e.Undone && (e.Done || !run.Ended); });
+    return UnreadFiles(run) > 0 || std::any_of(run.Entries.cbegin(), run.Entries.cend(),
+                                               [&](const JournalContents::Entry& e) {
+                                                   return !e.Undone && (e.Done || !run.Ended);
+                                               });
 }
 
 int RemoveTemporaryFiles(const JournalContents& run)
@@ -162,7 +168,8 @@ RunUndo UndoRun(Journal& journal, const JournalContents& run, bool dryRun)
             result.Log.append(QStringLiteral("Removed ") + QString::number(removed) +
                               QStringLiteral(" temporary files left by the interrupted run."));
     }
-    const QString error = journal.endUndo(result.Undone < result.Total);
+    // Files whose plan is lost may be left: only a whole journal can tell the run is over.
+    const QString error = journal.endUndo(result.Undone < result.Total || UnreadFiles(run) > 0);
     if (result.JournalError.isEmpty())
         result.JournalError = error;
     return result;

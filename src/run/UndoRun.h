@@ -25,6 +25,8 @@ struct RunUndo
 // undo of a killed run removes its temporary files too. A dry run looks and touches nothing.
 [[nodiscard]] RunUndo UndoRun(Journal& journal, const JournalContents& run, bool dryRun);
 
+// The files of the plan whose lines could not be read.
+[[nodiscard]] int UnreadFiles(const JournalContents& run);
 // True when some file of the run may still need to be undone.
 [[nodiscard]] bool HasFilesLeft(const JournalContents& run);
 
