@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTest>
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -57,8 +58,16 @@ struct Cli
         QDir(root.path()).mkpath("home");
     }
 
-    void start(QProcess& p, const QStringList& args) const
+    // With `fileSizeLimit`, no file the program writes may grow past that many bytes, as on a
+    // full disk.
+    void start(QProcess& p, const QStringList& args, qint64 fileSizeLimit = -1) const
     {
+        if (fileSizeLimit >= 0)
+            p.setChildProcessModifier([fileSizeLimit] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
@@ -70,10 +79,10 @@ struct Cli
         p.start(QUENTORA_EXE, args);
     }
 
-    Result run(const QStringList& args) const
+    Result run(const QStringList& args, qint64 fileSizeLimit = -1) const
     {
         QProcess p;
-        start(p, args);
+        start(p, args, fileSizeLimit);
         Result r;
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
             return r;
@@ -114,6 +123,8 @@ private Q_SLOTS:
     void copyNeverReplaces();
     void folderOrderMaskAndDuplicates();
     void interruptStopsBetweenFiles();
+    void fullJournalDiskKeepsTheRunBefore();
+    void keptRunsListedAndUndoneByTheirId();
 };
 
 void TestCli::versionAndHelp()
@@ -317,6 +328,86 @@ void TestCli::interruptStopsBetweenFiles()
     QCOMPARE(undo.Exit, 0);
     for (int i = 0; i < Count; ++i)
         QCOMPARE(ReadAll(folder + oldName(i)), QByteArray::number(i));
+}
+
+// A run whose journal cannot be written is refused before it touches a file, and leaves the
+// journal of the run before as it was.
+void TestCli::fullJournalDiskKeepsTheRunBefore()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"a.jpg", "A"}, {"b.jpg", "B"}}));
+    QCOMPARE(cli.run({"rename", "-p", "X", "pics"}).Exit, 0);
+    const QStringList kept = cli.journals();
+    QCOMPARE(kept.size(), 1);
+    const QByteArray journal = ReadAll(cli.runs + kept.first());
+    const QMap<QString, QByteArray> renamed{{"X1.jpg", "A"}, {"X2.jpg", "B"}};
+
+    const Result refused = cli.run({"rename", "-p", "Y", "pics"}, 200);
+    QCOMPARE(refused.Err, QStringList{"Cannot write the undo journal: " + qt_error_string(EFBIG)});
+    QCOMPARE(refused.Exit, 1);
+    QCOMPARE(refused.Out, QStringList{});
+    QCOMPARE(Contents(cli.pics), renamed);
+    QCOMPARE(cli.journals(), kept);
+    QCOMPARE(ReadAll(cli.runs + kept.first()), journal);
+
+    const Result undo = cli.run({"undo"});
+    QCOMPARE(undo.Err, QStringList{"Undone: 2 of 2 files."});
+    QCOMPARE(undo.Exit, 0);
+    QCOMPARE(Contents(cli.pics), (QMap<QString, QByteArray>{{"a.jpg", "A"}, {"b.jpg", "B"}}));
+}
+
+// undo --list shows the kept runs; --run takes back the one it names, even one the last undo
+// passed over; what cannot be a journal is reported.
+void TestCli::keptRunsListedAndUndoneByTheirId()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"a.jpg", "A"}, {"b.jpg", "B"}}));
+    QCOMPARE(cli.run({"rename", "-p", "X", "pics/a.jpg"}).Exit, 0);
+    QCOMPARE(cli.run({"rename", "-p", "Y", "-o", "out", "pics/b.jpg"}).Exit, 0);
+    const Result list = cli.run({"undo", "--list"});
+    QCOMPARE(list.Exit, 0);
+    QCOMPARE(list.Out.size(), 2);
+    const QStringList newer = list.Out.at(0).split('\t');
+    const QStringList older = list.Out.at(1).split('\t');
+    QCOMPARE(newer.size(), 6);
+    QCOMPARE(newer.mid(2), (QStringList{"copy", "1", "1", cli.out}));
+    QCOMPARE(older.mid(2), (QStringList{"rename", "1", "1", cli.pics}));
+    QVERIFY(QDateTime::fromString(newer.at(1), "yyyy-MM-dd HH:mm:ss").isValid());
+
+    // The copy is edited: the newer run's undo skips it, and the next undo passes over it.
+    QVERIFY(WriteFile(cli.out + "Y1.jpg", "edited"));
+    const QString skipped = "Undo skipped: " + cli.out + "Y1.jpg (it differs from its original)";
+    Result undo = cli.run({"undo"});
+    QCOMPARE(undo.Err, (QStringList{skipped, "Undone: 0 of 1 files."}));
+    QCOMPARE(undo.Exit, 1);
+    undo = cli.run({"undo"});
+    QCOMPARE(undo.Err, (QStringList{"Passed over the run of " + newer.at(1) +
+                                        ": 1 files could not be undone.",
+                                    "Undone: 1 of 1 files."}));
+    QCOMPARE(undo.Exit, 0);
+    QVERIFY(QFile::exists(cli.pics + "a.jpg"));
+    QCOMPARE(cli.run({"undo", "--list"}).Out, QStringList{list.Out.at(0)});
+
+    undo = cli.run({"undo", "--run", newer.at(0)});
+    QCOMPARE(undo.Err, (QStringList{skipped, "Undone: 0 of 1 files."}));
+    QVERIFY(WriteFile(cli.out + "Y1.jpg", "B"));
+    undo = cli.run({"undo", "--run", newer.at(0)});
+    QCOMPARE(undo.Err, QStringList{"Undone: 1 of 1 files."});
+    QCOMPARE(undo.Exit, 0);
+    QCOMPARE(Contents(cli.out), (QMap<QString, QByteArray>{}));
+    QCOMPARE(cli.run({"undo", "--run", newer.at(0)}).Err,
+             QStringList{"Cannot undo: there is no run " + newer.at(0)});
+
+    QVERIFY(QFile::link("/dev/zero", cli.runs + "zero.journal"));
+    const QString refused =
+        "Not an undo journal: " + cli.runs + "zero.journal (not a regular file)";
+    const Result listed = cli.run({"undo", "--list"});
+    QCOMPARE(listed.Err, QStringList{"zero: " + refused});
+    QCOMPARE(listed.Out, QStringList{});
+    QCOMPARE(listed.Exit, 1);
+    const Result none = cli.run({"undo"});
+    QCOMPARE(none.Err, (QStringList{refused, "Cannot undo: there is no run to undo"}));
+    QCOMPARE(none.Exit, 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
