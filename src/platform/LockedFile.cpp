@@ -29,11 +29,6 @@ QString writeAll(int fd, const QByteArray& bytes)
     return {};
 }
 
-QString notRegular()
-{
-    return QStringLiteral("not a regular file");
-}
-
 // Locks an open file; closes it and says why when it cannot.
 int locked(int fd, QString& error)
 {
@@ -49,6 +44,11 @@ int locked(int fd, QString& error)
 QString LockedFile::HeldElsewhere()
 {
     return QStringLiteral("another Quentora is using it");
+}
+
+QString LockedFile::NotRegular()
+{
+    return QStringLiteral("not a regular file");
 }
 
 LockedFile LockedFile::Create(const QString& path, QString& error)
@@ -71,18 +71,18 @@ LockedFile LockedFile::OpenExisting(const QString& path, QString& error)
         return {};
     }
     if (!IsRegular(*entry)) {
-        error = notRegular();
+        error = LockedFile::NotRegular();
         return {};
     }
     const int fd = ::open(EncodePath(path).constData(),
                           O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = errno == ELOOP ? notRegular() : qt_error_string(errno);
+        error = errno == ELOOP ? LockedFile::NotRegular() : qt_error_string(errno);
         return {};
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = notRegular();
+        error = LockedFile::NotRegular();
         ::close(fd);
         return {};
     }

@@ -17,10 +17,11 @@ public:
     // says why it cannot.
     static LockedFile Create(const QString& path, QString& error);
     // Opens the regular file at `path` and locks it. The error says why it cannot: it is not
-    // a regular file, or another process holds it (HeldElsewhere()), or the system's text.
+    // a regular file (NotRegular()), another process holds it (HeldElsewhere()), or the
+    // system's text.
     static LockedFile OpenExisting(const QString& path, QString& error);
-    // The error of a file another process holds.
     static QString HeldElsewhere();
+    static QString NotRegular();
     LockedFile() = default;
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&& other) noexcept;

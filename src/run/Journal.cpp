@@ -276,6 +276,11 @@ std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const
     return Journal(std::move(file), path, false);
 }
 
+QString Journal::TooLarge()
+{
+    return QStringLiteral("larger than its run could make");
+}
+
 std::optional<Journal> Journal::Lock(const QString& path, bool finished, QString& error)
 {
     platform::LockedFile file = platform::LockedFile::OpenExisting(path, error);
@@ -358,11 +363,11 @@ QString Journal::finish()
     return error;
 }
 
-std::optional<JournalContents> Journal::read(QString& refusal) const
+std::optional<JournalContents> Journal::read(QString& error) const
 {
     const std::optional<QByteArray> start = file_.readStart(StartLimit);
     if (!start) {
-        refusal = qt_error_string(errno);
+        error = qt_error_string(errno);
         return std::nullopt;
     }
     const qsizetype lineEnd = start->indexOf('\n');
@@ -371,10 +376,14 @@ std::optional<JournalContents> Journal::read(QString& refusal) const
     if (!run)
         return ParseJournal(*start, finished_);
     const qint64 most = MostBesides + qint64(run->Planned) * MostPerFile;
-    const std::optional<QByteArray> bytes =
-        file_.size() > most ? std::nullopt : file_.readAll(most);
+    if (file_.size() > most) {
+        error = TooLarge();
+        return std::nullopt;
+    }
+    // Locked, the journal cannot grow past what was measured.
+    const std::optional<QByteArray> bytes = file_.readAll(most);
     if (!bytes) {
-        refusal = QStringLiteral("larger than its run could make");
+        error = qt_error_string(errno);
         return std::nullopt;
     }
     return ParseJournal(*bytes, finished_);

@@ -80,9 +80,10 @@ public:
     // the run touched no file.
     [[nodiscard]] QString finish();
 
-    // The journal as it stands; nothing, with the reason in `refusal`, when it is larger than
-    // its run could make it, which is known before it is read.
-    [[nodiscard]] std::optional<JournalContents> read(QString& refusal) const;
+    // The journal as it stands; nothing, with the reason in `error`, when it cannot be read or
+    // is larger than its run could make it (TooLarge()), which is known before it is read.
+    [[nodiscard]] std::optional<JournalContents> read(QString& error) const;
+    static QString TooLarge();
     // The file at `index` is back as it was, in `folder`; recorded as done() records.
     [[nodiscard]] QString undone(int index, const QString& folder);
     // An undo went through the run: with files left, that is recorded, durable; with none,

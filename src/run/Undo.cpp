@@ -28,8 +28,10 @@ Opened Open(const keptruns::Run& run)
     if (error == platform::LockedFile::HeldElsewhere())
         o.Error = error;
     else if (!o.Contents)
-        o.Problem = QStringLiteral("Not an undo journal: ") + run.Path + QStringLiteral(" (") +
-                    error + QStringLiteral(")");
+        o.Problem = (error == platform::LockedFile::NotRegular() || error == Journal::TooLarge()
+                         ? QStringLiteral("Not an undo journal: ")
+                         : QStringLiteral("Cannot read the undo journal: ")) +
+                    run.Path + QStringLiteral(" (") + error + QStringLiteral(")");
     else if (const QString damage = o.Contents->damage(); !damage.isEmpty())
         o.Problem = QStringLiteral("The undo journal of this run is damaged: ") + damage;
     return o;
