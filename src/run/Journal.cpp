@@ -272,7 +272,6 @@ std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const
         QFile::remove(path);
         return std::nullopt;
     }
-    keptruns::Prune(folder);
     return Journal(std::move(file), path, false);
 }
 
@@ -350,16 +349,18 @@ QString Journal::finish()
     QString error = record(Sealed({{"end", true}}));
     if (error.isEmpty())
         error = file_.sync();
-    if (!error.isEmpty())
-        return error;
     const QFileInfo info(path_);
     const QString finished =
         keptruns::FinishedPath(info.path(), info.fileName().section(QLatin1Char('.'), 0, 0));
-    error = platform::MoveOwnFile(path_, finished);
+    if (error.isEmpty())
+        error = platform::MoveOwnFile(path_, finished);
     if (error.isEmpty()) {
         path_ = finished;
         finished_ = true;
     }
+    // Only a run that is kept makes room for itself: one that changed nothing removes no
+    // other run.
+    keptruns::Prune(info.path());
     return error;
 }
 

@@ -58,9 +58,8 @@ class Journal
 {
 public:
     // Writes the plan of a new run to a journal of its own in `folder`, durable in its file
-    // and its folder, and removes the oldest runs beyond the kept number. Nothing, with the
-    // reason in `error`, when it cannot: then no journal of it is left and no other one is
-    // touched.
+    // and its folder. Nothing, with the reason in `error`, when it cannot: then no journal of
+    // it is left and no other one is touched.
     [[nodiscard]] static std::optional<Journal> Begin(const QString& folder, RunMode mode,
                                                       const QString& runId,
                                                       const QVector<PlannedFile>& plan,
@@ -76,8 +75,8 @@ public:
     [[nodiscard]] QString done(int index, const QString& folder = {});
     // Makes the records so far durable.
     [[nodiscard]] QString sync();
-    // The run came to its end: the journal is made durable and named so, or removed when
-    // the run touched no file.
+    // The run came to its end: the journal is made durable and named so, and the oldest runs
+    // beyond the kept number are removed; or, when the run touched no file, the journal is.
     [[nodiscard]] QString finish();
 
     // The journal as it stands; nothing, with the reason in `error`, when it cannot be read or

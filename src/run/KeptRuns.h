@@ -9,7 +9,7 @@
 // the run comes to its end. A plan being written is ".<id>.plan" until it is complete.
 namespace keptruns {
 
-// How many runs are kept; the oldest beyond them are removed when a run begins.
+// How many runs are kept; the oldest beyond them are removed when a run is kept.
 constexpr int Kept = 50;
 
 struct Run

@@ -297,7 +297,14 @@ void TestUndo::keepsTheLastRuns()
         QCOMPARE(Files(f.photos), QStringList{name(run)});
         f.request.Rows = {testsupport::QueuedFile(f.photos, name(run))};
     }
-    QCOMPARE(f.journals().size(), keptruns::Kept);
+    const QStringList kept = f.journals();
+    QCOMPARE(kept.size(), keptruns::Kept);
+    // A run that renames nothing makes no room for itself.
+    f.request.Scheme.Prefix = "taken";
+    QVERIFY(testsupport::WriteFile(f.photos + "taken1.jpg", "in the way"));
+    f.run();
+    QCOMPARE(f.journals(), kept);
+    QVERIFY(QFile::remove(f.photos + "taken1.jpg"));
     for (int run = keptruns::Kept + 2; run > 2; --run) {
         QCOMPARE(UndoLastRun(f.runs).Log, Undone(1, 1));
         QCOMPARE(Files(f.photos), QStringList{name(run - 1)});
