@@ -131,33 +131,34 @@ void TForm1::FinishRun(const RunEnd& end, bool copyMode)
 void TForm1::UndoRename1Click()
 {
     auto result = std::make_shared<UndoResult>();
-    StartWork(
-        [folder = keptruns::DefaultFolder(), result](Worker&) { *result = UndoLastRun(folder); },
-        [this, result] {
-            UpdateUndoItem();
-            for (const QString& line : result->Log)
-                LogError(line);
-            if (!result->JournalError.isEmpty())
-                LogError(QStringLiteral("Cannot write the undo journal: ") + result->JournalError);
-            if (!result->Error.isEmpty()) {
-                platform::Dialogs::message(this, platform::Dialogs::Icon::Error,
-                                           QStringLiteral("Quentora"),
-                                           QStringLiteral("Cannot undo: ") + result->Error);
-                return;
-            }
-            // The queue rows of renamed files get their old names back.
-            QHash<QString, QString> oldPath;
-            for (const auto& [now, before] : result->Restored)
-                oldPath.insert(now, before);
-            for (int i = 0; i < queue->size(); ++i) {
-                const auto found = oldPath.constFind(queue->row(i).SourcePath);
-                if (found == oldPath.cend())
-                    continue;
-                QueueRow row = queue->row(i);
-                row.SourcePath = found.value();
-                row.Columns.Name = NameOfPath(found.value());
-                queue->setRow(i, std::move(row));
-            }
-            ListFolder(SelectedFolderPath());
-        });
+    const QString runs = keptruns::DefaultFolder();
+    StartWork([runs, result](Worker&) { *result = UndoLastRun(runs); },
+              [this, result] {
+                  UpdateUndoItem();
+                  for (const QString& line : result->Log)
+                      LogError(line);
+                  if (!result->JournalError.isEmpty())
+                      LogError(QStringLiteral("Cannot write the undo journal: ") +
+                               result->JournalError);
+                  if (!result->Error.isEmpty()) {
+                      platform::Dialogs::message(this, platform::Dialogs::Icon::Error,
+                                                 QStringLiteral("Quentora"),
+                                                 QStringLiteral("Cannot undo: ") + result->Error);
+                      return;
+                  }
+                  // The queue rows of renamed files get their old names back.
+                  QHash<QString, QString> oldPath;
+                  for (const auto& [now, before] : result->Restored)
+                      oldPath.insert(now, before);
+                  for (int i = 0; i < queue->size(); ++i) {
+                      const auto found = oldPath.constFind(queue->row(i).SourcePath);
+                      if (found == oldPath.cend())
+                          continue;
+                      QueueRow row = queue->row(i);
+                      row.SourcePath = found.value();
+                      row.Columns.Name = NameOfPath(found.value());
+                      queue->setRow(i, std::move(row));
+                  }
+                  ListFolder(SelectedFolderPath());
+              });
 }

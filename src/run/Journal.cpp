@@ -179,7 +179,8 @@ JournalContents ParseJournal(QByteArrayView bytes, bool finished)
             j.Mode = start->Mode;
             j.StartedMs = start->StartedMs;
             j.Planned = start->Planned;
-            j.Entries.reserve(j.Planned);
+            // No more files than lines can follow.
+            j.Entries.reserve(std::min<qsizetype>(j.Planned, (bytes.size() - at) / 16));
             first = false;
             continue;
         }

@@ -62,8 +62,12 @@ Step UndoRename(const JournalContents::Entry& e, PlannedDisk* dryRun)
         return r.status == platform::RenameStatus::Ok ? Step{Step::Restored}
                                                       : Step{Step::Skipped, r.error};
     }
-    if (SameFile(platform::StampOf(e.File.From), e.File.Source))
+    const std::optional<FileStamp> atOldName = platform::StampOf(e.File.From);
+    if (SameFile(atOldName, e.File.Source))
         return {e.Done ? Step::AlreadyBack : Step::NotPart};
+    // A file under its old name, unrecorded: the run never got to it.
+    if (!e.Done && atOldName)
+        return {Step::NotPart};
     // Unfound, the file may be on a disk not mounted now: it stays to be undone.
     return {Step::Skipped, Changed};
 }
