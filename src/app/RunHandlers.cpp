@@ -10,6 +10,7 @@
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
+#include "run/KeptRuns.h"
 #include "run/RunEngine.h"
 #include "run/Undo.h"
 #include "run/Worker.h"
@@ -61,7 +62,7 @@ void TForm1::renameButtonClick()
 
     RunRequest request{
         queue->rows(), SchemeOf(*this),    copyMode ? RunMode::Copy : RunMode::InPlace,
-        output,        ListedPaths(*this), Journal::DefaultPath(),
+        output,        ListedPaths(*this), keptruns::DefaultFolder(),
         NewRunId()};
     auto end = std::make_shared<RunEnd>();
     StartWork(
@@ -120,9 +121,7 @@ void TForm1::FinishRun(const RunEnd& end, bool copyMode)
     }
     if (end.Cancelled)
         LogError(CancelledLine(end.Handled, end.Total));
-    // The run knows what its journal holds; reading it back would cost a pass over it.
-    if (end.Undoable)
-        UndoRename1->setEnabled(*end.Undoable);
+    UpdateUndoItem();
     // In place the list always shows the files as they are now; a copy only changes the list
     // when it shows the output folder, however that folder's path is spelled.
     if (!copyMode || platform::SameEntry(SelectedFolderPath(), Edit3->text()))
@@ -134,17 +133,21 @@ void TForm1::FinishRun(const RunEnd& end, bool copyMode)
 void TForm1::UndoRename1Click()
 {
     auto result = std::make_shared<UndoResult>();
-    StartWork([path = Journal::DefaultPath(), result](Worker&) { *result = UndoLastRun(path); },
+    const QString runs = keptruns::DefaultFolder();
+    StartWork([runs, result](Worker&) { *result = UndoLastRun(runs); },
               [this, result] {
-                  UndoRename1->setEnabled(CanUndo(Journal::DefaultPath()));
-                  if (result->Log.isEmpty()) {
+                  UpdateUndoItem();
+                  for (const QString& line : result->Log)
+                      LogError(line);
+                  if (!result->JournalError.isEmpty())
+                      LogError(QStringLiteral("Cannot write the undo journal: ") +
+                               result->JournalError);
+                  if (!result->Error.isEmpty()) {
                       platform::Dialogs::message(this, platform::Dialogs::Icon::Error,
                                                  QStringLiteral("Quentora"),
                                                  QStringLiteral("Cannot undo: ") + result->Error);
                       return;
                   }
-                  for (const QString& line : result->Log)
-                      LogError(line);
                   // The queue rows of renamed files get their old names back.
                   QHash<QString, QString> oldPath;
                   for (const auto& [now, before] : result->Restored)

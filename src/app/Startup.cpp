@@ -7,6 +7,7 @@
 #include "dialogs/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
+#include "run/KeptRuns.h"
 #include "run/Undo.h"
 
 #include <QAction>
@@ -43,9 +44,8 @@ void TForm1::FormCreate()
     G.ListingEnabled = true;
     UpdateExamples();
     // A run killed part-way left its temporary copies; its undo still works.
-    const QString journal = Journal::DefaultPath();
-    RemoveLeftovers(journal);
-    UndoRename1->setEnabled(CanUndo(journal));
+    RemoveLeftovers(keptruns::DefaultFolder());
+    FollowKeptRuns();
 }
 
 bool TForm1::FormClose()

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QFileSystemWatcher;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -255,8 +256,12 @@ private:
     void ApplyOutputLines(const OutputLines& out);
     void ApplyRowEvents(const QVector<RowEvent>& events);
     void FinishRun(const RunEnd& end, bool copyMode);
+    // "Undo Last Rename" follows the kept runs, whichever process made them.
+    void FollowKeptRuns();
+    void UpdateUndoItem();
 
     Worker* worker_ = nullptr;
+    QFileSystemWatcher* keptRunsWatcher_ = nullptr;
     std::unique_ptr<InputBlocker> noInput_;
     std::function<void()> whenDone_;
 };

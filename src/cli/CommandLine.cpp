@@ -114,11 +114,17 @@ void ReadUndo(Reader& in, CommandLine& line)
         const QString arg = in.take();
         if (IsDryRun(arg))
             line.DryRun = true;
+        else if (arg == QLatin1String("--list"))
+            line.ListRuns = true;
+        else if (auto v = in.value(arg, {{}, "--run"}, line.Problem))
+            line.RunId = *v;
         else if (IsOption(arg))
             line.Problem = QStringLiteral("unknown option ") + arg;
         else
             line.Problem = QStringLiteral("unexpected argument ") + arg;
     }
+    if (line.Problem.isEmpty() && line.ListRuns && (line.DryRun || !line.RunId.isEmpty()))
+        line.Problem = QStringLiteral("--list takes no other option");
 }
 
 } // namespace
@@ -157,8 +163,11 @@ QString UsageText()
         "       quentora --version        print the version\n"
         "       quentora --help           print this text\n"
         "       quentora rename [options] PATH...\n"
-        "       quentora undo [-n]        undo the last run, the window's or this one's\n"
-        "                                 (-n: only say what it would do)\n"
+        "       quentora undo [-n] [--run ID]\n"
+        "                                 undo the last run that has files left to undo, the\n"
+        "                                 window's or this one's; again, the run before it\n"
+        "                                 (-n: only say what it would do; --run: that run)\n"
+        "       quentora undo --list      list the kept runs, the newest first\n"
         "\n"
         "rename queues each PATH in turn: a file, whatever its name, or a folder whose pictures\n"
         "(*.j*g, regular files not hidden, in the folder list's order). A file given twice is\n"
@@ -178,6 +187,10 @@ QString UsageText()
         "its new path, with tabs, line breaks and backslashes in names written as \\t, \\n "
         "and \\\\.\n"
         "stderr: the error log's lines.\n"
+        "\n"
+        "undo --list: one line per kept run (the last 50), the newest first: its id, when it\n"
+        "started, rename or copy, the files it renamed or copied, those still to undo, and its\n"
+        "folder, separated by tabs.\n"
         "\n"
         "Exit status: 0 every file done, 1 some file refused, failed or skipped (a file given\n"
         "twice included), no picture found at all, or stdout closed before the end (the run goes\n"

@@ -22,6 +22,8 @@ struct CommandLine
     NamingScheme Scheme;
     QString CopyTo; // empty: rename in place
     bool DryRun = false;
+    bool ListRuns = false; // undo --list
+    QString RunId;         // undo --run ID
     QStringList Paths;
     QString Problem; // bad usage: what is wrong; empty when nothing is
 };

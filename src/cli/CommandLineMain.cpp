@@ -31,7 +31,7 @@ int Run(const CommandLine& line)
     case Command::Rename:
         return RunRename(line);
     case Command::Undo:
-        return RunUndo(line.DryRun);
+        return RunUndo(line);
     case Command::Window:
         break;
     }

@@ -8,8 +8,8 @@
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
 #include "queue/Queueing.h"
+#include "run/KeptRuns.h"
 #include "run/RunEngine.h"
-#include "run/Undo.h"
 
 #include <QDir>
 
@@ -103,12 +103,8 @@ int RunRename(const CommandLine& line)
     }
 
     RunRequest request{rows,         line.Scheme, copyMode ? RunMode::Copy : RunMode::InPlace,
-                       outputFolder, {},          Journal::DefaultPath(),
+                       outputFolder, {},          keptruns::DefaultFolder(),
                        NewRunId(),   line.DryRun};
-    // The new run's journal replaces the old one, which alone tells a killed run's
-    // temporary files.
-    if (!line.DryRun)
-        RemoveLeftovers(request.JournalPath);
     int done = 0;
     RunReport report;
     report.Cancelled = Interrupted;

@@ -1,25 +1,54 @@
 #include "UndoCommand.h"
 
 #include "Console.h"
+#include "catalogue/EscapedForDisplay.h"
+#include "run/KeptRuns.h"
 #include "run/Undo.h"
 
 namespace cli {
 
-int RunUndo(bool dryRun)
+namespace {
+
+int ListRuns()
 {
-    const UndoResult result = UndoLastRun(Journal::DefaultPath(), dryRun);
-    if (result.Log.isEmpty()) {
+    int status = ExitDone;
+    for (const KeptRun& run : ListKeptRuns(keptruns::DefaultFolder())) {
+        if (!run.Problem.isEmpty()) {
+            PrintLog(run.Id + QStringLiteral(": ") + run.Problem);
+            status = ExitNotAll;
+        }
+        if (run.Time.isEmpty())
+            continue;
+        PrintOut(QStringList{
+            run.Id, run.Time,
+            run.Mode == RunMode::Copy ? QStringLiteral("copy") : QStringLiteral("rename"),
+            QString::number(run.Done), QString::number(run.Left), EscapedForDisplay(run.Folder)}
+                     .join(QLatin1Char('\t')));
+    }
+    return status;
+}
+
+} // namespace
+
+int RunUndo(const CommandLine& line)
+{
+    if (line.ListRuns)
+        return ListRuns();
+    const QString folder = keptruns::DefaultFolder();
+    const UndoResult result = line.RunId.isEmpty() ? UndoLastRun(folder, line.DryRun)
+                                                   : UndoRunWithId(folder, line.RunId, line.DryRun);
+    for (const QString& logLine : result.Log)
+        PrintLog(logLine);
+    if (!result.Error.isEmpty()) {
         PrintLog(QStringLiteral("Cannot undo: ") + result.Error);
         return ExitNotAll;
     }
-    for (const QString& line : result.Log)
-        PrintLog(line);
-    // The files are back, but the window would still offer to undo them.
-    if (!result.Error.isEmpty()) {
-        PrintLog(QStringLiteral("Cannot write the undo journal: ") + result.Error);
+    // The files are back, but the next undo would try them again.
+    if (!result.JournalError.isEmpty()) {
+        PrintLog(QStringLiteral("Cannot write the undo journal: ") + result.JournalError);
         return ExitNotAll;
     }
-    return result.Undone == result.Total ? ExitDone : ExitNotAll;
+    return result.Undone == result.Total && !result.Faulty ? ExitDone : ExitNotAll;
 }
 
 } // namespace cli

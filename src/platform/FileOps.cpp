@@ -3,6 +3,8 @@
 #include "PathCodec.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -103,6 +105,12 @@ RenameResult RenameNoReplace(const QString& from, const QString& to)
     return detail::resultOf(detail::moveNoReplace(EncodePath(from), EncodePath(to)));
 }
 
+QString MoveOwnFile(const QString& from, const QString& to)
+{
+    const int rc = detail::moveNoReplace(EncodePath(from), EncodePath(to));
+    return rc == 0 ? QString() : systemText(rc);
+}
+
 QString RemoveFile(const QString& path)
 {
     return ::unlink(EncodePath(path).constData()) == 0 ? QString() : systemText(errno);
@@ -125,6 +133,30 @@ int RemoveFilesStartingWith(const QString& folder, const QString& prefix)
     }
     ::closedir(dir);
     return removed;
+}
+
+QString SyncFolder(const QString& folder)
+{
+    const int fd = ::open(EncodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return systemText(errno);
+    const int rc = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return rc == 0 ? QString() : systemText(rc);
+}
+
+std::optional<QStringList> MakeFolders(const QString& folder)
+{
+    QStringList missing;
+    for (QString f = QDir::cleanPath(folder); !f.isEmpty() && !QFileInfo::exists(f);
+         f = QFileInfo(f).path()) {
+        missing.prepend(f);
+        if (f == QFileInfo(f).path())
+            break;
+    }
+    if (!QDir().mkpath(folder))
+        return std::nullopt;
+    return missing;
 }
 
 std::optional<FileStamp> StampOf(const QString& path)

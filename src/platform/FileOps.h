@@ -2,6 +2,7 @@
 
 #include <QHashFunctions>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -64,11 +65,23 @@ struct CopyOptions
 [[nodiscard]] RenameResult CopyNoReplace(const QString& source, const QString& target,
                                          const CopyOptions& options = {});
 
+// Renames one of the program's own files, never over an existing entry, unseen by the test
+// hook of renames. The system's text when it cannot, else empty.
+[[nodiscard]] QString MoveOwnFile(const QString& from, const QString& to);
+
 // Removes the file at `path` (not a folder); the system's text when it cannot, else empty.
 [[nodiscard]] QString RemoveFile(const QString& path);
 
 // Removes the regular files of `folder` whose names begin with `prefix`; how many went.
 int RemoveFilesStartingWith(const QString& folder, const QString& prefix);
+
+// Makes the entries of `folder` durable: a rename, a new or a removed file in it survives a
+// power cut from now on. The system's text when it cannot, else empty.
+QString SyncFolder(const QString& folder);
+
+// Creates `folder` and every missing folder above it; the folders made, the outermost first,
+// or nothing when it cannot. Each one made is durable only once its parent is synced.
+[[nodiscard]] std::optional<QStringList> MakeFolders(const QString& folder);
 
 // True when a directory is at `path` (links followed).
 [[nodiscard]] bool DirectoryExists(const QString& path);

@@ -16,14 +16,12 @@ FileTime TimeOf(const struct statx_timestamp& ts)
     return {qint64(ts.tv_sec), ts.tv_nsec};
 }
 
-} // namespace
-
-std::optional<FileStatus> StatusOf(const QString& path)
+std::optional<FileStatus> StatusWith(const QString& path, int flags)
 {
     const QByteArray encoded = EncodePath(path);
     struct statx st = {};
     if (encoded.isEmpty() ||
-        ::statx(AT_FDCWD, encoded.constData(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+        ::statx(AT_FDCWD, encoded.constData(), flags, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
         return std::nullopt;
     return FileStatus{makedev(st.stx_dev_major, st.stx_dev_minor),
                       st.stx_ino,
@@ -34,6 +32,23 @@ std::optional<FileStatus> StatusOf(const QString& path)
                       TimeOf(st.stx_atime),
                       TimeOf(st.stx_mtime),
                       TimeOf((st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_ctime)};
+}
+
+} // namespace
+
+std::optional<FileStatus> StatusOf(const QString& path)
+{
+    return StatusWith(path, 0);
+}
+
+std::optional<FileStatus> EntryStatusOf(const QString& path)
+{
+    return StatusWith(path, AT_SYMLINK_NOFOLLOW);
+}
+
+bool IsRegular(const FileStatus& status)
+{
+    return S_ISREG(status.Mode);
 }
 
 ReadOnlyFile::ReadOnlyFile(const QString& path)
@@ -62,21 +77,25 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
     if (!file.isOpen() || ::fstat(file.descriptor(), &st) != 0 || !S_ISREG(st.st_mode) ||
         st.st_size > maxBytes)
         return std::nullopt;
-    return ReadAllOf(file.descriptor());
+    return ReadAllOf(file.descriptor(), maxBytes);
 }
 
-std::optional<QByteArray> ReadAllOf(int descriptor)
+std::optional<QByteArray> ReadAllOf(int descriptor, qint64 maxBytes)
 {
     // Read straight into bytes sized by the file, so that a large picture is neither copied
     // through a small buffer nor moved as the bytes grow; a file growing meanwhile still ends
     // up whole.
     struct stat st;
     const qint64 expected = ::fstat(descriptor, &st) == 0 ? qint64(st.st_size) : 0;
+    if (expected > maxBytes)
+        return std::nullopt;
     QByteArray bytes(expected + 1, Qt::Uninitialized);
     qint64 at = 0;
     for (;;) {
+        if (at > maxBytes)
+            return std::nullopt;
         if (at == bytes.size())
-            bytes.resize(bytes.size() * 2);
+            bytes.resize(bytes.size() > maxBytes / 2 ? maxBytes + 1 : bytes.size() * 2);
         const ssize_t n = ::pread(descriptor, bytes.data() + at, size_t(bytes.size() - at), at);
         if (n < 0) {
             if (errno == EINTR)

@@ -30,6 +30,10 @@ struct FileStatus
 
 // Nothing when nothing can be found at `path`.
 [[nodiscard]] std::optional<FileStatus> StatusOf(const QString& path);
+// The status of the entry at `path` itself: a link is not followed.
+[[nodiscard]] std::optional<FileStatus> EntryStatusOf(const QString& path);
+// True when the status is that of a regular file.
+[[nodiscard]] bool IsRegular(const FileStatus& status);
 
 // A file opened for reading, never blocking on a pipe or device that took a file's place;
 // closed when it goes.
@@ -50,8 +54,10 @@ private:
     int fd_;
 };
 
-// Everything an open file holds, from its start; nothing when it cannot be read.
-[[nodiscard]] std::optional<QByteArray> ReadAllOf(int descriptor);
+// Everything an open file holds, from its start; nothing when it cannot be read or holds more
+// than `maxBytes`.
+[[nodiscard]] std::optional<QByteArray>
+ReadAllOf(int descriptor, qint64 maxBytes = std::numeric_limits<qint64>::max());
 
 // The whole content of the regular file at `path`, read without ever blocking; nothing when
 // it is not a regular file, is larger than `maxBytes` or cannot be read.

@@ -3,9 +3,6 @@
 #include "FileStatus.h"
 #include "PathCodec.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,59 +29,64 @@ QString writeAll(int fd, const QByteArray& bytes)
     return {};
 }
 
-void syncFolder(const QString& folder)
+// Locks an open file; closes it and says why when it cannot.
+int locked(int fd, QString& error)
 {
-    const int fd = ::open(EncodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// The folders of `folder` and above that do not exist yet, the outermost first.
-QStringList missingFolders(const QString& folder)
-{
-    QStringList missing;
-    for (QString f = folder; !f.isEmpty() && !QFileInfo::exists(f); f = QFileInfo(f).path()) {
-        missing.prepend(f);
-        if (f == QFileInfo(f).path())
-            break;
-    }
-    return missing;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    error = errno == EWOULDBLOCK ? LockedFile::HeldElsewhere() : qt_error_string(errno);
+    ::close(fd);
+    return -1;
 }
 
 } // namespace
 
-LockedFile LockedFile::Open(const QString& path, QString& error)
+QString LockedFile::HeldElsewhere()
 {
-    const QString folder = QFileInfo(path).path();
-    const QStringList made = missingFolders(folder);
-    if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("cannot create the folder ") + folder;
-        return {};
-    }
-    const QByteArray encoded = EncodePath(path);
-    int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const bool created = fd >= 0;
-    if (!created && errno == EEXIST)
-        fd = ::open(encoded.constData(), O_RDWR | O_CLOEXEC);
+    return QStringLiteral("another Quentora is using it");
+}
+
+QString LockedFile::NotRegular()
+{
+    return QStringLiteral("not a regular file");
+}
+
+LockedFile LockedFile::Create(const QString& path, QString& error)
+{
+    const int fd = ::open(EncodePath(path).constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = qt_error_string(errno);
         return {};
     }
-    // A journal just made keeps its name through a power cut as its records do: each folder
-    // made for it is synced in its parent, and the journal in its folder.
-    for (const QString& f : made)
-        syncFolder(QFileInfo(f).path());
-    if (created)
-        syncFolder(folder);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno == EWOULDBLOCK ? QStringLiteral("another Quentora is using it")
-                                     : qt_error_string(errno);
+    return LockedFile(locked(fd, error));
+}
+
+LockedFile LockedFile::OpenExisting(const QString& path, QString& error)
+{
+    // Only a regular file is opened: opening a device or a pipe could block or act.
+    const std::optional<FileStatus> entry = EntryStatusOf(path);
+    if (!entry) {
+        error = qt_error_string(errno);
+        return {};
+    }
+    if (!IsRegular(*entry)) {
+        error = LockedFile::NotRegular();
+        return {};
+    }
+    const int fd = ::open(EncodePath(path).constData(),
+                          O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno == ELOOP ? LockedFile::NotRegular() : qt_error_string(errno);
+        return {};
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = LockedFile::NotRegular();
         ::close(fd);
         return {};
     }
-    return LockedFile(fd);
+    return LockedFile(locked(fd, error));
 }
 
 LockedFile::LockedFile(LockedFile&& other) noexcept : fd_(other.fd_)
@@ -104,18 +106,33 @@ LockedFile::~LockedFile()
         ::close(fd_);
 }
 
-std::optional<QByteArray> LockedFile::readAll() const
+qint64 LockedFile::size() const
 {
-    return ReadAllOf(fd_);
+    struct stat st;
+    return ::fstat(fd_, &st) == 0 ? qint64(st.st_size) : -1;
 }
 
-QString LockedFile::replace(const QByteArray& bytes)
+std::optional<QByteArray> LockedFile::readStart(qint64 maxBytes) const
 {
-    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
-        return qt_error_string(errno);
-    if (QString e = writeAll(fd_, bytes); !e.isEmpty())
-        return e;
-    return sync();
+    QByteArray bytes(maxBytes, Qt::Uninitialized);
+    qint64 at = 0;
+    while (at < maxBytes) {
+        const ssize_t n = ::pread(fd_, bytes.data() + at, size_t(maxBytes - at), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        at += n;
+    }
+    bytes.truncate(at);
+    return bytes;
+}
+
+std::optional<QByteArray> LockedFile::readAll(qint64 maxBytes) const
+{
+    return ReadAllOf(fd_, maxBytes);
 }
 
 QString LockedFile::append(const QByteArray& bytes)

@@ -2,19 +2,26 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <optional>
 
 namespace platform {
 
 // A file of the program's own that one process at a time writes, records appended and made
-// durable on request: the undo journal. The lock is the system's advisory file lock, so it
-// goes when the process ends, however it ends.
+// durable on request: an undo journal. The lock is the system's advisory file lock, so it
+// goes when the process ends, however it ends. A link is never followed to it.
 class LockedFile
 {
 public:
-    // Opens `path` for writing, creating it and its folders, and locks it. The error says why
-    // it cannot, or that another process holds it.
-    static LockedFile Open(const QString& path, QString& error);
+    // Creates a new file at `path`, never over an existing entry, and locks it. The error
+    // says why it cannot.
+    static LockedFile Create(const QString& path, QString& error);
+    // Opens the regular file at `path` and locks it. The error says why it cannot: it is not
+    // a regular file (NotRegular()), another process holds it (HeldElsewhere()), or the
+    // system's text.
+    static LockedFile OpenExisting(const QString& path, QString& error);
+    static QString HeldElsewhere();
+    static QString NotRegular();
     LockedFile() = default;
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&& other) noexcept;
@@ -23,10 +30,12 @@ public:
     LockedFile& operator=(const LockedFile&) = delete;
 
     [[nodiscard]] bool isOpen() const { return fd_ >= 0; }
-    // The whole file as it stands.
-    [[nodiscard]] std::optional<QByteArray> readAll() const;
-    // Replaces the whole content with `bytes` and makes it durable; an error text or empty.
-    [[nodiscard]] QString replace(const QByteArray& bytes);
+    [[nodiscard]] qint64 size() const;
+    // The first `maxBytes` bytes, or fewer when the file is shorter.
+    [[nodiscard]] std::optional<QByteArray> readStart(qint64 maxBytes) const;
+    // The whole file as it stands; nothing when it holds more than `maxBytes`.
+    [[nodiscard]] std::optional<QByteArray>
+    readAll(qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
     // Adds `bytes` at the end; durable only after sync(). An error text or empty.
     [[nodiscard]] QString append(const QByteArray& bytes);
     [[nodiscard]] QString sync();

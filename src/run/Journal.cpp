@@ -1,21 +1,21 @@
 #include "Journal.h"
 
+#include "JournalLine.h"
+#include "KeptRuns.h"
 #include "platform/PathCodec.h"
 
-#include <QDir>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <charconv>
 
 namespace {
 
 // Paths are kept as the bytes the file system has, so that any name comes back as it was.
-QString PathField(const QString& path)
-{
-    return QString::fromLatin1(platform::EncodePath(path).toBase64());
-}
-
 QString PathOf(const QJsonValue& field)
 {
     return platform::DecodePath(QByteArray::fromBase64(field.toString().toLatin1()));
@@ -61,45 +61,189 @@ std::optional<platform::FileStamp> StampOf(const QJsonValue& field)
                                a.at(2).toString().toLongLong(), a.at(3).toString().toLongLong()};
 }
 
-constexpr qsizetype PendingLimit = 64 * 1024;
-
-QByteArray Line(const QJsonObject& object)
+// Appends {"`key`":`index`}, sealed.
+void AppendIndexRecord(QByteArray& out, const char* key, int index)
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    const qsizetype start = out.size();
+    out += "{\"";
+    out += key;
+    out += "\":";
+    AppendNumber(out, index);
+    out += '}';
+    journalline::Seal(out, start);
+}
+
+QByteArray Sealed(const QJsonObject& object)
+{
+    QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    journalline::Seal(line, 0);
+    return line;
+}
+
+constexpr qsizetype PendingLimit = 64 * 1024;
+// The first line is the run's; it is read on its own before the rest.
+constexpr qint64 StartLimit = 64 * 1024;
+// The most one file's lines can take (two paths of the system's longest, its stamps and
+// records), and what the undo's own lines add.
+constexpr qint64 MostPerFile = 64 * 1024;
+constexpr qint64 MostBesides = 1024 * 1024;
+
+struct Start
+{
+    QString RunId;
+    RunMode Mode = RunMode::InPlace;
+    qint64 StartedMs = 0;
+    int Planned = 0;
+};
+
+std::optional<Start> StartOf(QByteArrayView line)
+{
+    const std::optional<QByteArrayView> text = journalline::Checked(line);
+    if (!text)
+        return std::nullopt;
+    const QJsonObject o = QJsonDocument::fromJson(text->toByteArray()).object();
+    const int planned = o.value("files").toInt(-1);
+    if (!o.value("run").isString() || planned < 0)
+        return std::nullopt;
+    return Start{o.value("run").toString(),
+                 o.value("mode").toString() == "copy" ? RunMode::Copy : RunMode::InPlace,
+                 qint64(o.value("started").toDouble()), planned};
+}
+
+// Applies one record; false when it is none this journal can hold.
+bool Apply(JournalContents& j, const QJsonObject& o)
+{
+    const auto entryAt = [&](const char* key) -> JournalContents::Entry* {
+        const int index = o.value(key).toInt(-1);
+        const auto at =
+            std::lower_bound(j.Entries.begin(), j.Entries.end(), index,
+                             [](const JournalContents::Entry& e, int i) { return e.Index < i; });
+        return at != j.Entries.end() && at->Index == index ? &*at : nullptr;
+    };
+    if (o.contains("i")) {
+        const int index = o.value("i").toInt(-1);
+        if (index < 0 || index >= j.Planned ||
+            (!j.Entries.isEmpty() && index <= j.Entries.last().Index))
+            return false;
+        j.Entries.append(
+            {index,
+             {PathOf(o.value("from")), PathOf(o.value("to")), StampOf(o.value("source"))},
+             std::nullopt,
+             false,
+             false});
+        return true;
+    }
+    // A record of a file whose plan line is lost is no fault of its own.
+    for (const char* key : {"copy", "done", "undone"}) {
+        if (!o.contains(key))
+            continue;
+        if (o.value(key).toInt(-1) < 0)
+            return false;
+        if (JournalContents::Entry* e = entryAt(key)) {
+            if (*key == 'c')
+                e->Copy = StampOf(o.value("stamp"));
+            else if (*key == 'd')
+                e->Done = true;
+            else
+                e->Undone = true;
+        }
+        return true;
+    }
+    if (o.contains("end"))
+        j.Ended = true;
+    else if (o.contains("tried"))
+        j.Tried = true;
+    else
+        return false;
+    return true;
+}
+
+// The journal's bytes read back. `finished`: the journal's name says the run came to its end.
+JournalContents ParseJournal(QByteArrayView bytes, bool finished)
+{
+    JournalContents j;
+    qsizetype at = 0;
+    bool first = true;
+    while (at < bytes.size()) {
+        const qsizetype lineEnd = bytes.indexOf('\n', at);
+        const bool cut = lineEnd < 0; // the last line, cut short
+        const QByteArrayView line = bytes.sliced(at, (cut ? bytes.size() : lineEnd) - at);
+        at = cut ? bytes.size() : lineEnd + 1;
+        if (first) {
+            const std::optional<Start> start = cut ? std::nullopt : StartOf(line);
+            if (!start) {
+                j.StartMissing = true;
+                return j;
+            }
+            j.RunId = start->RunId;
+            j.Mode = start->Mode;
+            j.StartedMs = start->StartedMs;
+            j.Planned = start->Planned;
+            // No more files than lines can follow.
+            j.Entries.reserve(std::min<qsizetype>(j.Planned, (bytes.size() - at) / 16));
+            first = false;
+            continue;
+        }
+        const std::optional<QByteArrayView> text = cut ? std::nullopt : journalline::Checked(line);
+        const bool applied =
+            text && Apply(j, QJsonDocument::fromJson(text->toByteArray()).object());
+        // A record cut short is the last one a killed run or undo began; a finished run's lost
+        // end is reported on its own.
+        if (!applied && !cut)
+            ++j.BadRecords;
+    }
+    j.StartMissing = first;
+    j.EndMissing = finished && !j.Ended && !j.StartMissing;
+    // A lost record may be a file done: the records no longer tell everything the run did,
+    // so its files are looked for as a killed run's are.
+    j.Ended = j.Ended && j.BadRecords == 0;
+    return j;
 }
 
 } // namespace
 
-QString Journal::DefaultPath()
+QString JournalContents::damage() const
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!state.startsWith(QLatin1Char('/')))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/quentora/journal");
+    if (StartMissing)
+        return QStringLiteral("its start");
+    QStringList missing;
+    if (Entries.size() < Planned)
+        missing.append(QString::number(Planned - Entries.size()) + QStringLiteral(" of its ") +
+                       QString::number(Planned) + QStringLiteral(" planned files"));
+    if (BadRecords > 0)
+        missing.append(QString::number(BadRecords) +
+                       (BadRecords == 1 ? QStringLiteral(" record") : QStringLiteral(" records")));
+    if (EndMissing)
+        missing.append(QStringLiteral("its end"));
+    return missing.join(QStringLiteral(", "));
 }
 
-std::optional<Journal> Journal::Lock(const QString& path, QString& error)
+std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const QString& runId,
+                                      const QVector<PlannedFile>& plan, QString& error)
 {
-    platform::LockedFile file = platform::LockedFile::Open(path, error);
+    const std::optional<QStringList> made = platform::MakeFolders(folder);
+    if (!made) {
+        error = QStringLiteral("cannot create the folder ") + folder;
+        return std::nullopt;
+    }
+    // The plan is written under a name no undo looks at, so that a plan that cannot be
+    // written whole (the disk is full) is never taken for a run.
+    const QString planPath = keptruns::PlanPath(folder, runId);
+    platform::LockedFile file = platform::LockedFile::Create(planPath, error);
     if (!file.isOpen())
         return std::nullopt;
-    return Journal(std::move(file));
-}
-
-std::optional<Journal> Journal::Begin(const QString& path, RunMode mode, const QString& runId,
-                                      const QString& tempFolder, const QVector<PlannedFile>& plan,
-                                      QString& error)
-{
-    std::optional<Journal> journal = Lock(path, error);
-    if (!journal)
-        return std::nullopt;
-    QByteArray bytes = Line({{"run", runId},
-                             {"mode", mode == RunMode::Copy ? "copy" : "rename"},
-                             {"temp", PathField(tempFolder)}});
+    QByteArray bytes = Sealed({{"run", runId},
+                               {"mode", mode == RunMode::Copy ? "copy" : "rename"},
+                               {"started", double(QDateTime::currentMSecsSinceEpoch())},
+                               {"files", int(plan.size())}});
     // About what a record of two long paths takes, so the bytes grow rarely.
     bytes.reserve(bytes.size() + plan.size() * 300);
-    for (const PlannedFile& file : plan) {
-        bytes += "{\"from\":";
+    for (int i = 0; i < plan.size(); ++i) {
+        const PlannedFile& file = plan.at(i);
+        const qsizetype start = bytes.size();
+        bytes += "{\"i\":";
+        AppendNumber(bytes, i);
+        bytes += ",\"from\":";
         AppendPath(bytes, file.From);
         if (file.Source) {
             bytes += ",\"source\":";
@@ -107,20 +251,70 @@ std::optional<Journal> Journal::Begin(const QString& path, RunMode mode, const Q
         }
         bytes += ",\"to\":";
         AppendPath(bytes, file.To);
-        bytes += "}\n";
+        bytes += '}';
+        journalline::Seal(bytes, start);
     }
-    error = journal->file_.replace(bytes);
-    if (!error.isEmpty())
+    const QString path = keptruns::UnfinishedPath(folder, runId);
+    error = file.append(bytes);
+    if (error.isEmpty())
+        error = file.sync();
+    if (error.isEmpty())
+        error = platform::MoveOwnFile(planPath, path);
+    if (!error.isEmpty()) {
+        QFile::remove(planPath);
         return std::nullopt;
-    return journal;
+    }
+    // The journal's name is as durable as its plan: each folder made for it is synced in its
+    // parent, and the journal in its folder.
+    for (const QString& f : *made)
+        (void)platform::SyncFolder(QFileInfo(f).path());
+    error = platform::SyncFolder(folder);
+    if (!error.isEmpty()) {
+        QFile::remove(path);
+        return std::nullopt;
+    }
+    return Journal(std::move(file), path, false);
+}
+
+QString Journal::TooLarge()
+{
+    return QStringLiteral("larger than its run could make");
+}
+
+std::optional<Journal> Journal::Lock(const QString& path, bool finished, QString& error)
+{
+    platform::LockedFile file = platform::LockedFile::OpenExisting(path, error);
+    if (!file.isOpen())
+        return std::nullopt;
+    return Journal(std::move(file), path, finished);
+}
+
+QString Journal::flush()
+{
+    // A rename is made durable in its folder before its record: after a power cut the
+    // journal never claims a rename the disk lost.
+    for (const QString& folder : std::as_const(pendingFolders_))
+        (void)platform::SyncFolder(folder);
+    pendingFolders_.clear();
+    if (pending_.isEmpty())
+        return {};
+    const QString error = file_.append(pending_);
+    pending_.clear();
+    return error;
 }
 
 QString Journal::record(const QByteArray& line)
 {
     pending_ += line;
-    const QString error = file_.append(pending_);
-    pending_.clear();
-    return error;
+    return flush();
+}
+
+QString Journal::waiting(const char* key, int index, const QString& folder)
+{
+    if (!folder.isEmpty())
+        pendingFolders_.insert(folder);
+    AppendIndexRecord(pending_, key, index);
+    return pending_.size() < PendingLimit ? QString() : flush();
 }
 
 QString Journal::copyWritten(int index, const platform::FileStamp& copy)
@@ -129,76 +323,89 @@ QString Journal::copyWritten(int index, const platform::FileStamp& copy)
     AppendNumber(line, index);
     line += ",\"stamp\":";
     AppendStamp(line, copy);
-    line += "}\n";
+    line += '}';
+    journalline::Seal(line, 0);
     return record(line);
 }
 
-QString Journal::done(int index)
+QString Journal::done(int index, const QString& folder)
 {
-    // An undo knows a renamed file or a placed copy by its stamp; the record only tells it
-    // which files to report when it finds them changed, so it may wait for the next write.
     anyDone_ = true;
-    pending_ += "{\"done\":";
-    AppendNumber(pending_, index);
-    pending_ += "}\n";
-    return pending_.size() < PendingLimit ? QString() : record({});
+    return waiting("done", index, folder);
 }
 
 QString Journal::sync()
 {
-    const QString error = record({});
+    const QString error = flush();
     return error.isEmpty() ? file_.sync() : error;
 }
 
 QString Journal::finish()
 {
-    const QString error = record(Line({{"end", true}}));
-    return error.isEmpty() ? file_.sync() : error;
-}
-
-QString Journal::markUndone()
-{
-    const QString error = record(Line({{"undone", true}}));
-    return error.isEmpty() ? file_.sync() : error;
-}
-
-std::optional<JournalContents> Journal::read() const
-{
-    const std::optional<QByteArray> bytes = file_.readAll();
-    return bytes ? ParseJournal(*bytes) : std::nullopt;
-}
-
-std::optional<JournalContents> ParseJournal(const QByteArray& bytes)
-{
-    const QList<QByteArray> lines = bytes.split('\n');
-    const QJsonObject head = QJsonDocument::fromJson(lines.value(0)).object();
-    if (!head.contains("run"))
-        return std::nullopt;
-    JournalContents j;
-    j.RunId = head.value("run").toString();
-    j.Mode = head.value("mode").toString() == "copy" ? RunMode::Copy : RunMode::InPlace;
-    j.TempFolder = PathOf(head.value("temp"));
-    // A record cut short by a crash is the last line; it and anything unreadable are skipped.
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QJsonObject o = QJsonDocument::fromJson(lines.at(i)).object();
-        const auto entryAt = [&](const char* key) -> JournalContents::Entry* {
-            const int index = o.value(key).toInt(-1);
-            return index >= 0 && index < j.Entries.size() ? &j.Entries[index] : nullptr;
-        };
-        if (o.contains("from")) {
-            j.Entries.append(
-                {{PathOf(o.value("from")), PathOf(o.value("to")), StampOf(o.value("source"))},
-                 std::nullopt,
-                 false});
-        } else if (JournalContents::Entry* e = entryAt("copy")) {
-            e->Copy = StampOf(o.value("stamp"));
-        } else if (JournalContents::Entry* e = entryAt("done")) {
-            e->Done = true;
-        } else if (o.contains("end")) {
-            j.Ended = true;
-        } else if (o.contains("undone")) {
-            j.Undone = true;
-        }
+    if (!anyDone_) {
+        pending_.clear();
+        pendingFolders_.clear();
+        return QFile::remove(path_) ? QString() : QStringLiteral("cannot remove ") + path_;
     }
-    return j;
+    QString error = record(Sealed({{"end", true}}));
+    if (error.isEmpty())
+        error = file_.sync();
+    const QFileInfo info(path_);
+    const QString finished =
+        keptruns::FinishedPath(info.path(), info.fileName().section(QLatin1Char('.'), 0, 0));
+    if (error.isEmpty())
+        error = platform::MoveOwnFile(path_, finished);
+    if (error.isEmpty()) {
+        path_ = finished;
+        finished_ = true;
+    }
+    // Only a run that is kept makes room for itself: one that changed nothing removes no
+    // other run.
+    keptruns::Prune(info.path());
+    return error;
+}
+
+std::optional<JournalContents> Journal::read(QString& error) const
+{
+    const std::optional<QByteArray> start = file_.readStart(StartLimit);
+    if (!start) {
+        error = qt_error_string(errno);
+        return std::nullopt;
+    }
+    const qsizetype lineEnd = start->indexOf('\n');
+    const std::optional<Start> run =
+        lineEnd < 0 ? std::nullopt : StartOf(QByteArrayView(*start).first(lineEnd));
+    if (!run)
+        return ParseJournal(*start, finished_);
+    const qint64 most = MostBesides + qint64(run->Planned) * MostPerFile;
+    if (file_.size() > most) {
+        error = TooLarge();
+        return std::nullopt;
+    }
+    // Locked, the journal cannot grow past what was measured.
+    const std::optional<QByteArray> bytes = file_.readAll(most);
+    if (!bytes) {
+        error = qt_error_string(errno);
+        return std::nullopt;
+    }
+    return ParseJournal(*bytes, finished_);
+}
+
+QString Journal::undone(int index, const QString& folder)
+{
+    return waiting("undone", index, folder);
+}
+
+QString Journal::endUndo(bool filesLeft)
+{
+    if (!filesLeft) {
+        // Every file is back: the journal goes once they are durable.
+        pending_.clear();
+        QString error = flush();
+        if (error.isEmpty() && !QFile::remove(path_))
+            error = QStringLiteral("cannot remove ") + path_;
+        return error;
+    }
+    const QString error = record(Sealed({{"tried", true}}));
+    return error.isEmpty() ? file_.sync() : error;
 }

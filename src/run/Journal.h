@@ -3,6 +3,7 @@
 #include "platform/FileOps.h"
 #include "platform/LockedFile.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -21,64 +22,89 @@ struct PlannedFile
     std::optional<platform::FileStamp> Source;
 };
 
-// What a journal holds, as read back: the plan, and how far the run got.
+// What a journal holds, as read back: the plan, how far the run got, what undo took back, and
+// what could not be read.
 struct JournalContents
 {
     struct Entry
     {
+        int Index = 0; // in the plan
         PlannedFile File;
         std::optional<platform::FileStamp> Copy; // the copy written, just before its placement
         bool Done = false;                       // renamed, or the copy placed
+        bool Undone = false;                     // back as it was before the run
     };
     RunMode Mode = RunMode::InPlace;
     QString RunId;
-    QString TempFolder; // where the run's copies were written (copy mode)
-    QVector<Entry> Entries;
-    bool Ended = false;  // the run came to its end, cancelled or not
-    bool Undone = false; // an undo has worked through it
+    qint64 StartedMs = 0;   // since 1970
+    int Planned = 0;        // files in the plan
+    QVector<Entry> Entries; // the plan's files that could be read, in the plan's order
+    bool Ended = false;     // the run came to its end, cancelled or not, and its records tell all
+    bool Tried = false;     // an undo went through it and left the files it could not undo
+    // What could not be read.
+    bool StartMissing = false; // then nothing else is known
+    int BadRecords = 0;
+    bool EndMissing = false; // the run came to its end, but its last records are gone
+
+    // What is missing, as the undo reports it; empty when the journal is whole.
+    [[nodiscard]] QString damage() const;
 };
 
-// The journal of the last run: its plan, made durable before the first file is touched, then
-// one record per file as the run goes. It is locked while a run or an undo uses it, so that
-// two processes never work on one journal at once.
+// The journal of one run, in a file of its own among the kept runs: its plan, made durable
+// before the first file is touched, then one record per file as the run goes, then the
+// records of its undo. It is locked while a run or an undo uses it, so that two processes
+// never work on one journal at once.
 class Journal
 {
 public:
-    // $XDG_STATE_HOME/quentora/journal, by default ~/.local/state/quentora/journal.
-    [[nodiscard]] static QString DefaultPath();
-
-    // Locks the journal at `path` and replaces what it held by the plan of a new run, made
-    // durable; nothing, with the reason in `error`, when it cannot.
-    [[nodiscard]] static std::optional<Journal>
-    Begin(const QString& path, RunMode mode, const QString& runId, const QString& tempFolder,
-          const QVector<PlannedFile>& plan, QString& error);
-    // Locks the journal at `path` for an undo.
-    [[nodiscard]] static std::optional<Journal> Lock(const QString& path, QString& error);
+    // Writes the plan of a new run to a journal of its own in `folder`, durable in its file
+    // and its folder. Nothing, with the reason in `error`, when it cannot: then no journal of
+    // it is left and no other one is touched.
+    [[nodiscard]] static std::optional<Journal> Begin(const QString& folder, RunMode mode,
+                                                      const QString& runId,
+                                                      const QVector<PlannedFile>& plan,
+                                                      QString& error);
+    // Locks the journal at `path` for an undo; `finished` when its name says the run ended.
+    [[nodiscard]] static std::optional<Journal> Lock(const QString& path, bool finished,
+                                                     QString& error);
 
     // The file at `index` of the plan: its copy is written and about to be placed.
     [[nodiscard]] QString copyWritten(int index, const platform::FileStamp& copy);
-    // The file at `index` of the plan is renamed, or its copy placed. The record may wait for
-    // the next one that must be written at once.
-    [[nodiscard]] QString done(int index);
+    // The file at `index` of the plan is renamed in `folder`, or its copy placed. The record
+    // waits for others, and `folder` is synced before they are written.
+    [[nodiscard]] QString done(int index, const QString& folder = {});
     // Makes the records so far durable.
     [[nodiscard]] QString sync();
-    // The run came to its end; everything is made durable.
+    // The run came to its end: the journal is made durable and named so, and the oldest runs
+    // beyond the kept number are removed; or, when the run touched no file, the journal is.
     [[nodiscard]] QString finish();
-    // An undo has worked through the run.
-    [[nodiscard]] QString markUndone();
 
-    [[nodiscard]] std::optional<JournalContents> read() const;
-    // True once a file of the run is recorded done: the run can be undone.
-    [[nodiscard]] bool anyDone() const { return anyDone_; }
+    // The journal as it stands; nothing, with the reason in `error`, when it cannot be read or
+    // is larger than its run could make it (TooLarge()), which is known before it is read.
+    [[nodiscard]] std::optional<JournalContents> read(QString& error) const;
+    static QString TooLarge();
+    // The file at `index` is back as it was, in `folder`; recorded as done() records.
+    [[nodiscard]] QString undone(int index, const QString& folder);
+    // An undo went through the run: with files left, that is recorded, durable; with none,
+    // the journal goes.
+    [[nodiscard]] QString endUndo(bool filesLeft);
 
 private:
-    explicit Journal(platform::LockedFile file) : file_(std::move(file)) {}
-    // Writes `line` after the records still waiting.
+    Journal(platform::LockedFile file, QString path, bool finished)
+        : file_(std::move(file)), path_(std::move(path)), finished_(finished)
+    {
+    }
+    // Adds a record after those waiting and writes them all.
     QString record(const QByteArray& line);
+    // Syncs the folders of the records waiting, then writes them.
+    QString flush();
+    // Adds the record {"`key`":`index`} to those waiting; writes them once they are many.
+    QString waiting(const char* key, int index, const QString& folder);
+
     platform::LockedFile file_;
+    QString path_;
+    bool finished_ = false;
     QByteArray pending_;
+    QSet<QString> pendingFolders_;
     bool anyDone_ = false;
 };
-
-// The journal's bytes read back; nothing when they hold no run.
-[[nodiscard]] std::optional<JournalContents> ParseJournal(const QByteArray& bytes);

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSet>
+#include <atomic>
 
 namespace {
 
@@ -198,7 +199,7 @@ QString RenameRow(Run& run, Journal* journal, int q, int entry, const PlannedFil
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
-        (void)journal->done(entry);
+        (void)journal->done(entry, c.Directory);
     run.renamed(q, renamed);
     return {};
 }
@@ -306,7 +307,15 @@ void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
 
 QString NewRunId()
 {
-    return QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + QLatin1Char('-') +
+    // Two runs of one process never share a millisecond.
+    static std::atomic<qint64> last = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 seen = last.load();
+    qint64 id = 0;
+    do {
+        id = std::max(now, seen + 1);
+    } while (!last.compare_exchange_weak(seen, id));
+    return QString::number(id, 36).rightJustified(9, QLatin1Char('0')) + QLatin1Char('-') +
            QString::number(QCoreApplication::applicationPid(), 36);
 }
 
@@ -344,8 +353,8 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     const QVector<PlannedFile> plan = Plan(run, request, entryOf, renamedRows);
     std::optional<Journal> journal;
     if (!plan.isEmpty() && !request.DryRun) {
-        journal = Journal::Begin(request.JournalPath, request.Mode, request.RunId,
-                                 request.OutputFolder, plan, end.JournalError);
+        journal = Journal::Begin(request.JournalFolder, request.Mode, request.RunId, plan,
+                                 end.JournalError);
         if (!journal) {
             run.forgetEvents();
             return end;
@@ -403,10 +412,8 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
         if (report.Progress)
             report.Progress(end.Handled, end.Total);
     }
-    if (journal) {
+    if (journal)
         (void)journal->finish();
-        end.Undoable = journal->anyDone();
-    }
     run.report(true);
     end.Renamed = run.takeRenamed();
     return end;

@@ -19,8 +19,8 @@ struct RunRequest
     RunMode Mode = RunMode::InPlace;
     QString OutputFolder;    // normalised
     QStringList ListedPaths; // the full path of each folder-list row, in order
-    QString JournalPath;
-    QString RunId; // tells this run's temporary files from another's
+    QString JournalFolder;   // where the kept runs' journals are
+    QString RunId;           // names its journal, and tells its temporary files from another's
     // Plan and check only: the same refusals and log lines, and the rows that would be renamed
     // or copied, with no journal and nothing on disk touched.
     bool DryRun = false;
@@ -46,9 +46,6 @@ struct RunEnd
     bool Cancelled = false;
     QString JournalError; // the journal could not be written: no file was touched
     QString StopError;    // in place: a row's folder could not be entered; the run stopped there
-    // Whether the journal this run wrote holds anything to undo; nothing when the run wrote
-    // none, so that the journal of the run before still stands.
-    std::optional<bool> Undoable;
     // In place, each file renamed, by its new path, as the folder list would show it.
     QHash<QString, ListRow> Renamed;
 };
@@ -63,13 +60,15 @@ struct RunReport
     qint64 EventsEveryMs = 50;
 };
 
-// A run's id, unlike that of any other run of this or another process.
+// A run's id, unlike that of any other run of this or another process; a later run's id sorts
+// after an earlier one's.
 [[nodiscard]] QString NewRunId();
 
 // The log line of work stopped by the user.
 [[nodiscard]] QString CancelledLine(int done, int total);
 
 // Refuses what must not be done and renames or copies the rest, never replacing a file. The
-// plan goes to the journal, durable, before the first file is touched.
+// plan goes to a journal of its own, durable, before the first file is touched; a run that
+// touches no file leaves none.
 [[nodiscard]] RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                 const QVector<bool>& dateMissing, const RunReport& report);

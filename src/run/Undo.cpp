@@ -1,122 +1,179 @@
 #include "Undo.h"
 
-#include "PlannedDisk.h"
-#include "platform/FileOps.h"
-#include "platform/FileStatus.h"
+#include "KeptRuns.h"
+#include "UndoRun.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSet>
 
 namespace {
 
-using platform::FileStamp;
-
-bool SameFile(const std::optional<FileStamp>& now, const std::optional<FileStamp>& then)
+// A kept run's journal, locked and read.
+struct Opened
 {
-    return now && then && *now == *then;
-}
-
-// The copy as the run placed it: the same file, which kept the source's size and time.
-bool IsTheCopy(const JournalContents::Entry& e)
-{
-    return SameFile(platform::StampOf(e.File.To), e.Copy);
-}
-
-// What undoing one entry did, or why it was left alone.
-struct Step
-{
-    bool Ours = false; // the file at the new path is the one the run put there
-    QString Skipped;   // empty when undone
+    std::optional<Journal> File;
+    std::optional<JournalContents> Contents;
+    QString Problem; // why it cannot be used: the line to log, or empty
+    QString Error;   // another process uses it
 };
 
-// With `dryRun`, only checks, against the disk as the entries undone before would leave it.
-Step UndoRename(const JournalContents::Entry& e, PlannedDisk* dryRun)
+Opened Open(const keptruns::Run& run)
 {
-    if (!SameFile(platform::StampOf(e.File.To), e.File.Source))
-        return {false, QStringLiteral("changed or moved since the run")};
-    if (dryRun) {
-        if (dryRun->taken(e.File.From))
-            return {true, QStringLiteral("its old name is taken")};
-        dryRun->planRename(e.File.To, e.File.From);
-        return {true, {}};
-    }
-    const platform::RenameResult r = platform::RenameNoReplace(e.File.To, e.File.From);
-    if (r.status == platform::RenameStatus::TargetExists)
-        return {true, QStringLiteral("its old name is taken")};
-    return {true, r.error};
+    Opened o;
+    QString error;
+    o.File = Journal::Lock(run.Path, run.Finished, error);
+    if (o.File)
+        o.Contents = o.File->read(error);
+    if (error == platform::LockedFile::HeldElsewhere())
+        o.Error = error;
+    else if (!o.Contents)
+        o.Problem = (error == platform::LockedFile::NotRegular() || error == Journal::TooLarge()
+                         ? QStringLiteral("Not an undo journal: ")
+                         : QStringLiteral("Cannot read the undo journal: ")) +
+                    run.Path + QStringLiteral(" (") + error + QStringLiteral(")");
+    else if (const QString damage = o.Contents->damage(); !damage.isEmpty())
+        o.Problem = QStringLiteral("The undo journal of this run is damaged: ") + damage;
+    return o;
 }
 
-Step UndoCopy(const JournalContents::Entry& e, bool dryRun)
+QString TimeOf(qint64 startedMs)
 {
-    if (!IsTheCopy(e))
-        return {false, QStringLiteral("changed or moved since the run")};
-    const std::optional<FileStamp> source = platform::StampOf(e.File.From);
-    const bool sourceAsItWas = source && e.File.Source && source->Size == e.File.Source->Size &&
-                               source->WrittenNs == e.File.Source->WrittenNs;
-    if (!sourceAsItWas)
-        return {true, QStringLiteral("its original is gone or changed")};
-    return {true, dryRun ? QString() : platform::RemoveFile(e.File.To)};
+    return QDateTime::fromMSecsSinceEpoch(startedMs).toString(
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Undoes one opened run into `result`.
+void Undo(Opened& o, bool dryRun, UndoResult& result)
+{
+    if (!o.Problem.isEmpty()) {
+        result.Log.append(o.Problem);
+        result.Faulty = true;
+    }
+    const RunUndo undo = UndoRun(*o.File, *o.Contents, dryRun);
+    result.Mode = o.Contents->Mode;
+    result.Log += undo.Log;
+    result.Undone = undo.Undone;
+    result.Total = undo.Total;
+    result.Restored = undo.Restored;
+    result.JournalError = undo.JournalError;
+    result.Log.append(QStringLiteral("Undone: ") + QString::number(result.Undone) +
+                      QStringLiteral(" of ") + QString::number(result.Total) +
+                      QStringLiteral(" files."));
 }
 
 } // namespace
 
-bool CanUndo(const QString& journalPath)
+bool CanUndo(const QString& runsFolder)
 {
-    const std::optional<QByteArray> bytes = platform::ReadRegularFile(journalPath);
-    const std::optional<JournalContents> j = bytes ? ParseJournal(*bytes) : std::nullopt;
-    if (!j || j->Undone || j->Entries.isEmpty())
-        return false;
-    // A run that never came to its end may have touched files it could not record.
-    if (!j->Ended)
-        return true;
-    return std::any_of(j->Entries.cbegin(), j->Entries.cend(),
-                       [](const JournalContents::Entry& e) { return e.Done; });
+    return keptruns::Any(runsFolder);
 }
 
-UndoResult UndoLastRun(const QString& journalPath, bool dryRun)
+UndoResult UndoLastRun(const QString& runsFolder, bool dryRun)
 {
     UndoResult result;
-    std::optional<Journal> journal = Journal::Lock(journalPath, result.Error);
-    if (!journal)
-        return result;
-    const std::optional<JournalContents> j = journal->read();
-    if (!j || j->Undone) {
-        result.Error = QStringLiteral("there is no run to undo");
-        return result;
-    }
-    result.Mode = j->Mode;
-    PlannedDisk planned;
-    for (qsizetype i = j->Entries.size() - 1; i >= 0; --i) {
-        const JournalContents::Entry& e = j->Entries.at(i);
-        const Step step = j->Mode == RunMode::Copy ? UndoCopy(e, dryRun)
-                                                   : UndoRename(e, dryRun ? &planned : nullptr);
-        // A file the run never got to, and never recorded, is no part of it.
-        if (!step.Ours && !e.Done)
-            continue;
-        ++result.Total;
-        if (!step.Skipped.isEmpty()) {
-            result.Log.append(QStringLiteral("Undo skipped: ") + e.File.To + QStringLiteral(" (") +
-                              step.Skipped + QStringLiteral(")"));
+    for (const keptruns::Run& run : keptruns::List(runsFolder)) {
+        Opened o = Open(run);
+        if (!o.Error.isEmpty()) {
+            result.Error = o.Error;
+            return result;
+        }
+        if (!o.Contents || o.Contents->StartMissing) {
+            result.Log.append(o.Problem);
+            result.Faulty = true;
             continue;
         }
-        ++result.Undone;
-        if (j->Mode == RunMode::InPlace)
-            result.Restored.append({e.File.To, e.File.From});
+        if (!HasFilesLeft(*o.Contents))
+            continue;
+        // Files the last undo had to leave are tried again only when some would now go back:
+        // otherwise the run before is undone, and this one waits.
+        if (o.Contents->Tried) {
+            const RunUndo check = UndoRun(*o.File, *o.Contents, true);
+            const int left = check.Total - check.Undone + UnreadFiles(*o.Contents);
+            if (check.Undone == 0 && left > 0) {
+                result.Log.append(QStringLiteral("Passed over the run of ") +
+                                  TimeOf(o.Contents->StartedMs) + QStringLiteral(": ") +
+                                  QString::number(left) +
+                                  QStringLiteral(" files could not be undone."));
+                continue;
+            }
+        }
+        Undo(o, dryRun, result);
+        return result;
     }
-    result.Log.append(QStringLiteral("Undone: ") + QString::number(result.Undone) +
-                      QStringLiteral(" of ") + QString::number(result.Total) +
-                      QStringLiteral(" files."));
-    if (!dryRun)
-        result.Error = journal->markUndone();
+    result.Error = QStringLiteral("there is no run to undo");
     return result;
 }
 
-int RemoveLeftovers(const QString& journalPath)
+UndoResult UndoRunWithId(const QString& runsFolder, const QString& id, bool dryRun)
 {
-    if (!platform::ReadRegularFile(journalPath))
-        return 0;
-    QString error;
-    std::optional<Journal> journal = Journal::Lock(journalPath, error);
-    const std::optional<JournalContents> j = journal ? journal->read() : std::nullopt;
-    if (!j || j->Ended || j->Mode != RunMode::Copy || j->TempFolder.isEmpty())
-        return 0;
-    return platform::RemoveFilesStartingWith(j->TempFolder,
-                                             QStringLiteral(".quentora-") + j->RunId + '-');
+    UndoResult result;
+    for (const keptruns::Run& run : keptruns::List(runsFolder)) {
+        if (run.Id != id)
+            continue;
+        Opened o = Open(run);
+        if (!o.Error.isEmpty()) {
+            result.Error = o.Error;
+        } else if (!o.Contents || o.Contents->StartMissing) {
+            result.Log.append(o.Problem);
+            result.Faulty = true;
+            result.Error = QStringLiteral("the run ") + id + QStringLiteral(" cannot be read");
+        } else if (!HasFilesLeft(*o.Contents)) {
+            result.Error =
+                QStringLiteral("nothing of the run ") + id + QStringLiteral(" is left to undo");
+        } else {
+            Undo(o, dryRun, result);
+        }
+        return result;
+    }
+    result.Error = QStringLiteral("there is no run ") + id;
+    return result;
+}
+
+QVector<KeptRun> ListKeptRuns(const QString& runsFolder)
+{
+    QVector<KeptRun> list;
+    for (const keptruns::Run& run : keptruns::List(runsFolder)) {
+        const Opened o = Open(run);
+        KeptRun kept{
+            run.Id, {}, RunMode::InPlace, {}, 0, 0, o.Error.isEmpty() ? o.Problem : o.Error};
+        if (o.Contents && !o.Contents->StartMissing) {
+            const JournalContents& c = *o.Contents;
+            kept.Time = TimeOf(c.StartedMs);
+            kept.Mode = c.Mode;
+            QStringList folders;
+            QSet<QString> seen;
+            for (const JournalContents::Entry& e : c.Entries) {
+                kept.Done += e.Done;
+                kept.Left += e.Done && !e.Undone;
+                const QString& path = c.Mode == RunMode::Copy ? e.File.To : e.File.From;
+                const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+                if (!seen.contains(folder)) {
+                    seen.insert(folder);
+                    folders.append(folder);
+                }
+            }
+            kept.Left += UnreadFiles(c);
+            kept.Folder = folders.value(0);
+            if (folders.size() > 1)
+                kept.Folder += QStringLiteral(" and ") + QString::number(folders.size() - 1) +
+                               QStringLiteral(" more");
+        }
+        list.append(kept);
+    }
+    return list;
+}
+
+int RemoveLeftovers(const QString& runsFolder)
+{
+    int removed = 0;
+    for (const keptruns::Run& run : keptruns::List(runsFolder)) {
+        if (run.Finished)
+            continue;
+        const Opened o = Open(run);
+        if (o.Contents && !o.Contents->Ended)
+            removed += RemoveTemporaryFiles(*o.Contents);
+    }
+    keptruns::Prune(runsFolder);
+    return removed;
 }

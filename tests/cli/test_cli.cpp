@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -51,7 +52,7 @@ struct Cli
     QTemporaryDir root;
     QString pics = root.path() + "/pics/";
     QString out = root.path() + "/out/";
-    QString journal = root.path() + "/state/quentora/journal";
+    QString runs = root.path() + "/state/quentora/runs/";
 
     Cli()
     {
@@ -60,8 +61,16 @@ struct Cli
         QDir(root.path()).mkpath("home");
     }
 
-    void start(QProcess& p, const QStringList& args) const
+    // With `fileSizeLimit`, no file the program writes may grow past that many bytes, as on a
+    // full disk.
+    void start(QProcess& p, const QStringList& args, qint64 fileSizeLimit = -1) const
     {
+        if (fileSizeLimit >= 0)
+            p.setChildProcessModifier([fileSizeLimit] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
@@ -73,10 +82,10 @@ struct Cli
         p.start(QUENTORA_EXE, args);
     }
 
-    Result run(const QStringList& args) const
+    Result run(const QStringList& args, qint64 fileSizeLimit = -1) const
     {
         QProcess p;
-        start(p, args);
+        start(p, args, fileSizeLimit);
         Result r;
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
             return r;
@@ -84,6 +93,13 @@ struct Cli
         r.Out = Lines(p.readAllStandardOutput());
         r.Err = Lines(p.readAllStandardError());
         return r;
+    }
+
+    // The kept runs' journals, and anything else in their folder.
+    QStringList journals() const
+    {
+        return QDir(runs).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot);
     }
 
     bool write(const QMap<QString, QByteArray>& files) const
@@ -114,6 +130,8 @@ private Q_SLOTS:
     void folderWithoutPicturesIsSaid_data();
     void folderWithoutPicturesIsSaid();
     void closedStdoutLetsTheRunFinish();
+    void fullJournalDiskKeepsTheRunBefore();
+    void keptRunsListedAndUndoneByTheirId();
 };
 
 void TestCli::versionAndHelp()
@@ -182,7 +200,7 @@ void TestCli::usageErrorsTouchNothing()
     QCOMPARE(Contents(cli.pics), files);
     QCOMPARE(Contents(cli.out), (QMap<QString, QByteArray>{}));
     QCOMPARE(Contents(cli.root.path()), (QMap<QString, QByteArray>{}));
-    QVERIFY(!QFile::exists(cli.journal));
+    QCOMPARE(cli.journals(), QStringList{});
 }
 
 // The dry run says exactly what the run then does, the renames of earlier rows included: the
@@ -207,7 +225,7 @@ void TestCli::dryRunForetellsTheRunWhichUndoTakesBack()
     QCOMPARE(dry.Err, err);
     QCOMPARE(dry.Exit, 1);
     QCOMPARE(Contents(cli.pics), before);
-    QVERIFY(!QFile::exists(cli.journal));
+    QCOMPARE(cli.journals(), QStringList{});
 
     const Result run = cli.run(QStringList{"rename"} + args);
     QCOMPARE(run.Out, out);
@@ -262,7 +280,7 @@ void TestCli::copyNeverReplaces()
         QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.out + "P_20240506_2.jpg"});
         QCOMPARE(Contents(cli.pics), sources);
         QCOMPARE(Contents(cli.out), dryRun ? taken : copies);
-        QCOMPARE(QFile::exists(cli.journal), !dryRun);
+        QCOMPARE(cli.journals().size(), dryRun ? 0 : 1);
     }
 
     const Result undo = cli.run({"undo"});
@@ -398,7 +416,7 @@ void TestCli::folderWithoutPicturesIsSaid()
         QCOMPARE(r.Out, out);
         QCOMPARE(r.Exit, exit);
     }
-    QCOMPARE(QFile::exists(cli.journal), !out.isEmpty());
+    QCOMPARE(!cli.journals().isEmpty(), !out.isEmpty());
 }
 
 // Piped into head, the reader leaves early: the run goes on to its end all the same, and says
@@ -425,6 +443,86 @@ void TestCli::closedStdoutLetsTheRunFinish()
              QStringList{"stdout was closed; the lines written after that are lost."});
     QCOMPARE(Contents(cli.pics),
              (QMap<QString, QByteArray>{{"1.jpg", "A"}, {"2.jpg", "B"}, {"3.jpg", "C"}}));
+}
+
+// A run whose journal cannot be written is refused before it touches a file, and leaves the
+// journal of the run before as it was.
+void TestCli::fullJournalDiskKeepsTheRunBefore()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"a.jpg", "A"}, {"b.jpg", "B"}}));
+    QCOMPARE(cli.run({"rename", "-p", "X", "pics"}).Exit, 0);
+    const QStringList kept = cli.journals();
+    QCOMPARE(kept.size(), 1);
+    const QByteArray journal = ReadAll(cli.runs + kept.first());
+    const QMap<QString, QByteArray> renamed{{"X1.jpg", "A"}, {"X2.jpg", "B"}};
+
+    const Result refused = cli.run({"rename", "-p", "Y", "pics"}, 200);
+    QCOMPARE(refused.Err, QStringList{"Cannot write the undo journal: " + qt_error_string(EFBIG)});
+    QCOMPARE(refused.Exit, 1);
+    QCOMPARE(refused.Out, QStringList{});
+    QCOMPARE(Contents(cli.pics), renamed);
+    QCOMPARE(cli.journals(), kept);
+    QCOMPARE(ReadAll(cli.runs + kept.first()), journal);
+
+    const Result undo = cli.run({"undo"});
+    QCOMPARE(undo.Err, QStringList{"Undone: 2 of 2 files."});
+    QCOMPARE(undo.Exit, 0);
+    QCOMPARE(Contents(cli.pics), (QMap<QString, QByteArray>{{"a.jpg", "A"}, {"b.jpg", "B"}}));
+}
+
+// undo --list shows the kept runs; --run takes back the one it names, even one the last undo
+// passed over; what cannot be a journal is reported.
+void TestCli::keptRunsListedAndUndoneByTheirId()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"a.jpg", "A"}, {"b.jpg", "B"}}));
+    QCOMPARE(cli.run({"rename", "-p", "X", "pics/a.jpg"}).Exit, 0);
+    QCOMPARE(cli.run({"rename", "-p", "Y", "-o", "out", "pics/b.jpg"}).Exit, 0);
+    const Result list = cli.run({"undo", "--list"});
+    QCOMPARE(list.Exit, 0);
+    QCOMPARE(list.Out.size(), 2);
+    const QStringList newer = list.Out.at(0).split('\t');
+    const QStringList older = list.Out.at(1).split('\t');
+    QCOMPARE(newer.size(), 6);
+    QCOMPARE(newer.mid(2), (QStringList{"copy", "1", "1", cli.out}));
+    QCOMPARE(older.mid(2), (QStringList{"rename", "1", "1", cli.pics}));
+    QVERIFY(QDateTime::fromString(newer.at(1), "yyyy-MM-dd HH:mm:ss").isValid());
+
+    // The copy is edited: the newer run's undo skips it, and the next undo passes over it.
+    QVERIFY(WriteFile(cli.out + "Y1.jpg", "edited"));
+    const QString skipped = "Undo skipped: " + cli.out + "Y1.jpg (it differs from its original)";
+    Result undo = cli.run({"undo"});
+    QCOMPARE(undo.Err, (QStringList{skipped, "Undone: 0 of 1 files."}));
+    QCOMPARE(undo.Exit, 1);
+    undo = cli.run({"undo"});
+    QCOMPARE(undo.Err, (QStringList{"Passed over the run of " + newer.at(1) +
+                                        ": 1 files could not be undone.",
+                                    "Undone: 1 of 1 files."}));
+    QCOMPARE(undo.Exit, 0);
+    QVERIFY(QFile::exists(cli.pics + "a.jpg"));
+    QCOMPARE(cli.run({"undo", "--list"}).Out, QStringList{list.Out.at(0)});
+
+    undo = cli.run({"undo", "--run", newer.at(0)});
+    QCOMPARE(undo.Err, (QStringList{skipped, "Undone: 0 of 1 files."}));
+    QVERIFY(WriteFile(cli.out + "Y1.jpg", "B"));
+    undo = cli.run({"undo", "--run", newer.at(0)});
+    QCOMPARE(undo.Err, QStringList{"Undone: 1 of 1 files."});
+    QCOMPARE(undo.Exit, 0);
+    QCOMPARE(Contents(cli.out), (QMap<QString, QByteArray>{}));
+    QCOMPARE(cli.run({"undo", "--run", newer.at(0)}).Err,
+             QStringList{"Cannot undo: there is no run " + newer.at(0)});
+
+    QVERIFY(QFile::link("/dev/zero", cli.runs + "zero.journal"));
+    const QString refused =
+        "Not an undo journal: " + cli.runs + "zero.journal (not a regular file)";
+    const Result listed = cli.run({"undo", "--list"});
+    QCOMPARE(listed.Err, QStringList{"zero: " + refused});
+    QCOMPARE(listed.Out, QStringList{});
+    QCOMPARE(listed.Exit, 1);
+    const Result none = cli.run({"undo"});
+    QCOMPARE(none.Err, (QStringList{refused, "Cannot undo: there is no run to undo"}));
+    QCOMPARE(none.Exit, 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

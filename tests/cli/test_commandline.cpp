@@ -41,6 +41,12 @@ void TestCommandLine::choosesCommand_data()
         << QStringList{"undo", "a.jpg"} << Command::Undo << "unexpected argument a.jpg";
     QTest::newRow("undo unknown option")
         << QStringList{"undo", "-f"} << Command::Undo << "unknown option -f";
+    QTest::newRow("undo list") << QStringList{"undo", "--list"} << Command::Undo << "";
+    QTest::newRow("undo a run") << QStringList{"undo", "--run=r1", "-n"} << Command::Undo << "";
+    QTest::newRow("undo a run not named")
+        << QStringList{"undo", "--run"} << Command::Undo << "--run needs a value";
+    QTest::newRow("undo list with more") << QStringList{"undo", "--list", "--run", "r1"}
+                                         << Command::Undo << "--list takes no other option";
     QTest::newRow("no PATH") << QStringList{"rename", "-n"} << Command::Rename << "no PATH given";
     QTest::newRow("unknown option")
         << QStringList{"rename", "--force", "a.jpg"} << Command::Rename << "unknown option --force";

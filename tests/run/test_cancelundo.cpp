@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -60,6 +61,10 @@ private Q_SLOTS:
     void undoInPlace_data();
     void undoInPlace();
     void undoCopyKeepsEditedAndOrphanedCopies();
+    void threeRunsUndoneOneAfterAnother();
+    void undoOutlivesARunThatChangesNothing_data();
+    void undoOutlivesARunThatChangesNothing();
+    void commandLineRunUndoneFromAnOpenWindow();
 };
 
 void TestCancelUndo::cancelStopsAfterTheFileInHand_data()
@@ -204,11 +209,98 @@ void TestCancelUndo::undoCopyKeepsEditedAndOrphanedCopies()
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log(),
              (QStringList{"Undo skipped: " + r.out + "T2.jpg (its original is gone or changed)",
-                          "Undo skipped: " + r.out + "T1.jpg (changed or moved since the run)",
+                          "Undo skipped: " + r.out + "T1.jpg (it differs from its original)",
                           "Undone: 1 of 3 files."}));
     QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg"}));
     QCOMPARE(ReadFile(r.out + "T2.jpg"), PhotoBytes("b.jpg"));
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "c.jpg"}));
+}
+
+// Each Undo takes back the run before the one it took back last.
+void TestCancelUndo::threeRunsUndoneOneAfterAnother()
+{
+    RunFixture r;
+    TForm1& form = r.form();
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    const QList<QStringList> names{
+        {"a.jpg", "b.jpg"}, {"X1.jpg", "X2.jpg"}, {"Y1.jpg", "Y2.jpg"}, {"Z1.jpg", "Z2.jpg"}};
+    for (const char* prefix : {"X", "Y", "Z"}) {
+        form.Edit2->setText(prefix);
+        r.run();
+    }
+    QCOMPARE(FilesIn(r.photos), names.last());
+    for (int before = 2; before >= 0; --before) {
+        QVERIFY(form.UndoRename1->isEnabled());
+        form.UndoRename1->trigger();
+        QVERIFY(testsupport::WaitIdle(form));
+        QCOMPARE(r.log().last(), "Undone: 2 of 2 files.");
+        QCOMPARE(FilesIn(r.photos), names.at(before));
+        QCOMPARE(r.queueNames(), names.at(before));
+        QCOMPARE(ReadFile(r.photos + names.at(before).first()), PhotoBytes("a.jpg"));
+    }
+    QVERIFY(!form.UndoRename1->isEnabled());
+}
+
+void TestCancelUndo::undoOutlivesARunThatChangesNothing_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("Rename&Copy clicked again") << true;
+    QTest::newRow("in place, every new name taken") << false;
+}
+
+// A run that renames or copies nothing leaves the undo of the run before as it was.
+void TestCancelUndo::undoOutlivesARunThatChangesNothing()
+{
+    QFETCH(bool, copy);
+    RunFixture r;
+    TForm1& form = r.form();
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    if (copy)
+        r.copyInto(r.out);
+    r.run();
+    if (!copy) {
+        form.Edit2->setText("U");
+        for (const char* name : {"U1.jpg", "U2.jpg"})
+            QVERIFY(testsupport::WriteFile(r.photos + name, "in the way"));
+    }
+    r.run();
+    const QStringList log = r.log();
+    QCOMPARE(log.size(), 2);
+    QVERIFY(log.first().startsWith(copy ? "Rename refused:" : "Rename failed:"));
+    QVERIFY(form.UndoRename1->isEnabled());
+
+    form.UndoRename1->trigger();
+    QVERIFY(testsupport::WaitIdle(form));
+    QCOMPARE(r.log().last(), "Undone: 2 of 2 files.");
+    QCOMPARE(FilesIn(r.out), QStringList());
+    QStringList after{"a.jpg", "b.jpg"};
+    if (!copy)
+        after += QStringList{"U1.jpg", "U2.jpg"};
+    QCOMPARE(FilesIn(r.photos), after);
+    QVERIFY(!form.UndoRename1->isEnabled());
+}
+
+// A run of the command line, made while the window is open, can be undone from the window.
+void TestCancelUndo::commandLineRunUndoneFromAnOpenWindow()
+{
+    RunFixture r;
+    TForm1& form = r.form();
+    QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
+    QVERIFY(!form.UndoRename1->isEnabled());
+    QProcess cli;
+    cli.start(QStringLiteral(QUENTORA_EXE), {"rename", "-p", "C", r.photos});
+    QVERIFY(cli.waitForFinished(120000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(FilesIn(r.photos), (QStringList{"C1.jpg", "C2.jpg"}));
+
+    QVERIFY(QTest::qWaitFor([&] { return form.UndoRename1->isEnabled(); }, 30000));
+    form.UndoRename1->trigger();
+    QVERIFY(testsupport::WaitIdle(form));
+    QCOMPARE(r.log(), QStringList{"Undone: 2 of 2 files."});
+    QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "b.jpg"}));
+    QVERIFY(!form.UndoRename1->isEnabled());
 }
 
 QTEST_MAIN(TestCancelUndo)

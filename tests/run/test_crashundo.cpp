@@ -1,7 +1,11 @@
 #include "RunFixture.h"
+#include "run/KeptRuns.h"
+#include "run/Undo.h"
 
 #include <QAction>
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -14,6 +18,37 @@ QString Name(int i)
     return QStringLiteral("p%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
 }
 
+QStringList Names()
+{
+    QStringList names;
+    for (int i = 1; i <= FileCount; ++i)
+        names.append(Name(i));
+    return names;
+}
+
+// Runs the crash child with `args` until it holds, then kills it; false when it never held.
+bool KilledWhenHolding(const QStringList& args)
+{
+    QProcess child;
+    child.start(QStringLiteral(QUENTORA_CRASH_CHILD), args);
+    if (!child.waitForStarted())
+        return false;
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(60000))
+            return false;
+    }
+    if (child.readLine().trimmed() != "holding")
+        return false;
+    child.kill();
+    return child.waitForFinished();
+}
+
+// Files whose names say they are temporary files of a run.
+QStringList Temporary(const QString& folder)
+{
+    return FilesIn(folder).filter(QRegularExpression("^\\.quentora-"));
+}
+
 } // namespace
 
 class TestCrashUndo : public QObject
@@ -21,9 +56,22 @@ class TestCrashUndo : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
+    void cleanup() { qunsetenv("XDG_STATE_HOME"); }
     void killedRunIsUndoneAtNextStart_data();
     void killedRunIsUndoneAtNextStart();
+    void killedCopyRunIsCleanedUpByTheCommandLineUndo();
+    void killedUndoIsTakenUpAgain();
+
+private:
+    std::unique_ptr<QTemporaryDir> state_;
 };
+
+void TestCrashUndo::init()
+{
+    state_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state_->path()));
+}
 
 void TestCrashUndo::killedRunIsUndoneAtNextStart_data()
 {
@@ -37,23 +85,11 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart_data()
 void TestCrashUndo::killedRunIsUndoneAtNextStart()
 {
     QFETCH(bool, copy);
-    QTemporaryDir state;
-    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     RunFixture r;
-    QStringList names;
-    for (int i = 1; i <= FileCount; ++i)
-        names.append(Name(i));
+    const QStringList names = Names();
     QVERIFY(WritePhotos(r.photos, names));
-
-    QProcess child;
-    child.start(QStringLiteral(QUENTORA_CRASH_CHILD),
-                {copy ? "copy" : "rename", r.photos, r.out, QString::number(KilledAt)});
-    QVERIFY(child.waitForStarted());
-    while (!child.canReadLine())
-        QVERIFY2(child.waitForReadyRead(60000), "the run never got to the file it holds at");
-    QCOMPARE(child.readLine().trimmed(), QByteArray("holding"));
-    child.kill();
-    QVERIFY(child.waitForFinished());
+    QVERIFY(
+        KilledWhenHolding({copy ? "copy" : "rename", r.photos, r.out, QString::number(KilledAt)}));
 
     // Nothing lost in between: each picture is under its old or its new name, whole.
     const QString renamedFolder = copy ? r.out : r.photos;
@@ -83,7 +119,63 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart()
     QVERIFY(FilesIn(r.out).isEmpty());
     for (const QString& name : names)
         QCOMPARE(ReadFile(r.photos + name), PhotoBytes(name));
-    qunsetenv("XDG_STATE_HOME");
+}
+
+// Killed in the middle of a batch of copies, the run leaves copies placed and temporary files
+// written; `quentora undo` removes both and says how many temporary files went.
+void TestCrashUndo::killedCopyRunIsCleanedUpByTheCommandLineUndo()
+{
+    QTemporaryDir base;
+    const QString photos = base.filePath("photos") + "/";
+    const QString out = base.filePath("out") + "/";
+    QVERIFY(QDir().mkpath(photos) && QDir().mkpath(out));
+    const QStringList names = Names();
+    QVERIFY(WritePhotos(photos, names));
+    QVERIFY(KilledWhenHolding({"copy", photos, out, QString::number(KilledAt)}));
+    const int temporary = int(Temporary(out).size());
+    QVERIFY(temporary > 0);
+
+    QProcess undo;
+    undo.start(QUENTORA_EXE, {"undo"});
+    QVERIFY(undo.waitForFinished(120000));
+    QCOMPARE(undo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(undo.readAllStandardError()).split('\n', Qt::SkipEmptyParts),
+             (QStringList{QStringLiteral("Removed %1 temporary files left by the interrupted run.")
+                              .arg(temporary),
+                          QStringLiteral("Undone: %1 of %1 files.").arg(KilledAt - 1)}));
+    QCOMPARE(undo.exitCode(), 0);
+    QCOMPARE(FilesIn(out), QStringList());
+    QCOMPARE(FilesIn(photos), names);
+    const QString runs = keptruns::DefaultFolder();
+    QCOMPARE(QDir(runs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+// An undo killed part-way has put files back that its journal does not record yet: the next
+// undo finishes the work with no line for them.
+void TestCrashUndo::killedUndoIsTakenUpAgain()
+{
+    QTemporaryDir base;
+    const QString photos = base.filePath("photos") + "/";
+    QVERIFY(QDir().mkpath(photos));
+    const QStringList names = Names();
+    QVERIFY(WritePhotos(photos, names));
+    QProcess run;
+    run.start(QStringLiteral(QUENTORA_CRASH_CHILD),
+              {"rename", photos, photos, QString::number(FileCount + 1)});
+    QVERIFY(run.waitForFinished(120000));
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(KilledWhenHolding({"undo", QString::number(FileCount - 200)}));
+    QVERIFY(FilesIn(photos).contains(Name(FileCount)));
+    QVERIFY(FilesIn(photos).contains("T1.jpg"));
+
+    const UndoResult undo = UndoLastRun(keptruns::DefaultFolder());
+    QCOMPARE(undo.Log.size(), 1);
+    QCOMPARE(undo.Undone, undo.Total);
+    QCOMPARE(FilesIn(photos), names);
+    for (const QString& name : names)
+        QCOMPARE(ReadFile(photos + name), PhotoBytes(name));
+    QVERIFY(!CanUndo(keptruns::DefaultFolder()));
 }
 
 QTEST_MAIN(TestCrashUndo)

@@ -1,86 +1,12 @@
+#include "EngineFixture.h"
 #include "TestSupport.h"
 #include "platform/FileOps.h"
-#include "platform/LockedFile.h"
 #include "run/RunEngine.h"
 #include "run/Undo.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
-
-namespace {
-
-QByteArray Bytes(const QString& name)
-{
-    return "picture " + name.toUtf8();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList Files(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-// A folder of pictures, a journal beside it, and a run request over them.
-struct Fixture
-{
-    QTemporaryDir dir;
-    QString photos = dir.filePath("photos") + "/";
-    QString out = dir.filePath("out") + "/";
-    RunRequest request;
-
-    explicit Fixture(const QStringList& names, RunMode mode = RunMode::InPlace)
-    {
-        QDir().mkdir(photos);
-        QDir().mkdir(out);
-        for (const QString& name : names) {
-            testsupport::WriteFile(photos + name, Bytes(name));
-            request.Rows.append(testsupport::QueuedFile(photos, name));
-        }
-        request.Scheme.Prefix = "T";
-        request.Mode = mode;
-        request.OutputFolder = out;
-        request.JournalPath = dir.filePath("state/journal");
-        request.RunId = "r1";
-    }
-
-    QStringList lines() const
-    {
-        QStringList lines;
-        for (int i = 0; i < request.Rows.size(); ++i)
-            lines.append((request.Mode == RunMode::Copy ? out : photos) + "T" +
-                         QString::number(request.Scheme.Start + i * request.Scheme.Increment) +
-                         ".jpg");
-        return lines;
-    }
-
-    // Runs the request over `lines` (by default lines()); `cancelAfter` rows handled, Cancel
-    // is pressed.
-    RunEnd run(QStringList* log = nullptr, int cancelAfter = -1, QStringList lines = {})
-    {
-        if (lines.isEmpty())
-            lines = this->lines();
-        int done = 0;
-        RunReport report;
-        report.Cancelled = [&] { return cancelAfter >= 0 && done >= cancelAfter; };
-        report.Progress = [&](int n, int) { done = n; };
-        report.Events = [&](const QVector<RowEvent>& events) {
-            for (const RowEvent& e : events)
-                if (log && !e.LogLine.isEmpty())
-                    log->append(e.LogLine);
-        };
-        return ExecuteRun(request, lines, QVector<bool>(request.Rows.size(), false), report);
-    }
-};
-
-} // namespace
 
 Q_DECLARE_METATYPE(RunMode)
 
@@ -99,12 +25,7 @@ private Q_SLOTS:
     void cancelStopsAfterTheFileInHand();
     void copyBatchLogsEachRowInRowOrder();
     void copyBatchesFollowEachOther();
-    void runDoesNotStartWithoutAJournal_data();
     void runDoesNotStartWithoutAJournal();
-    void undoInPlaceWorksBackwards();
-    void undoCopyKeepsWhatIsNotSurelyARedundantCopy();
-    void undoAfterACrash();
-    void leftoversOfAnUnfinishedCopyRunGo();
 };
 
 void TestRunEngine::newNameOutsideItsFolderIsRefused_data()
@@ -136,7 +57,7 @@ void TestRunEngine::newNameOutsideItsFolderIsRefused()
     QFETCH(RunMode, mode);
     QFETCH(bool, dryRun);
     QFETCH(QString, tail);
-    Fixture f({"a.jpg", "b.jpg"}, mode);
+    EngineFixture f({"a.jpg", "b.jpg"}, mode);
     f.request.DryRun = dryRun;
     const QString folder = mode == RunMode::Copy ? f.out : f.photos;
     QVERIFY(QDir(f.photos).mkdir("sub"));
@@ -165,7 +86,7 @@ void TestRunEngine::newNameOutsideItsFolderIsRefused()
 // first, none of them is copied.
 void TestRunEngine::copiesSharingATargetAreAllRefused()
 {
-    Fixture f({"a.jpg", "b.jpg", "c.jpg"}, RunMode::Copy);
+    EngineFixture f({"a.jpg", "b.jpg", "c.jpg"}, RunMode::Copy);
     QStringList lines = f.lines();
     lines[2] = f.out + "t1.JPG";
     QStringList log;
@@ -206,7 +127,7 @@ void TestRunEngine::onlyAPictureFileIsRenamedOrCopied()
     QFETCH(bool, dryRun);
     QFETCH(QString, now);
     QFETCH(QString, reason);
-    Fixture f({"a.jpg", "b.jpg"}, mode);
+    EngineFixture f({"a.jpg", "b.jpg"}, mode);
     f.request.DryRun = dryRun;
     const QString path = f.photos + "a.jpg";
     QVERIFY(QFile::remove(path));
@@ -245,7 +166,7 @@ void TestRunEngine::cancelStopsAfterTheFileInHand_data()
 void TestRunEngine::cancelStopsAfterTheFileInHand()
 {
     QFETCH(bool, copy);
-    Fixture f({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, copy ? RunMode::Copy : RunMode::InPlace);
+    EngineFixture f({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, copy ? RunMode::Copy : RunMode::InPlace);
     const RunEnd end = f.run(nullptr, 2);
     QVERIFY(end.Cancelled);
     QCOMPARE(end.Handled, 2);
@@ -256,14 +177,14 @@ void TestRunEngine::cancelStopsAfterTheFileInHand()
     } else {
         QCOMPARE(Files(f.photos), (QStringList{"T1.jpg", "T2.jpg", "c.jpg", "d.jpg"}));
     }
-    QVERIFY(CanUndo(f.request.JournalPath));
+    QVERIFY(CanUndo(f.runs));
 }
 
 // Copies are written and flushed as a batch, then placed one by one: a row refused or failed at
 // either step gets its own line, in row order, and leaves no temporary file.
 void TestRunEngine::copyBatchLogsEachRowInRowOrder()
 {
-    Fixture f({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}, RunMode::Copy);
+    EngineFixture f({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}, RunMode::Copy);
     // b's target is there before the run, d's appears just before d's copy is placed, and c's
     // source is gone before it is written.
     QVERIFY(testsupport::WriteFile(f.out + "T2.jpg", "older"));
@@ -294,133 +215,27 @@ void TestRunEngine::copyBatchesFollowEachOther()
     QStringList names;
     for (int i = 0; i < 600; ++i)
         names.append(QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
-    Fixture f(names, RunMode::Copy);
+    EngineFixture f(names, RunMode::Copy);
     QStringList log;
     const RunEnd end = f.run(&log);
     QCOMPARE(end.Handled, 600);
     QVERIFY(log.isEmpty());
     QCOMPARE(Files(f.out).size(), 600);
     QCOMPARE(ReadAll(f.out + "T600.jpg"), Bytes("p599.jpg"));
-    QCOMPARE(UndoLastRun(f.request.JournalPath).Undone, 600);
+    QCOMPARE(UndoLastRun(f.runs).Undone, 600);
     QVERIFY(Files(f.out).isEmpty());
-}
-
-void TestRunEngine::runDoesNotStartWithoutAJournal_data()
-{
-    QTest::addColumn<QString>("cause");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("held by another") << "locked"
-                                     << "another Quentora is using it";
-    QTest::newRow("its folder is a file") << "file"
-                                          << "cannot create the folder %1";
 }
 
 void TestRunEngine::runDoesNotStartWithoutAJournal()
 {
-    QFETCH(QString, cause);
-    QFETCH(QString, error);
-    Fixture f({"a.jpg"});
-    platform::LockedFile holder;
-    if (cause == "locked") {
-        QString why;
-        holder = platform::LockedFile::Open(f.request.JournalPath, why);
-        QVERIFY(holder.isOpen());
-    } else {
-        QVERIFY(testsupport::WriteFile(f.dir.filePath("state"), "a file"));
-    }
+    EngineFixture f({"a.jpg"});
+    QVERIFY(testsupport::WriteFile(f.dir.filePath("state"), "a file"));
     QStringList log;
     const RunEnd end = f.run(&log);
-    QCOMPARE(end.JournalError, error.arg(f.dir.filePath("state")));
+    QCOMPARE(end.JournalError, "cannot create the folder " + f.dir.filePath("state"));
     QCOMPARE(end.Handled, 0);
     QCOMPARE(Files(f.photos), QStringList{"a.jpg"});
     QVERIFY(log.isEmpty());
-}
-
-// A run can rename T3 to T2 and then T5 to T3; only the reverse order gives each its name back.
-void TestRunEngine::undoInPlaceWorksBackwards()
-{
-    Fixture f({"T3.jpg", "T5.jpg"});
-    f.request.Scheme.Start = 2;
-    QStringList log;
-    f.run(&log);
-    QCOMPARE(log, QStringList());
-    QCOMPARE(ReadAll(f.photos + "T2.jpg"), Bytes("T3.jpg"));
-    QCOMPARE(ReadAll(f.photos + "T3.jpg"), Bytes("T5.jpg"));
-
-    const UndoResult undo = UndoLastRun(f.request.JournalPath);
-    QCOMPARE(undo.Error, QString());
-    QCOMPARE(undo.Log, QStringList{"Undone: 2 of 2 files."});
-    QCOMPARE(Files(f.photos), (QStringList{"T3.jpg", "T5.jpg"}));
-    QCOMPARE(ReadAll(f.photos + "T3.jpg"), Bytes("T3.jpg"));
-    QCOMPARE(ReadAll(f.photos + "T5.jpg"), Bytes("T5.jpg"));
-    QCOMPARE(undo.Restored.size(), 2);
-    QCOMPARE(undo.Restored.at(0), qMakePair(f.photos + "T3.jpg", f.photos + "T5.jpg"));
-    QVERIFY(!CanUndo(f.request.JournalPath));
-}
-
-// A copy is removed only while it is the very file the run wrote and its source is as it was.
-void TestRunEngine::undoCopyKeepsWhatIsNotSurelyARedundantCopy()
-{
-    Fixture f({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, RunMode::Copy);
-    f.run();
-    QCOMPARE(Files(f.out), (QStringList{"T1.jpg", "T2.jpg", "T3.jpg", "T4.jpg"}));
-    QVERIFY(testsupport::WriteFile(f.out + "T2.jpg", "edited after the run"));
-    QVERIFY(QFile::remove(f.photos + "c.jpg"));
-    QVERIFY(QFile::remove(f.out + "T4.jpg"));
-    QVERIFY(testsupport::WriteFile(f.out + "T4.jpg", "another file of that name"));
-
-    const UndoResult undo = UndoLastRun(f.request.JournalPath);
-    QCOMPARE(undo.Log,
-             (QStringList{"Undo skipped: " + f.out + "T4.jpg (changed or moved since the run)",
-                          "Undo skipped: " + f.out + "T3.jpg (its original is gone or changed)",
-                          "Undo skipped: " + f.out + "T2.jpg (changed or moved since the run)",
-                          "Undone: 1 of 4 files."}));
-    QCOMPARE(Files(f.out), (QStringList{"T2.jpg", "T3.jpg", "T4.jpg"}));
-    QCOMPARE(ReadAll(f.out + "T3.jpg"), Bytes("c.jpg"));
-    QCOMPARE(Files(f.photos), (QStringList{"a.jpg", "b.jpg", "d.jpg"}));
-}
-
-// A run that never came to its end: what it renamed is found by its stamp, recorded or not.
-void TestRunEngine::undoAfterACrash()
-{
-    Fixture f({"a.jpg", "b.jpg", "c.jpg"});
-    const QStringList lines = f.lines();
-    QVector<PlannedFile> plan;
-    for (int i = 0; i < 3; ++i)
-        plan.append({f.photos + f.request.Rows.at(i).Columns.Name, lines.at(i),
-                     platform::StampOf(f.photos + f.request.Rows.at(i).Columns.Name)});
-    QString error;
-    {
-        std::optional<Journal> journal =
-            Journal::Begin(f.request.JournalPath, RunMode::InPlace, "r1", {}, plan, error);
-        QVERIFY(journal);
-        // Killed after the second rename, before its record.
-        QCOMPARE(platform::RenameNoReplace(plan[0].From, plan[0].To).status,
-                 platform::RenameStatus::Ok);
-        QVERIFY(journal->done(0).isEmpty());
-        QCOMPARE(platform::RenameNoReplace(plan[1].From, plan[1].To).status,
-                 platform::RenameStatus::Ok);
-    }
-    QVERIFY(CanUndo(f.request.JournalPath));
-    const UndoResult undo = UndoLastRun(f.request.JournalPath);
-    QCOMPARE(undo.Log, QStringList{"Undone: 2 of 2 files."});
-    QCOMPARE(Files(f.photos), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
-}
-
-void TestRunEngine::leftoversOfAnUnfinishedCopyRunGo()
-{
-    Fixture f({"a.jpg"}, RunMode::Copy);
-    QString error;
-    {
-        std::optional<Journal> journal = Journal::Begin(
-            f.request.JournalPath, RunMode::Copy, "r7", f.out,
-            {{f.photos + "a.jpg", f.out + "T1.jpg", platform::StampOf(f.photos + "a.jpg")}}, error);
-        QVERIFY(journal);
-    }
-    for (const char* name : {".quentora-r7-abc123", ".quentora-r8-abc123", "T9.jpg"})
-        QVERIFY(testsupport::WriteFile(f.out + name, "x"));
-    QCOMPARE(RemoveLeftovers(f.request.JournalPath), 1);
-    QCOMPARE(Files(f.out), (QStringList{".quentora-r8-abc123", "T9.jpg"}));
 }
 
 QTEST_GUILESS_MAIN(TestRunEngine)
