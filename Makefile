@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds and starts Quentora
 # make test  installs what is missing, builds and runs every test
+# make deb   installs what is missing, builds and packs Quentora as a Debian package
 # make bench builds and runs the benchmarks; make fuzz runs the EXIF reader's fuzzer for a bounded time
 # make build builds the program and the tests (TESTS=OFF: the program alone)
 
@@ -7,12 +8,13 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 TESTS  ?= ON
 CMAKE_FLAGS ?=
-
-.PHONY: run test deps configure build bench fuzz format clean
-
 # The tests need more than the program: install those only when they are built.
+DEPS_TASK ?= $(if $(filter ON,$(TESTS)),test,run)
+
+.PHONY: run test deb deps configure build bench fuzz format clean
+
 deps:
-	@bash scripts/install-deps.sh $(if $(filter ON,$(TESTS)),test,run)
+	@bash scripts/install-deps.sh $(DEPS_TASK)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENTORA_TESTS=$(TESTS) $(CMAKE_FLAGS) >/dev/null
@@ -27,6 +29,10 @@ run:
 test:
 	@$(MAKE) --no-print-directory build TESTS=ON
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+deb:
+	@$(MAKE) --no-print-directory build TESTS=OFF DEPS_TASK=deb
+	@cd $(BUILD) && cpack -G DEB
 
 bench:
 	@bash scripts/install-deps.sh bench

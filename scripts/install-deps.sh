@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks for one task: run (build and run Quentora),
-# test, bench, fuzz or format. Each task installs only what it uses.
+# deb (build the Debian package), test, bench, fuzz or format. Each task installs only what it
+# uses.
 # Safe to run again: it only calls apt-get when a package is missing.
 set -euo pipefail
 
@@ -10,10 +11,16 @@ run=(
   build-essential cmake make pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
   libgl-dev libxkbcommon-dev
+  qt6-wayland qt6-gtk-platformtheme
 )
-# One test reaches Qt's platform interface; the install test validates the menu entry and the
-# AppStream metadata.
-test=("${run[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream)
+# The package's dependencies come from the libraries the program links: dpkg-shlibdeps, which
+# CPack runs on the files that file calls executables.
+deb=("${run[@]}" dpkg-dev file)
+# One test reaches Qt's platform interface; the install test builds and unpacks the package and
+# validates the menu entry and the AppStream metadata; man renders the man page; bash (with
+# bash-completion's helpers) and zsh load the completions.
+test=("${deb[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream
+  man-db bash-completion zsh)
 # The benchmarks time unrelated programs beside the program: djpeg and jhead.
 bench=("${test[@]}" libbenchmark-dev libjpeg-turbo-progs jhead)
 fuzz=(build-essential clang libclang-rt-14-dev)
@@ -21,11 +28,12 @@ format=(clang-format)
 
 case $task in
   run) packages=("${run[@]}") ;;
+  deb) packages=("${deb[@]}") ;;
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
   format) packages=("${format[@]}") ;;
-  *) echo "usage: $0 [run|test|bench|fuzz|format]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|deb|test|bench|fuzz|format]" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
