@@ -14,6 +14,8 @@ rename --digits = N
 rename -o --copy-to = FOLDER
 rename -n --dry-run
 undo -n --dry-run
+undo --run = ID
+undo --list
 '
 
 # Prints the spellings of every option of command $1.
