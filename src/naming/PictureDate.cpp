@@ -1,9 +1,10 @@
 #include "PictureDate.h"
 
-#include "ExifReader.h"
 #include "FileSource.h"
 #include "NameComposer.h"
 #include "catalogue/fileinfo.h"
+#include "formats/CaptureDate.h"
+#include "formats/FileKind.h"
 #include "platform/FileStatus.h"
 
 #include <QDate>
@@ -11,25 +12,11 @@
 
 namespace {
 
-exif::Format FormatOfPath(const QString& path)
+// The capture-date text, read as the kind that the extension names.
+QString CaptureText(int fd, const QString& path)
 {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
-        return exif::Format::Unknown;
-    return exif::FormatOfExtension(path.mid(dot + 1).toLatin1().toStdString());
-}
-
-// The EXIF capture-date text, read only when the content is of the format that the extension
-// names.
-QString ExifDateText(int fd, const QString& path)
-{
-    const exif::Format format = FormatOfPath(path);
-    if (format == exif::Format::Unknown)
-        return {};
     exif::FileSource source(fd);
-    if (exif::FormatOfContent(source) != format)
-        return {};
-    const std::string text = exif::DateTimeOriginal(source, format);
+    const std::string text = formats::CaptureDateText(source, formats::KindOfFile(path));
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
@@ -58,14 +45,16 @@ QString CompactDate(const QString& word)
     return word.mid(6, 4) + word.mid(3, 2) + word.mid(0, 2);
 }
 
-std::optional<QString> PictureDate(const QString& path)
+std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed)
 {
     const platform::ReadOnlyFile file(path);
     if (!file.isOpen())
         return std::nullopt;
-    const QString text = TrimText(ExifDateText(file.descriptor(), path));
+    const QString text = TrimText(CaptureText(file.descriptor(), path));
     if (!text.isEmpty())
         return CompactDate(FirstWord(text));
+    if (fileDateUsed)
+        *fileDateUsed = true;
     return FileDate(file);
 }
 
@@ -74,7 +63,7 @@ std::optional<QDateTime> PictureDateTime(const QString& path)
     const platform::ReadOnlyFile file(path);
     if (!file.isOpen())
         return std::nullopt;
-    const QDateTime taken = QDateTime::fromString(TrimText(ExifDateText(file.descriptor(), path)),
+    const QDateTime taken = QDateTime::fromString(TrimText(CaptureText(file.descriptor(), path)),
                                                   QStringLiteral("yyyy:MM:dd HH:mm:ss"));
     if (taken.isValid())
         return taken;

@@ -237,6 +237,8 @@ void TestCli::copyNeverReplaces()
         QCOMPARE(r.Err,
                  (QStringList{
                      "Cannot read date:" + cli.pics + "old.jpg",
+                     "File date used: " + cli.pics + "a.jpg",
+                     "File date used: " + cli.pics + "b.jpg",
                      "Rename refused:" + cli.pics + "old.jpg To " + cli.out + "P_3.jpg",
                      "Rename refused:" + cli.pics + "a.jpg To " + cli.out + "P_20240506_1.jpg",
                  }));
