@@ -12,9 +12,12 @@ run=(
   libgl-dev libxkbcommon-dev
 )
 # One test reaches Qt's platform interface; the install test validates the menu entry and the
-# AppStream metadata.
-test=("${run[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream)
-# The benchmarks time unrelated programs beside the program: djpeg and jhead.
+# AppStream metadata. The tests make their HEIC, AVIF, video, PNG, WebP and RAW files with
+# heif-enc, ffmpeg and exiftool; libheif is there for the preview of HEIF pictures.
+test=("${run[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream
+  libheif-examples ffmpeg libimage-exiftool-perl libheif-dev libheif1)
+# The benchmarks time unrelated programs beside the program: djpeg, jhead and exiftool (with
+# the test packages).
 bench=("${test[@]}" libbenchmark-dev libjpeg-turbo-progs jhead)
 fuzz=(build-essential clang libclang-rt-14-dev)
 format=(clang-format)
