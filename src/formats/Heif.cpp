@@ -1,6 +1,7 @@
 #include "CaptureDate.h"
 #include "IsoBoxes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace formats {
@@ -145,10 +146,11 @@ std::string HeifDateText(exif::ByteSource& source)
     const std::vector<Extent> extents = ItemExtents(source, *meta, children, *iloc, *id);
     if (extents.size() == 1)
         return ExifItemDate(source, extents[0].Offset, extents[0].Length);
-    // An item in pieces is put together first.
+    // An item in pieces is put together first; together they hold no more than the file.
+    const std::uint64_t limit = std::min(MaxPiecedExif, source.Size());
     std::vector<std::uint8_t> whole;
     for (const Extent& extent : extents) {
-        if (extent.Length > MaxPiecedExif - whole.size())
+        if (extent.Length > limit - whole.size())
             return {};
         const auto bytes = source.Bytes(extent.Offset, std::size_t(extent.Length));
         if (bytes.empty())
