@@ -1,7 +1,7 @@
 # make run   installs what is missing, builds and starts Quentora
 # make test  installs what is missing, builds and runs every test
 # make deb   installs what is missing, builds and packs Quentora as a Debian package
-# make bench builds and runs the benchmarks; make fuzz runs the EXIF reader's fuzzer for a bounded time
+# make bench builds and runs the benchmarks; make fuzz runs each reader's fuzzer for a bounded time
 # make build builds the program and the tests (TESTS=OFF: the program alone)
 
 BUILD  ?= build

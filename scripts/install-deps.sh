@@ -18,10 +18,13 @@ run=(
 deb=("${run[@]}" dpkg-dev file)
 # One test reaches Qt's platform interface; the install test builds and unpacks the package and
 # validates the menu entry and the AppStream metadata; man renders the man page; bash (with
-# bash-completion's helpers) and zsh load the completions.
+# bash-completion's helpers) and zsh load the completions. The tests make their HEIC, AVIF,
+# video, PNG, WebP and RAW files with heif-enc, ffmpeg and exiftool; libheif is there for the
+# preview of HEIF pictures.
 test=("${deb[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream
-  man-db bash-completion zsh)
-# The benchmarks time unrelated programs beside the program: djpeg and jhead.
+  man-db bash-completion zsh libheif-examples ffmpeg libimage-exiftool-perl libheif-dev libheif1)
+# The benchmarks time unrelated programs beside the program: djpeg, jhead and exiftool (with
+# the test packages).
 bench=("${test[@]}" libbenchmark-dev libjpeg-turbo-progs jhead)
 fuzz=(build-essential clang libclang-rt-14-dev)
 format=(clang-format)

@@ -13,6 +13,7 @@ rename --step = N
 rename --digits = N
 rename -o --copy-to = FOLDER
 rename -n --dry-run
+rename -a --all-kinds
 undo -n --dry-run
 undo --run = ID
 undo --list

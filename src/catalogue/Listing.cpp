@@ -1,6 +1,7 @@
 #include "Listing.h"
 
 #include "fileinfo.h"
+#include "formats/FileKind.h"
 #include "orvantis_filelib.h"
 #include "platform/DirSearch.h"
 #include "platform/FileOps.h"
@@ -17,11 +18,13 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, T
                    DateTimeText(rec.LastAccessTime)};
 }
 
-QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
-                                const QHash<QString, ListRow>& known)
+namespace {
+
+// The rows of `names` in `folder`, in their order.
+QVector<ListRow> RowsOf(const QString& folder, const QStringList& names,
+                        const QHash<QString, ListRow>& known)
 {
     TFileInfo info;
-    const QStringList names = platform::FindFiles(folder, mask);
     QVector<ListRow> rows;
     rows.reserve(names.size());
     for (const QString& name : names) {
@@ -35,6 +38,32 @@ QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
             rows.append(std::move(*row));
     }
     return rows;
+}
+
+} // namespace
+
+QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
+                                const QHash<QString, ListRow>& known)
+{
+    return RowsOf(folder, platform::FindFiles(folder, mask), known);
+}
+
+FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds kinds,
+                              const QHash<QString, ListRow>& known)
+{
+    const QStringList names = platform::FindFilesWhere(folder, [&](const QString& name) {
+        return formats::IsPhotoOrVideo(name) || platform::MatchesMask(name, mask);
+    });
+    FolderListing listing;
+    QStringList shown;
+    for (const QString& name : names) {
+        if (!platform::MatchesMask(name, mask))
+            ++listing.HiddenPhotos; // found for being a photo or video
+        else if (kinds == Kinds::Any || formats::IsPhotoOrVideo(name))
+            shown.append(name);
+    }
+    listing.Rows = RowsOf(folder, shown, known);
+    return listing;
 }
 
 QVector<ListRow> DroppedRows(const QStringList& paths, const QString& mask)

@@ -19,6 +19,25 @@ inline constexpr QLatin1String PictureMask("*.j*g");
 [[nodiscard]] QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
                                               const QHash<QString, ListRow>& known = {});
 
+// Which files a listing takes: every one the mask matches, or only the photos and videos of
+// the kinds the program knows.
+enum class Kinds
+{
+    Any,
+    PhotosAndVideos
+};
+
+struct FolderListing
+{
+    QVector<ListRow> Rows;
+    int HiddenPhotos = 0; // photos and videos in the folder that the mask does not match
+};
+
+// The rows of ListFolderRows, restricted to `kinds`, with the count of the photos and videos
+// that the mask hides, all from one read of the folder.
+[[nodiscard]] FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds kinds,
+                                            const QHash<QString, ListRow>& known = {});
+
 // The row of the file `name` in `folder` (ending with the separator), as the folder list shows
 // it; nothing when the file is not there.
 [[nodiscard]] std::optional<ListRow> ListFileRow(const QString& folder, const QString& name,

@@ -79,6 +79,8 @@ void ReadRename(Reader& in, CommandLine& line)
             line.Scheme.AddDate = true;
         } else if (IsDryRun(arg)) {
             line.DryRun = true;
+        } else if (arg == QLatin1String("-a") || arg == QLatin1String("--all-kinds")) {
+            line.AllKinds = true;
         } else if (auto v = in.value(arg, {"-p", "--prefix"}, line.Problem)) {
             line.Scheme.Prefix = *v;
         } else if (auto v = in.value(arg, {"-s", "--separator"}, line.Problem)) {
@@ -170,23 +172,28 @@ QString UsageText()
         "       quentora undo --list      list the kept runs, the newest first\n"
         "\n"
         "rename queues each PATH in turn: a file, whatever its name, or a folder whose pictures\n"
-        "(*.j*g, regular files not hidden, in the folder list's order). A file given twice is\n"
-        "queued once. Each file is renamed in its own folder, or copied into a folder with\n"
-        "--copy-to; no file is ever replaced.\n"
+        "(*.j*g, or with --all-kinds every photo and video, regular files not hidden, in the\n"
+        "folder list's order). A file given twice is queued once. Each file is renamed in its\n"
+        "own folder, or copied into a folder with --copy-to; no file is ever replaced.\n"
         "\n"
         "  -p, --prefix TEXT       the prefix of every new name\n"
-        "  -d, --date              add the file date (EXIF capture date, else last write)\n"
+        "  -d, --date              add the date the picture was taken, else the file's last\n"
+        "                          write, and name each file so dated on stderr\n"
         "  -s, --separator - | _   put this character after the prefix and the date\n"
         "      --start N           the first number, 1 to 1000 (default 1)\n"
         "      --step N            the increment, 1 to 1000 (default 1)\n"
         "      --digits N          the least number of digits, 1 to 5 (default 1)\n"
         "  -o, --copy-to FOLDER    copy into FOLDER instead of renaming in place\n"
         "  -n, --dry-run           plan and check only; touch nothing\n"
+        "  -a, --all-kinds         take from folders every photo and video: JPEG, TIFF, RAW\n"
+        "                          (dng nef nrw arw srf sr2 cr2 cr3 orf pef rw2 srw raf erf\n"
+        "                          3fr iiq mos), HEIC/HEIF/AVIF, PNG, WebP, MOV/MP4/M4V/3GP\n"
         "\n"
         "stdout: one line per file renamed or copied (or that would be), its path, a tab and\n"
         "its new path, with tabs, line breaks and backslashes in names written as \\t, \\n "
         "and \\\\.\n"
-        "stderr: the error log's lines.\n"
+        "stderr: the error log's lines, and with --date \"File date used: \" and the path of\n"
+        "each file that gave no capture date.\n"
         "\n"
         "undo --list: one line per kept run (the last 50), the newest first: its id, when it\n"
         "started, rename or copy, the files it renamed or copied, those still to undo, and its\n"

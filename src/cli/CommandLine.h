@@ -22,6 +22,7 @@ struct CommandLine
     NamingScheme Scheme;
     QString CopyTo; // empty: rename in place
     bool DryRun = false;
+    bool AllKinds = false; // a folder gives all its photos and videos, not its *.j*g files
     bool ListRuns = false; // undo --list
     QString RunId;         // undo --run ID
     QStringList Paths;

@@ -33,8 +33,8 @@ struct Queued
 };
 
 // The queue of the PATH arguments, in their order: each folder's pictures as the folder list
-// shows them, each file whatever its name.
-Queued QueueArguments(const QStringList& typedPaths)
+// shows them (all its photos and videos with `allKinds`), each file whatever its name.
+Queued QueueArguments(const QStringList& typedPaths, bool allKinds)
 {
     Queued queued;
     TFileInfo info;
@@ -42,7 +42,10 @@ Queued QueueArguments(const QStringList& typedPaths)
         const QString path = Absolute(typed);
         QVector<ListRow> files;
         if (platform::DirectoryExists(path)) {
-            files = ListFolderRows(IncludeBackslash(path), PictureMask);
+            files = allKinds ? ListFolderKinds(IncludeBackslash(path), QStringLiteral("*"),
+                                               Kinds::PhotosAndVideos)
+                                   .Rows
+                             : ListFolderRows(IncludeBackslash(path), PictureMask);
         } else if (platform::RegularFileExists(path)) {
             const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
             if (std::optional<ListRow> row =
@@ -81,7 +84,7 @@ int RunRename(const CommandLine& line)
                             QStringLiteral(" does not exist"));
         outputFolder = IncludeBackslash(outputFolder);
     }
-    const Queued queued = QueueArguments(line.Paths);
+    const Queued queued = QueueArguments(line.Paths, line.AllKinds);
     if (!queued.Problem.isEmpty())
         return BadUsage(queued.Problem);
     CatchInterrupt();
@@ -96,6 +99,10 @@ int RunRename(const CommandLine& line)
                                              [](int) { return !Interrupted(); });
     for (const QString& logLine : out.Log)
         PrintLog(logLine);
+    for (qsizetype i = 0; i < out.FileDate.size(); ++i) {
+        if (out.FileDate.at(i))
+            PrintLog(QStringLiteral("File date used: ") + rows.at(i).SourcePath);
+    }
     if (!out.Complete) {
         // No file was touched yet.
         PrintLog(CancelledLine(0, int(rows.size())));

@@ -19,6 +19,8 @@ public:
     // Exactly `n` (> 0) bytes at `offset`, valid until the next call, or an empty span when
     // they are not all there.
     virtual std::span<const std::uint8_t> Bytes(std::uint64_t offset, std::size_t n) = 0;
+    // The number of bytes there are; 0 when it cannot be told.
+    virtual std::uint64_t Size() = 0;
 };
 
 // A ByteSource over bytes held in memory.
@@ -27,6 +29,7 @@ class BufferSource final : public ByteSource
 public:
     explicit BufferSource(std::span<const std::uint8_t> data) : data(data) {}
     std::span<const std::uint8_t> Bytes(std::uint64_t offset, std::size_t n) override;
+    std::uint64_t Size() override { return data.size(); }
 
 private:
     std::span<const std::uint8_t> data;
@@ -39,10 +42,8 @@ enum class Format
     Tiff
 };
 
-// The format named by a file extension (without its dot, any letter case).
-Format FormatOfExtension(std::string_view extension);
-
-// The format identified from the first bytes: FF D8 for JPEG, "II*\0" or "MM\0*" for TIFF.
+// The format identified from the first bytes: FF D8 for JPEG, the header of a TIFF structure
+// ("II*\0", "MM\0*", or the magic of a RAW file built on TIFF) for TIFF.
 Format FormatOfContent(ByteSource& source);
 
 // The DateTimeOriginal text (tag 0x9003 of the Exif IFD that tag 0x8769 of IFD0 points to)
@@ -53,5 +54,8 @@ std::string DateTimeOriginal(ByteSource& source, Format format);
 
 // The same for a whole file held in memory, its format taken from its content.
 std::string DateTimeOriginal(std::span<const std::uint8_t> data);
+
+// The same for a TIFF structure at `base` holding `size` bytes (as an Exif block holds it).
+std::string TiffDateTimeOriginal(ByteSource& source, std::uint64_t base, std::uint64_t size);
 
 } // namespace exif

@@ -12,21 +12,24 @@ bool FileSource::Fits(std::uint64_t offset, std::size_t n) const
     return offset >= start && offset - start <= filled && n <= filled - (offset - start);
 }
 
+std::uint64_t FileSource::Size()
+{
+    if (end == UINT64_MAX) {
+        struct stat st;
+        end = fstat(fd, &st) == 0 && st.st_size >= 0 ? std::uint64_t(st.st_size) : 0;
+    }
+    return end;
+}
+
 std::span<const std::uint8_t> FileSource::Bytes(std::uint64_t offset, std::size_t n)
 {
     if (n == 0 || offset > end || n > end - offset)
         return {};
     if (Fits(offset, n))
         return {buffer.get() + (offset - start), n};
-    if (n > chunk && end == UINT64_MAX) {
-        // A request beyond a chunk (a lying count, mostly) is checked before it is allocated.
-        struct stat st;
-        if (fstat(fd, &st) != 0 || st.st_size < 0)
-            return {};
-        end = std::uint64_t(st.st_size);
-        if (offset > end || n > end - offset)
-            return {};
-    }
+    // A request beyond a chunk (a lying count, mostly) is checked before it is allocated.
+    if (n > chunk && (offset > Size() || n > end - offset))
+        return {};
     const std::size_t want = std::max(n, chunk);
     if (capacity < want) {
         buffer = std::make_unique_for_overwrite<std::uint8_t[]>(want);

@@ -10,12 +10,14 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
     OutputLines out;
     out.Lines.reserve(rows.size());
     out.DateMissing.reserve(rows.size());
+    out.FileDate.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const QueueRow& row = rows.at(i);
         QString date;
         bool dateMissing = false;
+        bool fileDate = false;
         if (scheme.AddDate) {
-            const std::optional<QString> found = PictureDate(row.SourcePath);
+            const std::optional<QString> found = PictureDate(row.SourcePath, &fileDate);
             dateMissing = !found;
             if (found)
                 date = *found;
@@ -23,6 +25,7 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
                 out.Log.append(QStringLiteral("Cannot read date:") + row.SourcePath);
         }
         out.DateMissing.append(dateMissing);
+        out.FileDate.append(fileDate && !dateMissing);
         const QString& folder = copyMode ? outputFolder : row.Columns.Directory;
         out.Lines.append(folder + NameStem(scheme, date, i + 1) + QLatin1Char('.') +
                          ExtOfName(row.Columns.Name));

@@ -12,6 +12,7 @@ struct OutputLines
 {
     QStringList Lines;
     QVector<bool> DateMissing; // the row's picture date could not be read
+    QVector<bool> FileDate;    // the row's date is its file's own: no capture date was found
     QStringList Log;           // one "Cannot read date:" line per such row
     bool Complete = true;      // false when stopped before the last row
 };

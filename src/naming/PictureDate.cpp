@@ -1,9 +1,10 @@
 #include "PictureDate.h"
 
-#include "ExifReader.h"
 #include "FileSource.h"
 #include "NameComposer.h"
 #include "catalogue/fileinfo.h"
+#include "formats/CaptureDate.h"
+#include "formats/FileKind.h"
 #include "platform/FileStatus.h"
 
 #include <QDate>
@@ -12,25 +13,11 @@
 
 namespace {
 
-exif::Format FormatOfPath(const QString& path)
+// The capture-date text, read as the kind that the extension names.
+QString CaptureText(int fd, const QString& path)
 {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
-        return exif::Format::Unknown;
-    return exif::FormatOfExtension(path.mid(dot + 1).toLatin1().toStdString());
-}
-
-// The EXIF capture-date text, read only when the content is of the format that the extension
-// names.
-QString ExifDateText(int fd, const QString& path)
-{
-    const exif::Format format = FormatOfPath(path);
-    if (format == exif::Format::Unknown)
-        return {};
     exif::FileSource source(fd);
-    if (exif::FormatOfContent(source) != format)
-        return {};
-    const std::string text = exif::DateTimeOriginal(source, format);
+    const std::string text = formats::CaptureDateText(source, formats::KindOfFile(path));
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
@@ -44,7 +31,7 @@ QDate RealDay(const QString& digits)
     return QDate(digits.mid(0, 4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
 }
 
-// When the EXIF text says the picture was taken: the day its first word gives, which must be a
+// When the capture-date text says the picture was taken: the day its first word gives, which must be a
 // real one, at the time of day its second word gives (midnight without one). Camera makers
 // write zeros, blanks and colons, or a cut value where they know no date: no date at all.
 std::optional<QDateTime> ExifTaken(const QString& exifText)
@@ -82,13 +69,15 @@ QString CompactDate(const QString& word)
     return word.mid(6, 4) + word.mid(3, 2) + word.mid(0, 2);
 }
 
-std::optional<QString> PictureDate(const QString& path)
+std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed)
 {
     const platform::ReadOnlyFile file(path);
     if (!file.isOpen())
         return std::nullopt;
-    if (const std::optional<QDateTime> taken = ExifTaken(ExifDateText(file.descriptor(), path)))
+    if (const std::optional<QDateTime> taken = ExifTaken(CaptureText(file.descriptor(), path)))
         return taken->date().toString(u"yyyyMMdd");
+    if (fileDateUsed)
+        *fileDateUsed = true;
     return FileDate(file);
 }
 
@@ -97,7 +86,7 @@ std::optional<QDateTime> PictureDateTime(const QString& path)
     const platform::ReadOnlyFile file(path);
     if (!file.isOpen())
         return std::nullopt;
-    if (const std::optional<QDateTime> taken = ExifTaken(ExifDateText(file.descriptor(), path)))
+    if (const std::optional<QDateTime> taken = ExifTaken(CaptureText(file.descriptor(), path)))
         return taken;
     const std::optional<platform::FileTime> written = file.lastWrite();
     if (!written)

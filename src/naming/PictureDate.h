@@ -11,12 +11,13 @@
 // positions past the end give nothing, and nothing else is checked.
 [[nodiscard]] QString CompactDate(const QString& word);
 
-// The date of a picture file as YYYYMMDD: its EXIF capture date (DateTimeOriginal) when
-// CompactDate makes a real day of it, else its last-write date in local time. No value when
-// the file cannot be opened or its last-write time lies outside 1980 to 2107.
-[[nodiscard]] std::optional<QString> PictureDate(const QString& path);
+// The date of a picture or video file as YYYYMMDD: its capture date, read as its kind says
+// (the EXIF DateTimeOriginal of a photo) when it names a real day, else its last-write date in
+// local time, and then `*fileDateUsed` is set. No value when the file cannot be opened or its
+// last-write time lies outside 1980 to 2107.
+[[nodiscard]] std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed = nullptr);
 
-// When a picture was taken, to the second: the day PictureDate takes from EXIF, at the time of
-// day written after it ("YYYY:MM:DD HH:MM:SS", local time; midnight when there is none), else
-// its last-write time. No value when the file cannot be opened.
+// When a picture was taken, to the second: the day PictureDate takes from its capture date, at
+// the time of day written after it ("YYYY:MM:DD HH:MM:SS", local time; midnight when there is
+// none), else its last-write time. No value when the file cannot be opened.
 [[nodiscard]] std::optional<QDateTime> PictureDateTime(const QString& path);

@@ -77,6 +77,21 @@ QString UpperFolded(const QString& name)
     return upper;
 }
 
+// The regular files, not hidden, whose names `want` takes, sorted.
+template <class F> QStringList FindFilesIf(const QString& folder, F&& want)
+{
+    QStringList names;
+    ForEachEntry(folder, [&](int fd, const dirent* entry) {
+        if (entry->d_name[0] == '.')
+            return;
+        const QString name = DecodePath(entry->d_name);
+        if (want(name) && KindOf(fd, entry) == Kind::File)
+            names.append(name);
+    });
+    SortNames(names);
+    return names;
+}
+
 } // namespace
 
 bool MatchesMask(const QString& name, const QString& mask)
@@ -133,16 +148,12 @@ void SortNames(QStringList& names)
 
 QStringList FindFiles(const QString& folder, const QString& mask)
 {
-    QStringList names;
-    ForEachEntry(folder, [&](int fd, const dirent* entry) {
-        if (entry->d_name[0] == '.')
-            return;
-        const QString name = DecodePath(entry->d_name);
-        if (MatchesMask(name, mask) && KindOf(fd, entry) == Kind::File)
-            names.append(name);
-    });
-    SortNames(names);
-    return names;
+    return FindFilesIf(folder, [&](const QString& name) { return MatchesMask(name, mask); });
+}
+
+QStringList FindFilesWhere(const QString& folder, const std::function<bool(const QString&)>& want)
+{
+    return FindFilesIf(folder, want);
 }
 
 QStringList FindFolders(const QString& folder)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ void SortNames(QStringList& names);
 // hidden entries (names beginning with "."), devices, sockets and pipes are skipped; a link
 // counts as what it points to. A folder that cannot be read gives nothing.
 QStringList FindFiles(const QString& folder, const QString& mask);
+
+// The same for the names that `want` takes instead of a mask.
+QStringList FindFilesWhere(const QString& folder, const std::function<bool(const QString&)>& want);
 
 // The names of the folders in `folder`, hidden ones included, sorted by SortNames.
 QStringList FindFolders(const QString& folder);

@@ -1,5 +1,7 @@
 #include "ExifJpeg.h"
+#include "MediaFiles.h"
 #include "TestSupport.h"
+#include "platform/DirSearch.h"
 
 #include <QDir>
 #include <QMap>
@@ -126,6 +128,8 @@ private Q_SLOTS:
     void copyNeverReplaces();
     void exifTextThatIsNoDateGivesWayToTheFileDate();
     void folderOrderMaskAndDuplicates();
+    void allKindsTakesEveryPhotoAndVideo();
+    void everyKindIsDated();
     void interruptStopsBetweenFiles();
     void folderWithoutPicturesIsSaid_data();
     void folderWithoutPicturesIsSaid();
@@ -147,7 +151,7 @@ void TestCli::versionAndHelp()
     const QString text = help.Out.join('\n');
     for (const char* part :
          {"quentora rename", "quentora undo", "--prefix", "--date", "--separator", "--start",
-          "--step", "--digits", "--copy-to", "--dry-run"})
+          "--step", "--digits", "--copy-to", "--dry-run", "--all-kinds", "File date used: "})
         QVERIFY2(text.contains(QLatin1String(part)), part);
     QCOMPARE(help.Err, QStringList{});
 }
@@ -275,6 +279,8 @@ void TestCli::copyNeverReplaces()
         QCOMPARE(r.Err,
                  (QStringList{
                      "Cannot read date:" + cli.pics + "old.jpg",
+                     "File date used: " + cli.pics + "a.jpg",
+                     "File date used: " + cli.pics + "b.jpg",
                      "Rename refused:" + cli.pics + "a.jpg To " + cli.out + "P_20240506_1.jpg",
                  }));
         QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.out + "P_20240506_2.jpg"});
@@ -298,6 +304,7 @@ void TestCli::exifTextThatIsNoDateGivesWayToTheFileDate()
                                   QByteArray("0000:00:00 00:00:00", 20),
                                   QByteArray("    :  :     :  :  ", 20)};
     QStringList out;
+    QStringList err;
     for (int i = 0; i < texts.size(); ++i) {
         testsupport::ExifSpec spec;
         spec.dateTimeOriginal = texts.at(i);
@@ -306,10 +313,11 @@ void TestCli::exifTextThatIsNoDateGivesWayToTheFileDate()
         QVERIFY(testsupport::SetFileTimes(cli.pics + name, QDateTime({2024, 5, 6}, {12, 0}),
                                           QDateTime({2024, 5, 6}, {12, 0})));
         out.append(cli.pics + name + "\t" + cli.out + QStringLiteral("20240506-%1.jpg").arg(i + 1));
+        err.append("File date used: " + cli.pics + name);
     }
 
     const Result r = cli.run({"rename", "-d", "-s", "-", "-o", "out", "pics"});
-    QCOMPARE(r.Err, QStringList());
+    QCOMPARE(r.Err, err);
     QCOMPARE(r.Out, out);
     QCOMPARE(r.Exit, 0);
     QCOMPARE(Contents(cli.out).keys(),
@@ -339,6 +347,58 @@ void TestCli::folderOrderMaskAndDuplicates()
                                  cli.pics + "b.JPG\t" + cli.pics + "10.JPG",
                                  cli.pics + "c.jg\t" + cli.pics + "13.jg",
                                  cli.pics + "d.png\t" + cli.pics + "16.png"}));
+}
+
+void TestCli::allKindsTakesEveryPhotoAndVideo()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"a.jpg", "a"}, {"b.HEIC", "b"}, {"c.mov", "c"}, {"d.txt", "d"}}));
+    QVERIFY(WriteFile(cli.out + "e.txt", "e"));
+
+    const Result jpegs = cli.run({"rename", "-n", "-p", "P", "pics"});
+    QCOMPARE(jpegs.Out, QStringList{cli.pics + "a.jpg\t" + cli.pics + "P1.jpg"});
+
+    // A file named is taken whatever its kind.
+    const Result all = cli.run({"rename", "-n", "-p", "P", "--all-kinds", "pics", "out/e.txt"});
+    QCOMPARE(all.Exit, 0);
+    QCOMPARE(all.Err, QStringList{});
+    QCOMPARE(all.Out, (QStringList{cli.pics + "a.jpg\t" + cli.pics + "P1.jpg",
+                                   cli.pics + "b.HEIC\t" + cli.pics + "P2.HEIC",
+                                   cli.pics + "c.mov\t" + cli.pics + "P3.mov",
+                                   cli.out + "e.txt\t" + cli.out + "P4.txt"}));
+}
+
+void TestCli::everyKindIsDated()
+{
+    Cli cli;
+    const QDateTime fileTime({2015, 3, 4}, {12, 30});
+    const QList<testsupport::KindSample> samples =
+        testsupport::WriteKindSamples(cli.pics, fileTime);
+    QVERIFY(!samples.isEmpty());
+    QStringList names;
+    QMap<QString, QString> dates;
+    for (const testsupport::KindSample& s : samples) {
+        names.append(s.Name);
+        dates.insert(s.Name, s.Date);
+    }
+    platform::SortNames(names);
+
+    const Result r = cli.run({"rename", "-n", "-a", "-d", "-s", "_", "pics"});
+    QCOMPARE(r.Exit, 0);
+    QStringList out, err;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        const QString date = dates.value(name);
+        out.append(cli.pics + name + '\t' + cli.pics + (date.isEmpty() ? "20150304" : date) + '_' +
+                   QString::number(i + 1) + '.' + name.section('.', -1));
+        if (date.isEmpty())
+            err.append("File date used: " + cli.pics + name);
+    }
+    QCOMPARE(r.Out, out);
+    QCOMPARE(r.Err, err);
+
+    // Without -d no date is read and nothing is said.
+    QCOMPARE(cli.run({"rename", "-n", "-a", "pics"}).Err, QStringList{});
 }
 
 void TestCli::interruptStopsBetweenFiles()

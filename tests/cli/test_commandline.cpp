@@ -94,29 +94,31 @@ void TestCommandLine::readsRenameOptions_data()
     QTest::addColumn<QList<int>>("numbers"); // start, step, digits
     QTest::addColumn<QString>("copyTo");
     QTest::addColumn<bool>("dryRun");
+    QTest::addColumn<bool>("allKinds");
     QTest::addColumn<QStringList>("paths");
 
     QTest::newRow("defaults") << QStringList{"rename", "a.jpg"} << ""
-                              << "" << false << QList<int>{1, 1, 1} << "" << false
+                              << "" << false << QList<int>{1, 1, 1} << "" << false << false
                               << QStringList{"a.jpg"};
     QTest::newRow("short") << QStringList{"rename", "-p",  "Trip", "-d", "-s", "_",
-                                          "-o",     "out", "-n",   "a",  "b"}
+                                          "-o",     "out", "-n",   "-a", "a",  "b"}
                            << "Trip"
-                           << "_" << true << QList<int>{1, 1, 1} << "out" << true
+                           << "_" << true << QList<int>{1, 1, 1} << "out" << true << true
                            << QStringList{"a", "b"};
     QTest::newRow("long, at the bounds")
-        << QStringList{"rename",    "x",       "--prefix",  "-",      "--separator",
-                       "-",         "--start", "1000",      "--step", "1",
-                       "--digits",  "5",       "--copy-to", "/tmp/o", "--date",
-                       "--dry-run", "y"}
+        << QStringList{"rename",    "x",      "--prefix", "-",         "--separator", "-",
+                       "--start",   "1000",   "--step",   "1",         "--digits",    "5",
+                       "--copy-to", "/tmp/o", "--date",   "--dry-run", "y",           "--all-kinds"}
         << "-"
-        << "-" << true << QList<int>{1000, 1, 5} << "/tmp/o" << true << QStringList{"x", "y"};
+        << "-" << true << QList<int>{1000, 1, 5} << "/tmp/o" << true << true
+        << QStringList{"x", "y"};
     QTest::newRow("with =, and paths after --")
-        << QStringList{"rename", "--prefix=a=b", "--step=1000", "--", "-n", "--date", "-"} << "a=b"
-        << "" << false << QList<int>{1, 1000, 1} << "" << false << QStringList{"-n", "--date", "-"};
+        << QStringList{"rename", "--prefix=a=b", "--step=1000", "--", "-n", "-a", "-"} << "a=b"
+        << "" << false << QList<int>{1, 1000, 1} << "" << false << false
+        << QStringList{"-n", "-a", "-"};
     QTest::newRow("the last value counts")
         << QStringList{"rename", "-s", "-", "-s", "_", "-p", "x", "-p", "y", "a"} << "y"
-        << "_" << false << QList<int>{1, 1, 1} << "" << false << QStringList{"a"};
+        << "_" << false << QList<int>{1, 1, 1} << "" << false << false << QStringList{"a"};
 }
 
 void TestCommandLine::readsRenameOptions()
@@ -128,6 +130,7 @@ void TestCommandLine::readsRenameOptions()
     QFETCH(QList<int>, numbers);
     QFETCH(QString, copyTo);
     QFETCH(bool, dryRun);
+    QFETCH(bool, allKinds);
     QFETCH(QStringList, paths);
     const CommandLine line = ParseCommandLine(args);
     QCOMPARE(line.Problem, QString());
@@ -139,6 +142,7 @@ void TestCommandLine::readsRenameOptions()
     QCOMPARE((QList<int>{line.Scheme.Start, line.Scheme.Increment, line.Scheme.Digits}), numbers);
     QCOMPARE(line.CopyTo, copyTo);
     QCOMPARE(line.DryRun, dryRun);
+    QCOMPARE(line.AllKinds, allKinds);
     QCOMPARE(line.Paths, paths);
 }
 

@@ -60,6 +60,7 @@ public:
         furthest = std::max(furthest, offset + n);
         return inner.Bytes(offset, n);
     }
+    std::uint64_t Size() override { return inner.Size(); }
 
     const QByteArray bytes;
     exif::BufferSource inner;
@@ -78,8 +79,6 @@ private Q_SLOTS:
     void everyTruncationGivesNothingOrTheWholeDate_data();
     void everyTruncationGivesNothingOrTheWholeDate();
     void walkStopsAtTheStartOfScan();
-    void formats_data();
-    void formats();
     void fileSourceReadsInPieces_data();
     void fileSourceReadsInPieces();
     void fileSourceRefusesALyingLength();
@@ -208,26 +207,6 @@ void TestExifReader::walkStopsAtTheStartOfScan()
     QCOMPARE(exif::DateTimeOriginal(withExif, exif::Format::Jpeg),
              FullDate.chopped(1).toStdString());
     QVERIFY(withExif.furthest <= std::uint64_t(2 + exif.size()));
-}
-
-void TestExifReader::formats_data()
-{
-    QTest::addColumn<QString>("extension");
-    QTest::addColumn<int>("format");
-    for (const char* e : {"jpg", "JPG", "jpeg", "Jpeg", "jpe", "jfif", "JFIF"})
-        QTest::newRow(e) << QString::fromLatin1(e) << int(exif::Format::Jpeg);
-    for (const char* e : {"tif", "TIF", "tiff", "TiFf"})
-        QTest::newRow(e) << QString::fromLatin1(e) << int(exif::Format::Tiff);
-    for (const char* e : {"", "png", "jp", "jpgx", "tiffs", "j.pg"})
-        QTest::newRow(qPrintable(QStringLiteral("not: ") + e))
-            << QString::fromLatin1(e) << int(exif::Format::Unknown);
-}
-
-void TestExifReader::formats()
-{
-    QFETCH(QString, extension);
-    QFETCH(int, format);
-    QCOMPARE(int(exif::FormatOfExtension(extension.toStdString())), format);
 }
 
 void TestExifReader::fileSourceReadsInPieces_data()

@@ -1,5 +1,7 @@
 #include "ExifJpeg.h"
 
+#include "TiffBuilder.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
@@ -9,116 +11,31 @@ namespace testsupport {
 
 namespace {
 
-enum : quint16
+// The tags of `spec`: IFD0's own, and the Exif IFD right after IFD0.
+void AddSpec(TiffBuilder& tiff, int ifd0, const ExifSpec& spec)
 {
-    TypeAscii = 2,
-    TypeShort = 3,
-    TypeLong = 4
-};
-
-struct Entry
-{
-    quint16 tag;
-    quint16 type;
-    quint32 count;
-    QByteArray value; // already in the file's byte order
-};
-
-class Encoder
-{
-public:
-    explicit Encoder(bool bigEndian) : big(bigEndian) {}
-
-    QByteArray u16(quint16 v) const
-    {
-        QByteArray b(2, '\0');
-        b[big ? 0 : 1] = char(v >> 8);
-        b[big ? 1 : 0] = char(v & 0xff);
-        return b;
-    }
-
-    QByteArray u32(quint32 v) const
-    {
-        QByteArray b(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            b[big ? 3 - i : i] = char((v >> (8 * i)) & 0xff);
-        return b;
-    }
-
-    Entry shortEntry(quint16 tag, quint16 v) const { return {tag, TypeShort, 1, u16(v)}; }
-    Entry longEntry(quint16 tag, quint32 v) const { return {tag, TypeLong, 1, u32(v)}; }
-    static Entry asciiEntry(quint16 tag, const QByteArray& text)
-    {
-        return {tag, TypeAscii, quint32(text.size()), text};
-    }
-
-    // Lays out header, IFD0, the Exif IFD (when `exif` is set) and the out-of-line values;
-    // `tail` follows at the end. Tag 0x8769 is added to IFD0 when there is an Exif IFD.
-    QByteArray tiff(QList<Entry> ifd0, const std::optional<QList<Entry>>& exif,
-                    std::optional<quint32> exifPointer, const QByteArray& tail = {}) const
-    {
-        const auto ifdSize = [](qsizetype n) { return 2 + 12 * n + 4; };
-        if (exif) {
-            const qsizetype ifd0Size = ifdSize(ifd0.size() + 1);
-            ifd0.append(longEntry(0x8769, exifPointer.value_or(quint32(8 + ifd0Size))));
-        }
-        QByteArray out = big ? QByteArray("MM\0*", 4) : QByteArray("II*\0", 4);
-        out += u32(8);
-        qsizetype dataAt = 8 + ifdSize(ifd0.size()) + (exif ? ifdSize(exif->size()) : 0);
-        QByteArray data;
-        const auto writeIfd = [&](QList<Entry> entries) {
-            std::sort(entries.begin(), entries.end(),
-                      [](const Entry& a, const Entry& b) { return a.tag < b.tag; });
-            out += u16(quint16(entries.size()));
-            for (const Entry& e : entries) {
-                out += u16(e.tag) + u16(e.type) + u32(e.count);
-                if (e.value.size() <= 4) {
-                    out += e.value + QByteArray(4 - e.value.size(), '\0');
-                } else {
-                    out += u32(quint32(dataAt + data.size()));
-                    data += e.value;
-                    if (data.size() % 2)
-                        data += '\0'; // values start on a word boundary
-                }
-            }
-            out += u32(0);
-        };
-        writeIfd(ifd0);
-        if (exif)
-            writeIfd(*exif);
-        return out + data + tail;
-    }
-
-private:
-    bool big;
-};
-
-QList<Entry> Ifd0Entries(const Encoder& enc, const ExifSpec& spec)
-{
-    QList<Entry> entries;
     if (spec.orientation)
-        entries.append(enc.shortEntry(0x0112, *spec.orientation));
+        tiff.addShort(ifd0, 0x0112, *spec.orientation);
     if (spec.dateTime)
-        entries.append(Encoder::asciiEntry(0x0132, *spec.dateTime));
-    return entries;
-}
-
-std::optional<QList<Entry>> ExifEntries(const ExifSpec& spec)
-{
+        tiff.addAscii(ifd0, 0x0132, *spec.dateTime);
     if (!spec.exifIfd)
-        return std::nullopt;
-    QList<Entry> entries;
+        return;
+    const int exif = tiff.addIfd();
+    if (spec.exifIfdPointer)
+        tiff.addLong(ifd0, 0x8769, *spec.exifIfdPointer);
+    else
+        tiff.addIfdOffsets(ifd0, 0x8769, {exif});
     if (spec.dateTimeOriginal)
-        entries.append(Encoder::asciiEntry(0x9003, *spec.dateTimeOriginal));
-    return entries;
+        tiff.addAscii(exif, 0x9003, *spec.dateTimeOriginal);
 }
 
 } // namespace
 
 QByteArray ExifTiff(const ExifSpec& spec)
 {
-    const Encoder enc(spec.bigEndian);
-    return enc.tiff(Ifd0Entries(enc, spec), ExifEntries(spec), spec.exifIfdPointer);
+    TiffBuilder tiff(spec.bigEndian);
+    AddSpec(tiff, tiff.addIfd(), spec);
+    return tiff.build();
 }
 
 QByteArray ExifPayload(const ExifSpec& spec)
@@ -181,28 +98,22 @@ QByteArray ExifJpeg(const ExifSpec& spec, const QImage& image)
 QByteArray TiffFile(const ExifSpec& spec)
 {
     constexpr int Side = 8;
-    const Encoder enc(spec.bigEndian);
-    QList<Entry> ifd0 = Ifd0Entries(enc, spec);
-    ifd0 += {enc.shortEntry(256, Side),        // ImageWidth
-             enc.shortEntry(257, Side),        // ImageLength
-             enc.shortEntry(258, 8),           // BitsPerSample
-             enc.shortEntry(259, 1),           // Compression: none
-             enc.shortEntry(262, 1),           // PhotometricInterpretation: black is zero
-             enc.longEntry(273, 0),            // StripOffsets, set below
-             enc.shortEntry(277, 1),           // SamplesPerPixel
-             enc.shortEntry(278, Side),        // RowsPerStrip
-             enc.longEntry(279, Side * Side)}; // StripByteCounts
+    TiffBuilder tiff(spec.bigEndian);
+    const int ifd0 = tiff.addIfd();
+    AddSpec(tiff, ifd0, spec);
     QByteArray pixels(Side * Side, '\0');
     for (int i = 0; i < pixels.size(); ++i)
         pixels[i] = char((i % Side) * 32);
-    const auto exif = ExifEntries(spec);
-    // The strip follows everything else; its offset does not change the layout's size.
-    const quint32 stripAt = quint32(enc.tiff(ifd0, exif, spec.exifIfdPointer).size());
-    for (Entry& e : ifd0) {
-        if (e.tag == 273)
-            e.value = enc.u32(stripAt);
-    }
-    return enc.tiff(ifd0, exif, spec.exifIfdPointer, pixels);
+    tiff.addShort(ifd0, 256, Side);                      // ImageWidth
+    tiff.addShort(ifd0, 257, Side);                      // ImageLength
+    tiff.addShort(ifd0, 258, 8);                         // BitsPerSample
+    tiff.addShort(ifd0, 259, 1);                         // Compression: none
+    tiff.addShort(ifd0, 262, 1);                         // PhotometricInterpretation
+    tiff.addBlobOffset(ifd0, 273, tiff.addBlob(pixels)); // StripOffsets
+    tiff.addShort(ifd0, 277, 1);                         // SamplesPerPixel
+    tiff.addShort(ifd0, 278, Side);                      // RowsPerStrip
+    tiff.addLong(ifd0, 279, Side * Side);                // StripByteCounts
+    return tiff.build();
 }
 
 } // namespace testsupport

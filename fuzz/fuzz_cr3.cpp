@@ -1,0 +1,8 @@
+// libFuzzer target of the reader of Canon CR3, its date and its preview.
+#include "FuzzReader.h"
+#include "formats/CaptureDate.h"
+
+FuzzFound FuzzRead(exif::ByteSource& source)
+{
+    return {formats::Cr3DateText(source), formats::Cr3Preview(source)};
+}
