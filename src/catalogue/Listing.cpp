@@ -18,11 +18,8 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, T
                    DateTimeText(rec.LastAccessTime)};
 }
 
-namespace {
-
-// The rows of `names` in `folder`, in their order.
-QVector<ListRow> RowsOf(const QString& folder, const QStringList& names,
-                        const QHash<QString, ListRow>& known)
+QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
+                            const QHash<QString, ListRow>& known)
 {
     TFileInfo info;
     QVector<ListRow> rows;
@@ -40,12 +37,10 @@ QVector<ListRow> RowsOf(const QString& folder, const QStringList& names,
     return rows;
 }
 
-} // namespace
-
 QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
                                 const QHash<QString, ListRow>& known)
 {
-    return RowsOf(folder, platform::FindFiles(folder, mask), known);
+    return ListRowsOf(folder, platform::FindFiles(folder, mask), known);
 }
 
 FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds kinds,
@@ -62,7 +57,7 @@ FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds 
         else if (kinds == Kinds::Any || formats::IsPhotoOrVideo(name))
             shown.append(name);
     }
-    listing.Rows = RowsOf(folder, shown, known);
+    listing.Rows = ListRowsOf(folder, shown, known);
     return listing;
 }
 

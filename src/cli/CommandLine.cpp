@@ -81,6 +81,10 @@ void ReadRename(Reader& in, CommandLine& line)
             line.DryRun = true;
         } else if (arg == QLatin1String("-a") || arg == QLatin1String("--all-kinds")) {
             line.AllKinds = true;
+        } else if (arg == QLatin1String("--companions")) {
+            line.Companions = true;
+        } else if (arg == QLatin1String("-r") || arg == QLatin1String("--recursive")) {
+            line.Recursive = true;
         } else if (auto v = in.value(arg, {"-p", "--prefix"}, line.Problem)) {
             line.Scheme.Prefix = *v;
         } else if (auto v = in.value(arg, {"-s", "--separator"}, line.Problem)) {
@@ -188,6 +192,11 @@ QString UsageText()
         "  -a, --all-kinds         take from folders every photo and video: JPEG, TIFF, RAW\n"
         "                          (dng nef nrw arw srf sr2 cr2 cr3 orf pef rw2 srw raf erf\n"
         "                          3fr iiq mos), HEIC/HEIF/AVIF, PNG, WebP, MOV/MP4/M4V/3GP\n"
+        "      --companions        keep pairs and sidecars together: files whose names differ\n"
+        "                          only in the extension, and sidecars named after one of them\n"
+        "                          (IMG_1.CR2.xmp), take one new name, each its own extension\n"
+        "  -r, --recursive         take from folders also the files of every folder below,\n"
+        "                          not hidden ones nor those reached through a link\n"
         "\n"
         "stdout: one line per file renamed or copied (or that would be), its path, a tab and\n"
         "its new path, with tabs, line breaks and backslashes in names written as \\t, \\n "
@@ -200,8 +209,9 @@ QString UsageText()
         "folder, separated by tabs.\n"
         "\n"
         "Exit status: 0 every file done, 1 some file refused, failed or skipped (a file given\n"
-        "twice included), no picture found at all, or stdout closed before the end (the run goes\n"
-        "on), 2 bad usage, 130 stopped by Ctrl+C (after the file in hand; the run can be undone).");
+        "twice or a folder that cannot be read included), no picture found at all, or stdout\n"
+        "closed before the end (the run goes on), 2 bad usage, 130 stopped by Ctrl+C (after the\n"
+        "file in hand; the run can be undone).");
 }
 
 } // namespace cli

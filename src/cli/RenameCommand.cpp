@@ -2,10 +2,13 @@
 
 #include "Console.h"
 #include "Interrupt.h"
-#include "catalogue/Listing.h"
+#include "catalogue/Companions.h"
+#include "catalogue/TreeListing.h"
 #include "catalogue/fileinfo.h"
 #include "catalogue/orvantis_filelib.h"
+#include "naming/CompanionNames.h"
 #include "naming/OutputLines.h"
+#include "platform/DirSearch.h"
 #include "platform/FileOps.h"
 #include "queue/Queueing.h"
 #include "run/KeptRuns.h"
@@ -28,28 +31,57 @@ struct Queued
 {
     QVector<QueueRow> Rows;
     QStringList Log;
-    int LeftOut = 0; // files given more than once
+    int LeftOut = 0; // files given more than once, and folders that could not be read
     QString Problem; // a PATH that is neither a file nor a folder
 };
 
+// The row of the file `name` in `folder`; with `companions`, that of its group's lead, which
+// takes the group's other files with it.
+std::optional<ListRow> FileRow(const QString& folder, const QString& name, bool companions,
+                               TFileInfo& info)
+{
+    if (companions) {
+        for (const CompanionGroup& group : GroupCompanions(platform::ReadFolder(folder).Files)) {
+            if (group.Lead.isEmpty() || (group.Lead != name && !group.Others.contains(name)))
+                continue;
+            std::optional<ListRow> row = ListFileRow(folder, group.Lead, info);
+            if (row && !group.Others.isEmpty()) {
+                row->Companions = group.Others;
+                row->Type += QStringLiteral(" +") + QString::number(group.Others.size());
+            }
+            return row;
+        }
+    }
+    return ListFileRow(folder, name, info);
+}
+
 // The queue of the PATH arguments, in their order: each folder's pictures as the folder list
-// shows them (all its photos and videos with `allKinds`), each file whatever its name.
-Queued QueueArguments(const QStringList& typedPaths, bool allKinds)
+// shows them (all its photos and videos with --all-kinds, those of the folders below with
+// --recursive), each file whatever its name; never anything in `outputFolder`'s own tree.
+Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
 {
     Queued queued;
     TFileInfo info;
-    for (const QString& typed : typedPaths) {
+    ListingOptions options;
+    options.Companions = line.Companions;
+    options.Subfolders = line.Recursive;
+    options.SkipFolder = outputFolder;
+    for (const QString& typed : line.Paths) {
         const QString path = Absolute(typed);
         QVector<ListRow> files;
         if (platform::DirectoryExists(path)) {
-            files = allKinds ? ListFolderKinds(IncludeBackslash(path), QStringLiteral("*"),
-                                               Kinds::PhotosAndVideos)
-                                   .Rows
-                             : ListFolderRows(IncludeBackslash(path), PictureMask);
+            TreeListing listing =
+                line.AllKinds ? ListTree(IncludeBackslash(path), QStringLiteral("*"),
+                                         Kinds::PhotosAndVideos, options)
+                              : ListTree(IncludeBackslash(path), PictureMask, Kinds::Any, options);
+            // A folder that could not be read leaves its files out.
+            queued.Log += listing.Log;
+            queued.LeftOut += int(listing.Log.size());
+            files = std::move(listing.Rows);
         } else if (platform::RegularFileExists(path)) {
             const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
             if (std::optional<ListRow> row =
-                    ListFileRow(path.left(slash + 1), path.mid(slash + 1), info))
+                    FileRow(path.left(slash + 1), path.mid(slash + 1), line.Companions, info))
                 files.append(*row);
         } else {
             queued.Problem = platform::FileExists(path)
@@ -61,9 +93,10 @@ Queued QueueArguments(const QStringList& typedPaths, bool allKinds)
             queued.Log.append(QStringLiteral("No pictures in ") + typed);
             continue;
         }
-        const qsizetype logged = queued.Log.size();
-        queued.Rows += RowsToQueue(queued.Rows, files, queued.Log);
-        queued.LeftOut += int(queued.Log.size() - logged);
+        QStringList duplicates;
+        queued.Rows += RowsToQueue(queued.Rows, files, duplicates);
+        queued.Log += duplicates;
+        queued.LeftOut += int(duplicates.size());
     }
     return queued;
 }
@@ -84,7 +117,7 @@ int RunRename(const CommandLine& line)
                             QStringLiteral(" does not exist"));
         outputFolder = IncludeBackslash(outputFolder);
     }
-    const Queued queued = QueueArguments(line.Paths, line.AllKinds);
+    const Queued queued = QueueArguments(line, outputFolder);
     if (!queued.Problem.isEmpty())
         return BadUsage(queued.Problem);
     CatchInterrupt();
@@ -122,7 +155,11 @@ int RunRename(const CommandLine& line)
                 PrintLog(e.LogLine);
             if (e.Renamed || e.Copied) {
                 ++done;
+                const ListRow& lead = rows.at(e.Row).Columns;
                 PrintDone(rows.at(e.Row).SourcePath, out.Lines.at(e.Row));
+                const QStringList others = CompanionLines(lead, out.Lines.at(e.Row));
+                for (qsizetype m = 0; m < others.size(); ++m)
+                    PrintDone(lead.Directory + lead.Companions.at(m), others.at(m));
             }
         }
     };

@@ -1,8 +1,10 @@
 #include "DirSearch.h"
 
+#include "FileOpsDetail.h"
 #include "PathCodec.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -154,6 +156,45 @@ QStringList FindFiles(const QString& folder, const QString& mask)
 QStringList FindFilesWhere(const QString& folder, const std::function<bool(const QString&)>& want)
 {
     return FindFilesIf(folder, want);
+}
+
+FolderEntries ReadFolder(const QString& folder)
+{
+    FolderEntries found;
+    const QByteArray encoded = EncodePath(folder);
+    DIR* dir = nullptr;
+    int code = 0;
+    if (encoded.isEmpty())
+        code = ENOENT;
+    else if (detail::folderRefused(folder))
+        code = EACCES;
+    else if (!(dir = opendir(encoded.constData())))
+        code = errno;
+    if (!dir) {
+        found.Error = qt_error_string(code);
+        return found;
+    }
+    const int fd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        if (entry->d_type == DT_DIR) {
+            found.Folders.append(DecodePath(entry->d_name));
+            continue;
+        }
+        // A link to a folder would lead out of the tree, or round in a loop.
+        if (KindOf(fd, entry) == Kind::File)
+            found.Files.append(DecodePath(entry->d_name));
+        else if (entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+                found.Folders.append(DecodePath(entry->d_name));
+        }
+    }
+    closedir(dir);
+    SortNames(found.Files);
+    SortNames(found.Folders);
+    return found;
 }
 
 QStringList FindFolders(const QString& folder)

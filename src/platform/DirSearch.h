@@ -23,6 +23,16 @@ QStringList FindFiles(const QString& folder, const QString& mask);
 // The same for the names that `want` takes instead of a mask.
 QStringList FindFilesWhere(const QString& folder, const std::function<bool(const QString&)>& want);
 
+// What one read of a folder finds: its regular files and its own folders, neither hidden, each
+// sorted by SortNames. A link counts as the file it points to; a link to a folder is left out.
+struct FolderEntries
+{
+    QStringList Files;
+    QStringList Folders;
+    QString Error; // the folder could not be read: the system's text
+};
+FolderEntries ReadFolder(const QString& folder);
+
 // The names of the folders in `folder`, hidden ones included, sorted by SortNames.
 QStringList FindFolders(const QString& folder);
 

@@ -22,6 +22,7 @@ struct Faults
     qint64 writeLimit = -1;
     bool noReplaceUnsupported = false;
     bool copyRangeUnsupported = false;
+    QString unreadableFolder;
 };
 
 Faults& faultState()
@@ -72,6 +73,11 @@ qint64 writeRoom(qint64 written)
 {
     const qint64 limit = faultState().writeLimit;
     return limit < 0 ? -1 : std::max<qint64>(limit - written, 0);
+}
+
+bool folderRefused(const QString& folder)
+{
+    return !faultState().unreadableFolder.isEmpty() && faultState().unreadableFolder == folder;
 }
 
 bool copyRangeRefused()
@@ -244,6 +250,11 @@ void SetNoReplaceUnsupported(bool unsupported)
 void SetCopyRangeUnsupported(bool unsupported)
 {
     faultState().copyRangeUnsupported = unsupported;
+}
+
+void SetUnreadableFolder(const QString& folder)
+{
+    faultState().unreadableFolder = folder;
 }
 
 void Reset()

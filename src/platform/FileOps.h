@@ -123,6 +123,9 @@ void SetWriteLimit(qint64 bytes);
 void SetNoReplaceUnsupported(bool unsupported);
 // copy_file_range answers "not supported", as it does between some file systems.
 void SetCopyRangeUnsupported(bool unsupported);
+// Reading the folder at `folder` (as the listing spells it, with its closing separator) is
+// refused, as for a folder the user may not read.
+void SetUnreadableFolder(const QString& folder);
 // Turns every fault off.
 void Reset();
 

@@ -17,6 +17,8 @@ void beforeRename(const QString& from, const QString& to);
 // How many more bytes a copy may write after `written` before the test's "no space left";
 // negative: no limit.
 qint64 writeRoom(qint64 written);
+// The test's "this folder cannot be read".
+bool folderRefused(const QString& folder);
 // The test's "copy_file_range is not supported here".
 bool copyRangeRefused();
 

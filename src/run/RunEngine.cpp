@@ -4,6 +4,7 @@
 #include "PlannedDisk.h"
 #include "catalogue/fileinfo.h"
 #include "catalogue/orvantis_filelib.h"
+#include "naming/CompanionNames.h"
 #include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
 #include "platform/FileStatus.h"
@@ -52,6 +53,27 @@ public:
         fail(row,
              QStringLiteral("Rename failed:") + source(row) + QStringLiteral(" To ") +
                  lines_.at(row) + Reason(reason),
+             false);
+    }
+    // Refuses the row and its companions, one line each.
+    void refuseGroup(int row)
+    {
+        const QStringList sources = memberSources(row);
+        const QStringList lines = memberLines(row);
+        for (qsizetype m = 0; m < sources.size(); ++m)
+            fail(row, QStringLiteral("Rename refused:") + sources.at(m) + QStringLiteral(" To ") +
+                          lines.at(m));
+    }
+    // The copy of the row's member `m` (0: the row's own file) failed, for `reason`.
+    void memberFailed(int row, int m, const QString& reason)
+    {
+        if (m == 0) {
+            copyFailed(row, reason);
+            return;
+        }
+        fail(row,
+             QStringLiteral("Rename failed:") + memberSources(row).at(m) + QStringLiteral(" To ") +
+                 memberLines(row).at(m) + Reason(reason),
              false);
     }
     // The row is left out with no line of its own: another line says why.
@@ -108,6 +130,19 @@ public:
     QString source(int row) const { return request_.Rows.at(row).SourcePath; }
     const ListRow& columns(int row) const { return request_.Rows.at(row).Columns; }
     QString line(int row) const { return lines_.at(row); }
+    // The row's files, its own first then its companions': where each is, and where it goes.
+    QStringList memberSources(int row) const
+    {
+        const ListRow& c = columns(row);
+        QStringList sources{source(row)};
+        for (const QString& name : c.Companions)
+            sources.append(c.Directory + name);
+        return sources;
+    }
+    QStringList memberLines(int row) const
+    {
+        return QStringList{line(row)} + CompanionLines(columns(row), line(row));
+    }
 
 private:
     const RunRequest& request_;
@@ -158,6 +193,17 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             }
             renamedRows.append(row);
         }
+        // The companions' entries follow their lead's, so that the journal holds them together.
+        const QStringList sources = run.memberSources(q);
+        const QStringList lines = run.memberLines(q);
+        for (qsizetype m = 1; m < sources.size(); ++m) {
+            PlannedFile member{sources.at(m), lines.at(m), {}};
+            if (const auto memberStatus = platform::StatusOf(member.From))
+                member.Source = platform::StampOf(*memberStatus);
+            plan.append(member);
+            if (request.Mode == RunMode::InPlace)
+                renamedRows.append(ListRow{});
+        }
     }
     return plan;
 }
@@ -183,25 +229,84 @@ platform::RenameResult RenamePicture(const QString& from, const QString& to)
     return platform::RenameNoReplace(from, to);
 }
 
-// Renames one row's planned file in its own folder, never over another file; with `dryRun`,
-// only checks that it would. Returns the row's failure line, empty when renamed.
-QString RenameRow(Run& run, Journal* journal, int q, int entry, const PlannedFile& file,
-                  const ListRow& renamed, PlannedDisk* dryRun)
+// Renames one planned file in `folder`, never over another file; with `dryRun`, only checks
+// that it would. Returns the failure line, empty when renamed.
+QString RenameEntry(Journal* journal, int entry, const PlannedFile& file, const QString& folder,
+                    PlannedDisk* dryRun)
 {
-    const ListRow& c = run.columns(q);
     const platform::RenameResult result =
         dryRun ? PlannedRename(*dryRun, file.From, file.To) : RenamePicture(file.From, file.To);
     if (result.status == platform::RenameStatus::TargetExists)
-        return QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed ");
+        return QStringLiteral("Rename failed:") + file.To + QStringLiteral(" existed ");
     if (result.status != platform::RenameStatus::Ok) {
-        return QStringLiteral("Rename failed:") + c.Name + QStringLiteral(" To ") + run.line(q) +
-               QStringLiteral("Path: ") + c.Directory + Reason(result.error);
+        return QStringLiteral("Rename failed:") + NameOfPath(file.From) + QStringLiteral(" To ") +
+               file.To + QStringLiteral("Path: ") + folder + Reason(result.error);
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
-        (void)journal->done(entry, c.Directory);
+        (void)journal->done(entry, folder);
+    return {};
+}
+
+// Puts the group's files renamed so far (entries `first` to `last`) back under their names,
+// the last first; a line for each.
+QStringList PutBack(Journal* journal, const QString& folder, const QVector<PlannedFile>& plan,
+                    int first, int last, PlannedDisk* dryRun)
+{
+    QStringList lines;
+    for (int entry = last; entry >= first; --entry) {
+        const PlannedFile& file = plan.at(entry);
+        const platform::RenameResult result = dryRun
+                                                  ? PlannedRename(*dryRun, file.To, file.From)
+                                                  : platform::RenameNoReplace(file.To, file.From);
+        if (result.status != platform::RenameStatus::Ok) {
+            // The journal still has it renamed: the undo takes it back later.
+            lines.append(QStringLiteral("Cannot put back:") + file.To + QStringLiteral(" To ") +
+                         file.From + Reason(result.error));
+            continue;
+        }
+        if (journal)
+            (void)journal->undone(entry, folder);
+        lines.append(QStringLiteral("Put back:") + file.From);
+    }
+    return lines;
+}
+
+// Renames one row's planned files, its own and its companions', in its own folder; a member
+// failing puts back those already renamed, so that the group is never left half renamed.
+// Returns the failure line and those of the put back, empty when all are renamed.
+QStringList RenameRow(Run& run, Journal* journal, int q, int entry,
+                      const QVector<PlannedFile>& plan, const ListRow& renamed, PlannedDisk* dryRun)
+{
+    const QString& folder = run.columns(q).Directory;
+    const int members = int(run.columns(q).Companions.size()) + 1;
+    for (int m = 0; m < members; ++m) {
+        const QString failure = RenameEntry(journal, entry + m, plan.at(entry + m), folder, dryRun);
+        if (failure.isEmpty())
+            continue;
+        return QStringList{failure} + PutBack(journal, folder, plan, entry, entry + m - 1, dryRun);
+    }
     run.renamed(q, renamed);
     return {};
+}
+
+// A group is refused whole, each member with its line, when any member's new path is taken
+// or any member is no file to rename: then none of it is touched.
+void RefuseBrokenGroups(Run& run, const RunRequest& request)
+{
+    const PlannedDisk disk; // as it is now
+    for (int q = 0; q < request.Rows.size(); ++q) {
+        if (!run.flagged(q) || run.columns(q).Companions.isEmpty())
+            continue;
+        const QStringList sources = run.memberSources(q);
+        const QStringList lines = run.memberLines(q);
+        bool broken = false;
+        for (qsizetype m = 0; m < sources.size() && !broken; ++m)
+            broken = (lines.at(m) != sources.at(m) && disk.taken(lines.at(m))) ||
+                     !disk.fileError(sources.at(m)).isEmpty();
+        if (broken)
+            run.refuseGroup(q);
+    }
 }
 
 // A batch of copies is flushed to disk once; it stays small enough for Cancel to answer within
@@ -211,7 +316,8 @@ constexpr qint64 BatchBytes = 32 * 1024 * 1024;
 
 // Copies the rows from `first` on into the output folder, never over another file: one batch,
 // cut short by Cancel after the file in hand. Each copy is written, the batch made durable,
-// each copy recorded in the journal, and only then placed, row by row. Returns the rows handled.
+// each copy recorded in the journal, and only then placed, row by row. A row's companions are
+// copied with it; a member failing takes back the copies of its group. Returns the rows handled.
 int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
              const RunRequest& request, const RunReport& report)
 {
@@ -219,7 +325,9 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
     {
         int row;
         platform::RenameResult result;
-        int copy; // in the batch, when written
+        int copy;    // in the batch, the first of the row's group, when written
+        int members; // the group's copies waiting from `copy` on
+        int failed;  // with a failed result: the member that failed
     };
     platform::CopyBatch batch(request.RunId);
     QVector<Written> written;
@@ -232,10 +340,23 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
             break;
         }
         platform::RenameResult result{platform::RenameStatus::Ok, {}};
-        if (run.flagged(q))
-            result = batch.add(run.source(q), run.line(q));
+        const int firstCopy = batch.count();
+        int members = 0;
+        if (run.flagged(q)) {
+            const QStringList sources = run.memberSources(q);
+            const QStringList lines = run.memberLines(q);
+            while (members < sources.size() && result.status == platform::RenameStatus::Ok) {
+                result = batch.add(sources.at(members), lines.at(members));
+                if (result.status == platform::RenameStatus::Ok)
+                    ++members;
+            }
+            if (result.status != platform::RenameStatus::Ok) {
+                for (int c = firstCopy; c < batch.count(); ++c)
+                    batch.discard(c);
+            }
+        }
         const bool waits = run.flagged(q) && result.status == platform::RenameStatus::Ok;
-        written.append({q, result, waits ? batch.count() - 1 : -1});
+        written.append({q, result, waits ? firstCopy : -1, waits ? members : 0, members});
         // Writing is most of a copy's time: the bar follows it.
         if (report.Progress)
             report.Progress(q + 1, total);
@@ -247,14 +368,15 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
     QString unsafe = batch.count() == 0 ? QString() : batch.sync();
     QVector<QString> unrecorded(batch.count());
     for (const Written& w : written) {
-        if (unsafe.isEmpty() && w.copy >= 0)
-            unrecorded[w.copy] = journal.copyWritten(entryOf.at(w.row), batch.stamp(w.copy));
+        for (int m = 0; unsafe.isEmpty() && m < w.members; ++m)
+            unrecorded[w.copy + m] =
+                journal.copyWritten(entryOf.at(w.row) + m, batch.stamp(w.copy + m));
     }
     if (unsafe.isEmpty() && batch.count() > 0)
         unsafe = journal.sync();
 
     int handled = int(written.size());
-    for (const Written& w : written) {
+    for (Written w : written) {
         const int q = w.row;
         // Cancel while writing leaves the copies written as the files in hand; Cancel while
         // placing stops after the one in hand, and the copies not placed are dropped.
@@ -262,24 +384,40 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
             handled = q - first;
             break;
         }
-        platform::RenameResult result = w.result;
-        if (w.copy >= 0) {
-            const QString notSafe = unsafe.isEmpty() ? unrecorded.at(w.copy) : unsafe;
-            result = notSafe.isEmpty()
-                         ? batch.place(w.copy)
-                         : platform::RenameResult{platform::RenameStatus::Failed, notSafe};
+        const QStringList lines = run.memberLines(q);
+        for (int m = 0; m < w.members; ++m) {
+            const QString notSafe = unsafe.isEmpty() ? unrecorded.at(w.copy + m) : unsafe;
+            w.result = notSafe.isEmpty()
+                           ? batch.place(w.copy + m)
+                           : platform::RenameResult{platform::RenameStatus::Failed, notSafe};
+            if (w.result.status == platform::RenameStatus::Ok) {
+                (void)journal.done(entryOf.at(q) + m);
+                continue;
+            }
+            w.failed = m;
+            for (int later = m + 1; later < w.members; ++later)
+                batch.discard(w.copy + later);
+            // The group's copies placed so far go: a group is copied whole or not at all.
+            for (int placed = m - 1; placed >= 0; --placed) {
+                const QString error = platform::RemoveFile(lines.at(placed));
+                if (error.isEmpty())
+                    (void)journal.undone(entryOf.at(q) + placed, request.OutputFolder);
+                run.fail(q, error.isEmpty() ? QStringLiteral("Copy removed:") + lines.at(placed)
+                                            : QStringLiteral("Cannot remove the copy:") +
+                                                  lines.at(placed) + Reason(error));
+            }
+            break;
         }
         if (run.flagged(q)) {
-            switch (result.status) {
+            switch (w.result.status) {
             case platform::RenameStatus::Ok:
-                (void)journal.done(entryOf.at(q));
                 run.copied(q);
                 break;
             case platform::RenameStatus::TargetExists:
-                run.refuse(q);
+                run.refuseGroup(q);
                 break;
             case platform::RenameStatus::Failed:
-                run.copyFailed(q, result.error);
+                run.memberFailed(q, w.failed, w.result.error);
                 break;
             }
         }
@@ -288,18 +426,25 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
     return first + handled;
 }
 
-// Checks that one row's file could be copied, as CopyRows would find it.
+// Checks that one row's files could be copied, as CopyRows would find them.
 void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
 {
-    if (disk.taken(run.line(q))) {
-        run.refuse(q);
-        return;
+    const QStringList sources = run.memberSources(q);
+    const QStringList lines = run.memberLines(q);
+    for (const QString& line : lines) {
+        if (disk.taken(line)) {
+            run.refuseGroup(q);
+            return;
+        }
     }
-    if (const QString error = platform::RegularFileError(run.source(q)); !error.isEmpty()) {
-        run.copyFailed(q, error);
-        return;
+    for (int m = 0; m < sources.size(); ++m) {
+        if (const QString error = platform::RegularFileError(sources.at(m)); !error.isEmpty()) {
+            run.memberFailed(q, m, error);
+            return;
+        }
     }
-    disk.planCopy(run.line(q));
+    for (const QString& line : lines)
+        disk.planCopy(line);
     run.copied(q);
 }
 
@@ -347,6 +492,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     }
     if (request.Mode == RunMode::Copy)
         run.refuseClashes();
+    RefuseBrokenGroups(run, request);
 
     QVector<int> entryOf;
     QVector<ListRow> renamedRows;
@@ -385,26 +531,29 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                 const QString folder = run.columns(q).Directory;
                 const bool checked = checkedFolders.contains(folder);
                 QString problem = checked ? QString() : platform::DirectoryError(folder);
-                QString failure;
+                QStringList failure; // the failure line, then those of a group put back
                 if (problem.isEmpty()) {
                     checkedFolders.insert(folder);
                     // A row whose name stays is left out of the plan.
                     const int entry = entryOf.at(q);
                     failure = entry < 0
-                                  ? QStringLiteral("Rename failed:same input output file name! ") +
-                                        run.columns(q).Name
-                                  : RenameRow(run, journal ? &*journal : nullptr, q, entry,
-                                              plan.at(entry), renamedRows.at(entry), dryRun);
+                                  ? QStringList{QStringLiteral(
+                                                    "Rename failed:same input output file name! ") +
+                                                run.columns(q).Name}
+                                  : RenameRow(run, journal ? &*journal : nullptr, q, entry, plan,
+                                              renamedRows.at(entry), dryRun);
                     if (!failure.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }
                 if (!problem.isEmpty()) {
+                    for (qsizetype i = 1; i < failure.size(); ++i)
+                        run.fail(q, failure.at(i));
                     end.StopError = QStringLiteral("The folder ") + folder +
                                     QStringLiteral(" cannot be opened: ") + problem;
                     break;
                 }
-                if (!failure.isEmpty())
-                    run.fail(q, failure);
+                for (const QString& line : failure)
+                    run.fail(q, line);
             }
         }
         ++end.Handled;

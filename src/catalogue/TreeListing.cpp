@@ -1,0 +1,106 @@
+#include "TreeListing.h"
+
+#include "Companions.h"
+#include "formats/FileKind.h"
+#include "platform/DirSearch.h"
+
+namespace {
+
+struct Taken
+{
+    QStringList Names;
+    QHash<QString, QStringList> Companions; // by lead
+    int HiddenPhotos = 0;
+};
+
+// The names of one folder's files that the listing takes, in the listing order.
+Taken TakeNames(const QStringList& files, const QString& mask, Kinds kinds, bool companions)
+{
+    Taken taken;
+    const auto takes = [&](const QString& name) {
+        return platform::MatchesMask(name, mask) &&
+               (kinds == Kinds::Any || formats::IsPhotoOrVideo(name));
+    };
+    const auto takeAlone = [&](const QString& name) {
+        if (takes(name))
+            taken.Names.append(name);
+        else if (!platform::MatchesMask(name, mask) && formats::IsPhotoOrVideo(name))
+            ++taken.HiddenPhotos;
+    };
+    if (!companions) {
+        for (const QString& name : files)
+            takeAlone(name);
+        return taken;
+    }
+    for (const CompanionGroup& group : GroupCompanions(files)) {
+        if (group.Lead.isEmpty()) {
+            for (const QString& name : group.Others)
+                takeAlone(name);
+            continue;
+        }
+        // The group is listed when the listing takes any of its members.
+        bool any = takes(group.Lead);
+        for (const QString& name : group.Others)
+            any = any || takes(name);
+        if (!any) {
+            takeAlone(group.Lead);
+            for (const QString& name : group.Others)
+                takeAlone(name);
+            continue;
+        }
+        taken.Names.append(group.Lead);
+        if (!group.Others.isEmpty())
+            taken.Companions.insert(group.Lead, group.Others);
+    }
+    platform::SortNames(taken.Names);
+    return taken;
+}
+
+} // namespace
+
+QString UnreadableFolderLine(const QString& folder, const QString& reason)
+{
+    return QStringLiteral("Cannot read folder:") + folder + QStringLiteral(" (") + reason +
+           QLatin1Char(')');
+}
+
+TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
+                     const ListingOptions& options, const ListingReport& report,
+                     const QHash<QString, ListRow>& known)
+{
+    TreeListing listing;
+    // Depth first, each folder's own files before those of the folders in it.
+    QStringList pending{folder};
+    int foldersRead = 0;
+    while (!pending.isEmpty()) {
+        if (report.Cancelled && report.Cancelled()) {
+            listing.Cancelled = true;
+            break;
+        }
+        const QString here = pending.takeLast();
+        platform::FolderEntries entries = platform::ReadFolder(here);
+        ++foldersRead;
+        // The top folder unread is an empty list, as it always was; one below it is worth a line.
+        if (!entries.Error.isEmpty() && here != folder)
+            listing.Log.append(UnreadableFolderLine(here, entries.Error));
+        const Taken taken = TakeNames(entries.Files, mask, kinds, options.Companions);
+        listing.HiddenPhotos += taken.HiddenPhotos;
+        QVector<ListRow> rows = ListRowsOf(here, taken.Names, known);
+        for (ListRow& row : rows) {
+            row.Companions = taken.Companions.value(row.Name);
+            if (!row.Companions.isEmpty())
+                row.Type += QStringLiteral(" +") + QString::number(row.Companions.size());
+        }
+        listing.Rows += rows;
+        if (report.Progress)
+            report.Progress(foldersRead, int(listing.Rows.size()));
+        if (!options.Subfolders)
+            continue;
+        for (qsizetype i = entries.Folders.size() - 1; i >= 0; --i) {
+            const QString below = here + entries.Folders.at(i) + QLatin1Char('/');
+            if (below != options.SkipFolder)
+                pending.append(below);
+        }
+    }
+    return listing;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Listing.h"
+
+#include <functional>
+
+// How a listing gathers its files. With both off it lists as ListFolderKinds does.
+struct ListingOptions
+{
+    bool Companions = false; // list a pair and its sidecars as one row, its lead's
+    bool Subfolders = false; // also list every folder below, not hidden, not through a link
+    QString SkipFolder;      // a folder never listed (the output folder), with its separator
+};
+
+// The listing's ways to report while it works.
+struct ListingReport
+{
+    std::function<bool()> Cancelled;
+    std::function<void(int folders, int files)> Progress; // after each folder read
+};
+
+struct TreeListing
+{
+    QVector<ListRow> Rows; // folder by folder, each in the listing order
+    int HiddenPhotos = 0;  // photos and videos that the mask does not match
+    QStringList Log;       // one line per folder that could not be read
+    bool Cancelled = false;
+};
+
+// The rows of `folder` (ending with the separator) and, with Subfolders, of the folders below
+// it, taking the files that `mask` and `kinds` take.
+[[nodiscard]] TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
+                                   const ListingOptions& options, const ListingReport& report = {},
+                                   const QHash<QString, ListRow>& known = {});
+
+// The log line of a folder that could not be read.
+[[nodiscard]] QString UnreadableFolderLine(const QString& folder, const QString& reason);

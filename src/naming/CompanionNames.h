@@ -1,0 +1,14 @@
+#pragma once
+
+#include "catalogue/ListRow.h"
+
+#include <QStringList>
+
+// The new path of each of `lead`'s companions, in their order, when the lead's new path is
+// `leadLine`: the lead's new stem, then what follows the shared stem in the companion's own
+// name, letter case kept ("IMG_1.CR2.xmp" beside "IMG_1.JPG" -> "new.CR2.xmp").
+[[nodiscard]] QStringList CompanionLines(const ListRow& lead, const QString& leadLine);
+
+// The output list with every member of each group: the lead's line, then its companions'.
+[[nodiscard]] QStringList EveryMemberLine(const QVector<ListRow>& leads,
+                                          const QStringList& leadLines);
