@@ -14,6 +14,8 @@ rename --digits = N
 rename -o --copy-to = FOLDER
 rename -n --dry-run
 rename -a --all-kinds
+rename --companions
+rename -r --recursive
 undo -n --dry-run
 undo --run = ID
 undo --list
