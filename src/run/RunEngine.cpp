@@ -402,9 +402,11 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
                 const QString error = platform::RemoveFile(lines.at(placed));
                 if (error.isEmpty())
                     (void)journal.undone(entryOf.at(q) + placed, request.OutputFolder);
-                run.fail(q, error.isEmpty() ? QStringLiteral("Copy removed:") + lines.at(placed)
-                                            : QStringLiteral("Cannot remove the copy:") +
-                                                  lines.at(placed) + Reason(error));
+                run.fail(q,
+                         error.isEmpty() ? QStringLiteral("Copy removed:") + lines.at(placed)
+                                         : QStringLiteral("Cannot remove the copy:") +
+                                               lines.at(placed) + Reason(error),
+                         false);
             }
             break;
         }

@@ -1,8 +1,8 @@
-// A run or an undo that a test kills part-way. "rename|copy FOLDER OUT N" renames or copies
-// every picture of FOLDER through the engine; "undo N" undoes the last run. Either holds just
-// before its N-th rename (a copy's placement included), saying so on stdout, until it is
-// killed.
-#include "catalogue/Listing.h"
+// A run or an undo that a test kills part-way. "rename|copy FOLDER OUT N [pairs]" renames or
+// copies every picture of FOLDER through the engine (with "pairs", their companions with them);
+// "undo N" undoes the last run. Either holds just before its N-th rename (a copy's placement
+// included), saying so on stdout, until it is killed.
+#include "catalogue/TreeListing.h"
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
 #include "queue/Queueing.h"
@@ -37,12 +37,15 @@ int main(int argc, char* argv[])
         const UndoResult undo = UndoLastRun(keptruns::DefaultFolder());
         return undo.Undone == undo.Total ? 0 : 1;
     }
-    if (args.size() != 5)
+    if (args.size() != 5 && !(args.size() == 6 && args.at(5) == "pairs"))
         return 2;
+    ListingOptions options;
+    options.Companions = args.size() == 6;
     RunRequest request;
     request.Mode = args.at(1) == "copy" ? RunMode::Copy : RunMode::InPlace;
     QStringList log;
-    request.Rows = RowsToQueue({}, ListFolderRows(args.at(2), QStringLiteral("*.j*g")), log);
+    request.Rows = RowsToQueue(
+        {}, ListTree(args.at(2), QStringLiteral("*.j*g"), Kinds::Any, options).Rows, log);
     request.OutputFolder = args.at(3);
     request.Scheme.Prefix = QStringLiteral("T");
     request.JournalFolder = keptruns::DefaultFolder();
