@@ -129,6 +129,8 @@ private Q_SLOTS:
     void exifTextThatIsNoDateGivesWayToTheFileDate();
     void folderOrderMaskAndDuplicates();
     void allKindsTakesEveryPhotoAndVideo();
+    void companionsAndSubfoldersRenamedAndUndone();
+    void takenTargetRefusesTheGroup();
     void everyKindIsDated();
     void interruptStopsBetweenFiles();
     void folderWithoutPicturesIsSaid_data();
@@ -151,7 +153,8 @@ void TestCli::versionAndHelp()
     const QString text = help.Out.join('\n');
     for (const char* part :
          {"quentora rename", "quentora undo", "--prefix", "--date", "--separator", "--start",
-          "--step", "--digits", "--copy-to", "--dry-run", "--all-kinds", "File date used: "})
+          "--step", "--digits", "--copy-to", "--dry-run", "--all-kinds", "--companions",
+          "--recursive", "File date used: "})
         QVERIFY2(text.contains(QLatin1String(part)), part);
     QCOMPARE(help.Err, QStringList{});
 }
@@ -366,6 +369,66 @@ void TestCli::allKindsTakesEveryPhotoAndVideo()
                                    cli.pics + "b.HEIC\t" + cli.pics + "P2.HEIC",
                                    cli.pics + "c.mov\t" + cli.pics + "P3.mov",
                                    cli.out + "e.txt\t" + cli.out + "P4.txt"}));
+}
+
+// A pair with both sidecar conventions, letter case mixed, in a tree with a hidden folder, a
+// link to a folder and the copy folder inside it.
+void TestCli::companionsAndSubfoldersRenamedAndUndone()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"IMG_1.JPG", "j"}, {"img_1.CR2", "r"}, {"IMG_1.CR2.xmp", "x"},
+                       {"IMG_1.xmp", "y"}}));
+    for (const char* folder : {"pics/a/b", "pics/.hidden", "pics/copies", "elsewhere"})
+        QVERIFY(QDir(cli.root.path()).mkpath(folder));
+    QVERIFY(WriteFile(cli.pics + "a/b/c.jpg", "c"));
+    QVERIFY(WriteFile(cli.pics + ".hidden/h.jpg", "h"));
+    QVERIFY(WriteFile(cli.pics + "copies/old.jpg", "o"));
+    QVERIFY(WriteFile(cli.root.path() + "/elsewhere/e.jpg", "e"));
+    QVERIFY(QFile::link(cli.root.path() + "/elsewhere", cli.pics + "a/link"));
+
+    const Result copy =
+        cli.run({"rename", "-n", "-r", "--companions", "-p", "T", "-o", "pics/copies", "pics"});
+    QCOMPARE(copy.Exit, 0);
+    QCOMPARE(copy.Err, QStringList{});
+    const QString to = cli.pics + "copies/";
+    QCOMPARE(copy.Out, (QStringList{cli.pics + "IMG_1.JPG\t" + to + "T1.JPG",
+                                    cli.pics + "img_1.CR2\t" + to + "T1.CR2",
+                                    cli.pics + "IMG_1.CR2.xmp\t" + to + "T1.CR2.xmp",
+                                    cli.pics + "IMG_1.xmp\t" + to + "T1.xmp",
+                                    cli.pics + "a/b/c.jpg\t" + to + "T2.jpg"}));
+
+    const QMap<QString, QByteArray> before = Contents(cli.pics);
+    const Result r = cli.run({"rename", "--recursive", "--companions", "-p", "T", "pics"});
+    QCOMPARE(r.Exit, 0);
+    QCOMPARE(r.Out.size(), 6);
+    QCOMPARE(Contents(cli.pics), (QMap<QString, QByteArray>{
+                                     {"T1.JPG", "j"}, {"T1.CR2", "r"}, {"T1.CR2.xmp", "x"},
+                                     {"T1.xmp", "y"}}));
+    QCOMPARE(ReadAll(cli.pics + "a/b/T2.jpg"), "c");
+    QCOMPARE(ReadAll(cli.pics + "copies/T3.jpg"), "o");
+    QCOMPARE(ReadAll(cli.pics + ".hidden/h.jpg"), "h");
+    QCOMPARE(ReadAll(cli.root.path() + "/elsewhere/e.jpg"), "e");
+
+    const Result undo = cli.run({"undo"});
+    QCOMPARE(undo.Exit, 0);
+    QCOMPARE(Contents(cli.pics), before);
+    QCOMPARE(ReadAll(cli.pics + "a/b/c.jpg"), "c");
+}
+
+void TestCli::takenTargetRefusesTheGroup()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"IMG_1.jpg", "j"}, {"IMG_1.NEF", "r"}, {"T1.NEF", "taken"}}));
+    const QMap<QString, QByteArray> before = Contents(cli.pics);
+    // A member named on its own brings its group.
+    const Result r = cli.run({"rename", "--companions", "-p", "T", "pics/IMG_1.NEF"});
+    QCOMPARE(r.Exit, 1);
+    QCOMPARE(r.Out, QStringList{});
+    QCOMPARE(r.Err, (QStringList{"Rename refused:" + cli.pics + "IMG_1.jpg To " + cli.pics +
+                                     "T1.jpg",
+                                 "Rename refused:" + cli.pics + "IMG_1.NEF To " + cli.pics +
+                                     "T1.NEF"}));
+    QCOMPARE(Contents(cli.pics), before);
 }
 
 void TestCli::everyKindIsDated()
