@@ -42,8 +42,9 @@ const QString& Tree()
     return path;
 }
 
-// Reads `fd`'s folder and those below it, stating each file; the files found.
-int FindAndStat(int fd)
+// Reads `fd`'s folder and those below it, stating each file, relative to its folder or, with
+// `byPath`, by its full path as `stat` given find's output would; the files found.
+int FindAndStat(int fd, const QByteArray& path, bool byPath)
 {
     DIR* dir = fdopendir(fd);
     if (!dir)
@@ -56,10 +57,12 @@ int FindAndStat(int fd)
         if (entry->d_type == DT_DIR) {
             const int below = openat(dirfd(dir), n, O_RDONLY | O_DIRECTORY);
             if (below >= 0)
-                files += FindAndStat(below);
+                files += FindAndStat(below, path + n + '/', byPath);
         } else if (entry->d_type == DT_REG) {
             struct stat st;
-            if (fstatat(dirfd(dir), n, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            const int statted = byPath ? ::stat((path + n).constData(), &st)
+                                       : fstatat(dirfd(dir), n, &st, AT_SYMLINK_NOFOLLOW);
+            if (statted == 0)
                 ++files;
         }
     }
@@ -70,14 +73,16 @@ int FindAndStat(int fd)
 void BM_FindAndStatFloor(benchmark::State& state)
 {
     const QByteArray top = QFile::encodeName(Tree());
+    const bool byPath = state.range(0) != 0;
     int files = 0;
     for (auto _ : state) {
-        files = FindAndStat(::open(top.constData(), O_RDONLY | O_DIRECTORY));
+        files = FindAndStat(::open(top.constData(), O_RDONLY | O_DIRECTORY), top, byPath);
         benchmark::DoNotOptimize(files);
     }
     state.counters["files"] = files;
 }
-BENCHMARK(BM_FindAndStatFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 0: each file stated relative to its folder; 1: by its full path.
+BENCHMARK(BM_FindAndStatFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ListTree(benchmark::State& state)
 {

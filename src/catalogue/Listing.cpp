@@ -19,9 +19,8 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, T
 }
 
 QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
-                            const QHash<QString, ListRow>& known)
+                            const QHash<QString, ListRow>& known, TFileInfo& info)
 {
-    TFileInfo info;
     QVector<ListRow> rows;
     rows.reserve(names.size());
     for (const QString& name : names) {
@@ -40,7 +39,8 @@ QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
 QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
                                 const QHash<QString, ListRow>& known)
 {
-    return ListRowsOf(folder, platform::FindFiles(folder, mask), known);
+    TFileInfo info;
+    return ListRowsOf(folder, platform::FindFiles(folder, mask), known, info);
 }
 
 FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds kinds,
@@ -57,7 +57,8 @@ FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds 
         else if (kinds == Kinds::Any || formats::IsPhotoOrVideo(name))
             shown.append(name);
     }
-    listing.Rows = ListRowsOf(folder, shown, known);
+    TFileInfo info;
+    listing.Rows = ListRowsOf(folder, shown, known, info);
     return listing;
 }
 

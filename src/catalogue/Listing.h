@@ -19,9 +19,10 @@ inline constexpr QLatin1String PictureMask("*.j*g");
 [[nodiscard]] QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
                                               const QHash<QString, ListRow>& known = {});
 
-// The rows of `names` in `folder`, in their order, as ListFolderRows makes them.
+// The rows of `names` in `folder`, in their order, as ListFolderRows makes them; `info` keeps
+// the type names it has looked up for the next folder.
 [[nodiscard]] QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
-                                          const QHash<QString, ListRow>& known);
+                                          const QHash<QString, ListRow>& known, TFileInfo& info);
 
 // Which files a listing takes: every one the mask matches, or only the photos and videos of
 // the kinds the program knows.

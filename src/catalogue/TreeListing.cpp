@@ -1,6 +1,7 @@
 #include "TreeListing.h"
 
 #include "Companions.h"
+#include "fileinfo.h"
 #include "formats/FileKind.h"
 #include "platform/DirSearch.h"
 
@@ -69,6 +70,7 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
                      const QHash<QString, ListRow>& known)
 {
     TreeListing listing;
+    TFileInfo info;
     // Depth first, each folder's own files before those of the folders in it.
     QStringList pending{folder};
     int foldersRead = 0;
@@ -85,7 +87,7 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
             listing.Log.append(UnreadableFolderLine(here, entries.Error));
         const Taken taken = TakeNames(entries.Files, mask, kinds, options.Companions);
         listing.HiddenPhotos += taken.HiddenPhotos;
-        QVector<ListRow> rows = ListRowsOf(here, taken.Names, known);
+        QVector<ListRow> rows = ListRowsOf(here, taken.Names, known, info);
         for (ListRow& row : rows) {
             row.Companions = taken.Companions.value(row.Name);
             if (!row.Companions.isEmpty())
