@@ -22,11 +22,11 @@ struct CommandLine
     NamingScheme Scheme;
     QString CopyTo; // empty: rename in place
     bool DryRun = false;
-    bool AllKinds = false; // a folder gives all its photos and videos, not its *.j*g files
+    bool AllKinds = false;   // a folder gives all its photos and videos, not its *.j*g files
     bool Companions = false; // a pair and its sidecars are renamed together
     bool Recursive = false;  // a folder gives also the files of the folders below it
     bool ListRuns = false;   // undo --list
-    QString RunId;         // undo --run ID
+    QString RunId;           // undo --run ID
     QStringList Paths;
     QString Problem; // bad usage: what is wrong; empty when nothing is
 };

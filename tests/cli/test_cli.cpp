@@ -9,8 +9,8 @@
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -376,8 +376,8 @@ void TestCli::allKindsTakesEveryPhotoAndVideo()
 void TestCli::companionsAndSubfoldersRenamedAndUndone()
 {
     Cli cli;
-    QVERIFY(cli.write({{"IMG_1.JPG", "j"}, {"img_1.CR2", "r"}, {"IMG_1.CR2.xmp", "x"},
-                       {"IMG_1.xmp", "y"}}));
+    QVERIFY(cli.write(
+        {{"IMG_1.JPG", "j"}, {"img_1.CR2", "r"}, {"IMG_1.CR2.xmp", "x"}, {"IMG_1.xmp", "y"}}));
     for (const char* folder : {"pics/a/b", "pics/.hidden", "pics/copies", "elsewhere"})
         QVERIFY(QDir(cli.root.path()).mkpath(folder));
     QVERIFY(WriteFile(cli.pics + "a/b/c.jpg", "c"));
@@ -401,9 +401,9 @@ void TestCli::companionsAndSubfoldersRenamedAndUndone()
     const Result r = cli.run({"rename", "--recursive", "--companions", "-p", "T", "pics"});
     QCOMPARE(r.Exit, 0);
     QCOMPARE(r.Out.size(), 6);
-    QCOMPARE(Contents(cli.pics), (QMap<QString, QByteArray>{
-                                     {"T1.JPG", "j"}, {"T1.CR2", "r"}, {"T1.CR2.xmp", "x"},
-                                     {"T1.xmp", "y"}}));
+    QCOMPARE(Contents(cli.pics),
+             (QMap<QString, QByteArray>{
+                 {"T1.JPG", "j"}, {"T1.CR2", "r"}, {"T1.CR2.xmp", "x"}, {"T1.xmp", "y"}}));
     QCOMPARE(ReadAll(cli.pics + "a/b/T2.jpg"), "c");
     QCOMPARE(ReadAll(cli.pics + "copies/T3.jpg"), "o");
     QCOMPARE(ReadAll(cli.pics + ".hidden/h.jpg"), "h");
@@ -424,10 +424,9 @@ void TestCli::takenTargetRefusesTheGroup()
     const Result r = cli.run({"rename", "--companions", "-p", "T", "pics/IMG_1.NEF"});
     QCOMPARE(r.Exit, 1);
     QCOMPARE(r.Out, QStringList{});
-    QCOMPARE(r.Err, (QStringList{"Rename refused:" + cli.pics + "IMG_1.jpg To " + cli.pics +
-                                     "T1.jpg",
-                                 "Rename refused:" + cli.pics + "IMG_1.NEF To " + cli.pics +
-                                     "T1.NEF"}));
+    QCOMPARE(r.Err,
+             (QStringList{"Rename refused:" + cli.pics + "IMG_1.jpg To " + cli.pics + "T1.jpg",
+                          "Rename refused:" + cli.pics + "IMG_1.NEF To " + cli.pics + "T1.NEF"}));
     QCOMPARE(Contents(cli.pics), before);
 }
 
