@@ -91,7 +91,7 @@ public:
     }
     void renamed(int row, const ListRow& now)
     {
-        events_.append({row, {}, false, true, now.Name, now.Date, false});
+        events_.append({row, {}, false, true, now.Name, now.Date, false, now.Companions});
         renamed_.insert(now.Directory + now.Name, now);
     }
     void copied(int row) { events_.append({row, {}, false, false, {}, {}, true}); }
@@ -180,6 +180,9 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
                 continue;
             file = {row.Directory + row.Name, row.Directory + newName, {}};
             row.Name = newName;
+            row.Companions.clear();
+            for (const QString& line : CompanionLines(run.columns(q), run.line(q)))
+                row.Companions.append(NameOfPath(line));
         }
         const std::optional<platform::FileStatus> status = platform::StatusOf(file.From);
         if (status)

@@ -30,12 +30,13 @@ struct RunRequest
 struct RowEvent
 {
     int Row = -1;
-    QString LogLine;          // empty when the event logs nothing
-    bool FlagCleared = false; // the row was refused or failed
-    bool Renamed = false;     // in place: the file now has its output line's name
-    QString NewName;          // with Renamed: that name
-    QString NewDate;          // with Renamed: the date column of the renamed file
-    bool Copied = false;      // copy mode: the copy is in place under its output line
+    QString LogLine;                // empty when the event logs nothing
+    bool FlagCleared = false;       // the row was refused or failed
+    bool Renamed = false;           // in place: the file now has its output line's name
+    QString NewName;                // with Renamed: that name
+    QString NewDate;                // with Renamed: the date column of the renamed file
+    bool Copied = false;            // copy mode: the copy is in place under its output line
+    QStringList NewCompanions = {}; // with Renamed: the new names of the file's companions
 };
 
 // How a run ended.
