@@ -62,6 +62,11 @@ bool IsDryRun(const QString& arg)
     return arg == QLatin1String("-n") || arg == QLatin1String("--dry-run");
 }
 
+bool IsJson(const QString& arg)
+{
+    return arg == QLatin1String("--json");
+}
+
 void ReadRename(Reader& in, CommandLine& line)
 {
     bool dash = false;
@@ -79,6 +84,8 @@ void ReadRename(Reader& in, CommandLine& line)
             line.Scheme.AddDate = true;
         } else if (IsDryRun(arg)) {
             line.DryRun = true;
+        } else if (IsJson(arg)) {
+            line.Json = true;
         } else if (arg == QLatin1String("-a") || arg == QLatin1String("--all-kinds")) {
             line.AllKinds = true;
         } else if (auto v = in.value(arg, {"-p", "--prefix"}, line.Problem)) {
@@ -116,6 +123,8 @@ void ReadUndo(Reader& in, CommandLine& line)
         const QString arg = in.take();
         if (IsDryRun(arg))
             line.DryRun = true;
+        else if (IsJson(arg))
+            line.Json = true;
         else if (arg == QLatin1String("--list"))
             line.ListRuns = true;
         else if (auto v = in.value(arg, {{}, "--run"}, line.Problem))
@@ -125,7 +134,8 @@ void ReadUndo(Reader& in, CommandLine& line)
         else
             line.Problem = QStringLiteral("unexpected argument ") + arg;
     }
-    if (line.Problem.isEmpty() && line.ListRuns && (line.DryRun || !line.RunId.isEmpty()))
+    if (line.Problem.isEmpty() && line.ListRuns &&
+        (line.DryRun || line.Json || !line.RunId.isEmpty()))
         line.Problem = QStringLiteral("--list takes no other option");
 }
 

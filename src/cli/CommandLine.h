@@ -23,6 +23,7 @@ struct CommandLine
     QString CopyTo; // empty: rename in place
     bool DryRun = false;
     bool AllKinds = false; // a folder gives all its photos and videos, not its *.j*g files
+    bool Json = false;     // stdout: one JSON object per file, then the counts
     bool ListRuns = false; // undo --list
     QString RunId;         // undo --run ID
     QStringList Paths;

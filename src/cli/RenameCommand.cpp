@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "Interrupt.h"
+#include "RenameJson.h"
 #include "catalogue/Listing.h"
 #include "catalogue/fileinfo.h"
 #include "catalogue/orvantis_filelib.h"
@@ -12,6 +13,7 @@
 #include "run/RunEngine.h"
 
 #include <QDir>
+#include <optional>
 
 namespace cli {
 
@@ -92,11 +94,22 @@ int RunRename(const CommandLine& line)
         PrintLog(logLine);
 
     const QVector<QueueRow>& rows = queued.Rows;
+    std::optional<RenameJson> json;
+    if (line.Json)
+        json.emplace(rows, line.Scheme.AddDate, line.DryRun);
+    // With --json, the counts end stdout however the run ends.
+    const auto finish = [&](int status) {
+        if (json)
+            json->printCounts(queued.LeftOut);
+        return status;
+    };
     if (rows.isEmpty())
-        return ExitNotAll;
+        return finish(ExitNotAll);
     const bool copyMode = !outputFolder.isEmpty();
     const OutputLines out = BuildOutputLines(rows, line.Scheme, copyMode, outputFolder,
                                              [](int) { return !Interrupted(); });
+    if (json)
+        json->setOutput(out);
     for (const QString& logLine : out.Log)
         PrintLog(logLine);
     for (qsizetype i = 0; i < out.FileDate.size(); ++i) {
@@ -106,7 +119,7 @@ int RunRename(const CommandLine& line)
     if (!out.Complete) {
         // No file was touched yet.
         PrintLog(CancelledLine(0, int(rows.size())));
-        return ExitInterrupted;
+        return finish(ExitInterrupted);
     }
 
     RunRequest request{rows,         line.Scheme, copyMode ? RunMode::Copy : RunMode::InPlace,
@@ -120,24 +133,25 @@ int RunRename(const CommandLine& line)
         for (const RowEvent& e : events) {
             if (!e.LogLine.isEmpty())
                 PrintLog(e.LogLine);
-            if (e.Renamed || e.Copied) {
-                ++done;
+            done += e.Renamed || e.Copied;
+            if (json)
+                json->print(e);
+            else if (e.Renamed || e.Copied)
                 PrintDone(rows.at(e.Row).SourcePath, out.Lines.at(e.Row));
-            }
         }
     };
     const RunEnd end = ExecuteRun(request, out.Lines, out.DateMissing, report);
     if (!end.JournalError.isEmpty()) {
         PrintLog(QStringLiteral("Cannot write the undo journal: ") + end.JournalError);
-        return ExitNotAll;
+        return finish(ExitNotAll);
     }
     if (!end.StopError.isEmpty())
         PrintLog(end.StopError);
     if (end.Cancelled) {
         PrintLog(CancelledLine(end.Handled, end.Total));
-        return ExitInterrupted;
+        return finish(ExitInterrupted);
     }
-    return done == rows.size() && queued.LeftOut == 0 ? ExitDone : ExitNotAll;
+    return finish(done == rows.size() && queued.LeftOut == 0 ? ExitDone : ExitNotAll);
 }
 
 } // namespace cli

@@ -43,8 +43,10 @@ public:
 
     void refuse(int row)
     {
-        fail(row, QStringLiteral("Rename refused:") + source(row) + QStringLiteral(" To ") +
-                      lines_.at(row));
+        fail(row,
+             QStringLiteral("Rename refused:") + source(row) + QStringLiteral(" To ") +
+                 lines_.at(row),
+             true, true);
     }
     // The copy itself failed, for `reason`; the row keeps its flag.
     void copyFailed(int row, const QString& reason)
@@ -61,18 +63,18 @@ public:
         for (int row : rows)
             refuse(row);
     }
-    void fail(int row, const QString& line, bool clearFlag = true)
+    void fail(int row, const QString& line, bool clearFlag = true, bool refused = false)
     {
         if (clearFlag)
             flags_[row] = false;
-        events_.append({row, line, clearFlag, false, {}, {}, false});
+        events_.append({row, line, clearFlag, refused, false, {}, {}, false});
     }
     void renamed(int row, const ListRow& now)
     {
-        events_.append({row, {}, false, true, now.Name, now.Date, false});
+        events_.append({row, {}, false, false, true, now.Name, now.Date, false});
         renamed_.insert(now.Directory + now.Name, now);
     }
-    void copied(int row) { events_.append({row, {}, false, false, {}, {}, true}); }
+    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 
     // Reports the events so far when enough time has passed, or always when `now`.
     void report(bool now)
@@ -183,19 +185,26 @@ platform::RenameResult RenamePicture(const QString& from, const QString& to)
     return platform::RenameNoReplace(from, to);
 }
 
+// Why a row was not renamed: its log line, empty when it was.
+struct RowFailure
+{
+    QString Line;
+    bool Refused = false; // its new name was taken
+};
+
 // Renames one row's planned file in its own folder, never over another file; with `dryRun`,
-// only checks that it would. Returns the row's failure line, empty when renamed.
-QString RenameRow(Run& run, Journal* journal, int q, int entry, const PlannedFile& file,
-                  const ListRow& renamed, PlannedDisk* dryRun)
+// only checks that it would.
+RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const PlannedFile& file,
+                     const ListRow& renamed, PlannedDisk* dryRun)
 {
     const ListRow& c = run.columns(q);
     const platform::RenameResult result =
         dryRun ? PlannedRename(*dryRun, file.From, file.To) : RenamePicture(file.From, file.To);
     if (result.status == platform::RenameStatus::TargetExists)
-        return QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed ");
+        return {QStringLiteral("Rename failed:") + run.line(q) + QStringLiteral(" existed "), true};
     if (result.status != platform::RenameStatus::Ok) {
-        return QStringLiteral("Rename failed:") + c.Name + QStringLiteral(" To ") + run.line(q) +
-               QStringLiteral("Path: ") + c.Directory + Reason(result.error);
+        return {QStringLiteral("Rename failed:") + c.Name + QStringLiteral(" To ") + run.line(q) +
+                QStringLiteral("Path: ") + c.Directory + Reason(result.error)};
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
@@ -385,17 +394,19 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                 const QString folder = run.columns(q).Directory;
                 const bool checked = checkedFolders.contains(folder);
                 QString problem = checked ? QString() : platform::DirectoryError(folder);
-                QString failure;
+                RowFailure failure;
                 if (problem.isEmpty()) {
                     checkedFolders.insert(folder);
                     // A row whose name stays is left out of the plan.
                     const int entry = entryOf.at(q);
                     failure = entry < 0
-                                  ? QStringLiteral("Rename failed:same input output file name! ") +
-                                        run.columns(q).Name
+                                  ? RowFailure{QStringLiteral(
+                                                   "Rename failed:same input output file name! ") +
+                                                   run.columns(q).Name,
+                                               true}
                                   : RenameRow(run, journal ? &*journal : nullptr, q, entry,
                                               plan.at(entry), renamedRows.at(entry), dryRun);
-                    if (!failure.isEmpty() && checked)
+                    if (!failure.Line.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }
                 if (!problem.isEmpty()) {
@@ -403,8 +414,8 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                     QStringLiteral(" cannot be opened: ") + problem;
                     break;
                 }
-                if (!failure.isEmpty())
-                    run.fail(q, failure);
+                if (!failure.Line.isEmpty())
+                    run.fail(q, failure.Line, true, failure.Refused);
             }
         }
         ++end.Handled;
