@@ -14,9 +14,11 @@ rename --digits = N
 rename -o --copy-to = FOLDER
 rename -n --dry-run
 rename -a --all-kinds
+rename --json
 undo -n --dry-run
 undo --run = ID
 undo --list
+undo --json
 '
 
 # Prints the spellings of every option of command $1.
