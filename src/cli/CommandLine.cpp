@@ -172,9 +172,10 @@ QString UsageText()
         "  -n, --dry-run           plan and check only; touch nothing\n"
         "\n"
         "stdout: one line per file renamed or copied (or that would be), its path, a tab and\n"
-        "its new path, with tabs, line breaks and backslashes in names written as \\t, \\n "
-        "and \\\\.\n"
-        "stderr: the error log's lines.\n"
+        "its new path. In names, \\\\ stands for a backslash, \\t a tab, \\n a line feed, \\r a\n"
+        "carriage return, \\uHHHH any other control character or a line or paragraph\n"
+        "separator, and \\xHH a byte that is no UTF-8 (HHHH and HH in hexadecimal).\n"
+        "stderr: the error log's lines, written the same way.\n"
         "\n"
         "Exit status: 0 every file done, 1 some file refused, failed or skipped, 2 bad usage,\n"
         "130 stopped by Ctrl+C (after the file in hand; the run can be undone).");

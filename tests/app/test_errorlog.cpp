@@ -66,8 +66,8 @@ void TestErrorLog::oneLinePerEvent_data()
                                      << "a\\rb";
     QTest::newRow("line separator") << QString::fromUtf8("a\u2028b") << "a\\u2028b";
     QTest::newRow("paragraph separator") << QString::fromUtf8("a\u2029b") << "a\\u2029b";
-    QTest::newRow("backslash") << "a\\nb"
-                               << "a\\\\nb";
+    QTest::newRow("backslash shown as itself") << "a\\nb"
+                                               << "a\\nb";
 }
 
 void TestErrorLog::oneLinePerEvent()
