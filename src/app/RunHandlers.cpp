@@ -111,13 +111,12 @@ void TForm1::ApplyRowEvents(const QVector<RowEvent>& events)
 void TForm1::FinishRun(const RunEnd& end, bool copyMode)
 {
     if (!end.JournalError.isEmpty()) {
+        ProgressBar1->reset(); // nothing was done
         platform::Dialogs::message(this, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
                                    QStringLiteral("Cannot write the undo journal: ") +
                                        end.JournalError);
         return;
     }
-    if (end.Cancelled)
-        LogError(CancelledLine(end.Handled, end.Total));
     // The run knows what its journal holds; reading it back would cost a pass over it.
     if (end.Undoable)
         UndoRename1->setEnabled(*end.Undoable);
@@ -125,6 +124,10 @@ void TForm1::FinishRun(const RunEnd& end, bool copyMode)
     // when it shows the output folder, however that folder's path is spelled.
     if (!copyMode || platform::SameEntry(SelectedFolderPath(), Edit3->text()))
         ListFolder(SelectedFolderPath(), end.Renamed);
+    // The bar ends at the count the log reports, whatever the last step shown was.
+    ShowProgress(end.Handled, end.Total);
+    if (end.Cancelled)
+        LogOutcome(CancelledLine(end.Handled, end.Total));
     if (!end.StopError.isEmpty())
         throw QuentoraError(end.StopError);
 }
@@ -141,7 +144,8 @@ void TForm1::UndoRename1Click()
                                                  QStringLiteral("Cannot undo: ") + result->Error);
                       return;
                   }
-                  for (const QString& line : result->Log)
+                  // Files left alone are problems; the last line is the count of the undo.
+                  for (const QString& line : result->Log.first(result->Log.size() - 1))
                       LogError(line);
                   // The queue rows of renamed files get their old names back.
                   QHash<QString, QString> oldPath;
@@ -157,5 +161,7 @@ void TForm1::UndoRename1Click()
                       queue->setRow(i, std::move(row));
                   }
                   ListFolder(SelectedFolderPath());
+                  ShowProgress(result->Undone, result->Total);
+                  LogOutcome(result->Log.last());
               });
 }

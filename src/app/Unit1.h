@@ -59,6 +59,9 @@ public:
     // Operations shared between subsystems.
     void UpdateCounts();
     void LogError(const QString& line);
+    // A line that reports an outcome the user asked for: logged without blinking, and shown in
+    // the queue's status bar until the counts change.
+    void LogOutcome(const QString& line);
     bool IsQueued(const QString& path) const;
     // `known`: files a run has just renamed, listed without reading them again.
     void ListFolder(const QString& path, const QHash<QString, ListRow>& known = {});

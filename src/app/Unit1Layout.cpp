@@ -338,8 +338,9 @@ void TForm1::BuildWorkPane()
     layout->addWidget(Panel7);
     Panel8 = placed(named(new QWidget(Panel7), "Panel8"), 0, 0, 0, 9);
     ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
-    ProgressBar1->setValue(0);
     ProgressBar1->setFormat(QStringLiteral("%v of %m"));
+    // Empty, with no text, until work is done.
+    ProgressBar1->reset();
     column(Panel8)->addWidget(ProgressBar1);
     auto* strip = column(Panel7);
     strip->addWidget(Panel8);
