@@ -486,8 +486,9 @@ void TForm1::BuildViewAndLog()
     ToolBar4->addWidget(CheckBox3);
     log->addWidget(ToolBar4);
     logMemo = named(new QPlainTextEdit(TabSheet3), "logMemo");
+    // Long lines wrap; a vertical bar shows when early lines pass out of view.
     logMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    logMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    logMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     logMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     log->addWidget(logMemo, 1);
 }
