@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -235,6 +236,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -245,6 +247,9 @@ private:
     void BuildRenameOption();
     void BuildViewAndLog();
     void WireHandlers();
+    // The desktop's font changed while the program runs: the controls take it, sized as at
+    // start.
+    void FollowDesktopFont();
     bool FormClose(); // true when the window may close
     void RestoreSettings();
     void SaveSettings();
@@ -259,6 +264,8 @@ private:
     void ApplyRowEvents(const QVector<RowEvent>& events);
     void FinishRun(const RunEnd& end, bool copyMode);
 
+    // The steps that size the controls from the designed sizes, in the order of the build.
+    std::vector<std::function<void()>> sizing_;
     Worker* worker_ = nullptr;
     std::unique_ptr<InputBlocker> noInput_;
     std::function<void()> whenDone_;
