@@ -2,6 +2,7 @@
 #include "catalogue/EscapedForDisplay.h"
 
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,13 +12,12 @@
 namespace {
 constexpr int BlinkTicks = 6;
 constexpr int LoggedLine = 1; // the state of a first block that holds a logged line
-} // namespace
 
-void TForm1::LogError(const QString& line)
+// Appends one line to the log; a name may hold line breaks, and one event stays one line.
+void AppendLine(QPlainTextEdit& logMemo, const QString& line)
 {
-    // A name may hold line breaks; one event stays one line.
     const QString shown = EscapedForDisplay(line);
-    QTextDocument* const log = logMemo->document();
+    QTextDocument* const log = logMemo.document();
     if (log->isEmpty() && log->firstBlock().userState() == LoggedLine) {
         // The log's only line is empty, and appending would write into it.
         QTextCursor end(log);
@@ -25,13 +25,27 @@ void TForm1::LogError(const QString& line)
         end.insertBlock();
         end.insertText(shown);
     } else {
-        logMemo->appendPlainText(shown);
+        logMemo.appendPlainText(shown);
     }
     log->firstBlock().setUserState(LoggedLine);
+}
+
+} // namespace
+
+void TForm1::LogError(const QString& line)
+{
+    AppendLine(*logMemo, line);
     G.BlinkCount = BlinkTicks;
     // A running timer keeps its rhythm; only the count starts again.
     if (!logTimer->isActive())
         logTimer->start();
+}
+
+void TForm1::LogOutcome(const QString& line)
+{
+    AppendLine(*logMemo, line);
+    // Until the counts change again.
+    StatusBar4->showMessage(EscapedForDisplay(line));
 }
 
 void TForm1::logTimerTimer()

@@ -24,5 +24,6 @@ void TForm1::Content1Click()
 void TForm1::About1Click()
 {
     TAboutForm box(this);
-    TAboutForm::ShowModal(box);
+    if (TAboutForm::ShowModal(box) == TAboutForm::ShowHelp)
+        Content1Click();
 }

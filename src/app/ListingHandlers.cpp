@@ -3,6 +3,7 @@
 #include "ErrorDisplay.h"
 #include "FolderTreeModel.h"
 #include "Unit1.h"
+#include "ViewAnchor.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/Listing.h"
 #include "catalogue/orvantis_filelib.h"
@@ -18,6 +19,12 @@ void StartFolderTree(TForm1& form)
 {
     form.SelectFolder(QDir::homePath());
     form.OrtusShellTreeView1->expand(form.OrtusShellTreeView1->currentIndex());
+    // Folders made or removed on disk, such as ~/.local by the first run, leave the selected
+    // folder where it stands in view.
+    auto* anchor = new ViewAnchor(form.OrtusShellTreeView1);
+    QObject::connect(form.folderTree, &FolderTreeModel::aboutToFollowDisk, anchor,
+                     &ViewAnchor::note);
+    QObject::connect(form.folderTree, &FolderTreeModel::followedDisk, anchor, &ViewAnchor::restore);
     TForm1* f = &form;
     // Rows of other folders coming or going move the selection without changing it; Qt still
     // reports that, with nothing selected or deselected, and the list is not made again for it.

@@ -36,6 +36,10 @@ void TForm1::Edit3Change() {}
 void TForm1::Button1Click()
 {
     // The field's text as it stands: a relative text stays a relative address and an empty
-    // one an empty address, which the desktop declines without a word.
-    platform::Dialogs::openUrl(platform::LocalFileUrl(Edit3->text()));
+    // one an empty address, which the desktop declines.
+    if (!platform::Dialogs::openUrl(platform::LocalFileUrl(Edit3->text())))
+        platform::Dialogs::message(this, platform::Dialogs::Icon::Warning,
+                                   QStringLiteral("Quentora"),
+                                   QStringLiteral("The desktop cannot open the folder ") +
+                                       Edit3->text() + QLatin1Char('.'));
 }

@@ -32,8 +32,10 @@ void TForm1::BuildOutputList()
             });
             worker.post([this, out, total] {
                 ApplyOutputLines(out);
-                if (!out.Complete)
-                    LogError(CancelledLine(int(out.Lines.size()), total));
+                if (out.Complete)
+                    return;
+                ShowProgress(int(out.Lines.size()), total);
+                LogOutcome(CancelledLine(int(out.Lines.size()), total));
             });
         },
         {});

@@ -114,18 +114,21 @@ void TForm1::ApplyRowEvents(const QVector<RowEvent>& events)
 void TForm1::FinishRun(const RunEnd& end, bool copyMode)
 {
     if (!end.JournalError.isEmpty()) {
+        ProgressBar1->reset(); // nothing was done
         platform::Dialogs::message(this, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
                                    QStringLiteral("Cannot write the undo journal: ") +
                                        end.JournalError);
         return;
     }
-    if (end.Cancelled)
-        LogError(CancelledLine(end.Handled, end.Total));
     UpdateUndoItem();
     // In place the list always shows the files as they are now; a copy only changes the list
     // when it shows the output folder, however that folder's path is spelled.
     if (!copyMode || platform::SameEntry(SelectedFolderPath(), Edit3->text()))
         ListFolder(SelectedFolderPath(), end.Renamed);
+    // The bar ends at the count the log reports, whatever the last step shown was.
+    ShowProgress(end.Handled, end.Total);
+    if (end.Cancelled)
+        LogOutcome(CancelledLine(end.Handled, end.Total));
     if (!end.StopError.isEmpty())
         throw QuentoraError(end.StopError);
 }
@@ -137,7 +140,11 @@ void TForm1::UndoRename1Click()
     StartWork([runs, result](Worker&) { *result = UndoLastRun(runs); },
               [this, result] {
                   UpdateUndoItem();
-                  for (const QString& line : result->Log)
+                  // Files left alone are problems; once the undo has run, its last line is its
+                  // count, an outcome.
+                  const bool counted = result->Error.isEmpty() && !result->Log.isEmpty();
+                  for (const QString& line :
+                       counted ? result->Log.first(result->Log.size() - 1) : result->Log)
                       LogError(line);
                   if (!result->JournalError.isEmpty())
                       LogError(QStringLiteral("Cannot write the undo journal: ") +
@@ -162,5 +169,8 @@ void TForm1::UndoRename1Click()
                       queue->setRow(i, std::move(row));
                   }
                   ListFolder(SelectedFolderPath());
+                  ShowProgress(result->Undone, result->Total);
+                  if (counted)
+                      LogOutcome(result->Log.last());
               });
 }

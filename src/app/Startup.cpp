@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -69,5 +70,6 @@ void TForm1::UpdateCounts()
     previewButton->setEnabled(queued);
     StatusBar2Panel->setText(QStringLiteral("Total files:") +
                              QString::number(folderRows->rowCount()));
+    StatusBar4->clearMessage();
     StatusBar4Panel->setText(QStringLiteral("Total files:") + QString::number(queue->size()));
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -60,6 +61,9 @@ public:
     // Operations shared between subsystems.
     void UpdateCounts();
     void LogError(const QString& line);
+    // A line that reports an outcome the user asked for: logged without blinking, and shown in
+    // the queue's status bar until the counts change.
+    void LogOutcome(const QString& line);
     bool IsQueued(const QString& path) const;
     // `known`: files a run has just renamed, listed without reading them again.
     void ListFolder(const QString& path, const QHash<QString, ListRow>& known = {});
@@ -233,6 +237,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -243,6 +248,9 @@ private:
     void BuildRenameOption();
     void BuildViewAndLog();
     void WireHandlers();
+    // The desktop's font changed while the program runs: the controls take it, sized as at
+    // start.
+    void FollowDesktopFont();
     bool FormClose(); // true when the window may close
     void RestoreSettings();
     void SaveSettings();
@@ -260,6 +268,8 @@ private:
     void FollowKeptRuns();
     void UpdateUndoItem();
 
+    // The steps that size the controls from the designed sizes, in the order of the build.
+    std::vector<std::function<void()>> sizing_;
     Worker* worker_ = nullptr;
     QFileSystemWatcher* keptRunsWatcher_ = nullptr;
     std::unique_ptr<InputBlocker> noInput_;

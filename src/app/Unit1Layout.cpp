@@ -1,5 +1,6 @@
 // Builds the main window's controls with their designed names, captions, hints and sizes.
 #include "DesignScale.h"
+#include "ErrorDisplay.h"
 #include "HelpWindow.h"
 #include "Named.h"
 #include "SnapSplitter.h"
@@ -15,6 +16,7 @@
 #include "queue/QueueModel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -38,12 +40,24 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <array>
+#include <functional>
+#include <vector>
 
 namespace {
 
 // The designed sizes grown with the window's font: set as the window is built, before any
-// control, and read by the helpers below.
+// control, and again when the desktop's font changes; read by the sizing steps below.
 DesignScale Scale;
+// Where the window being built keeps the steps that size its controls.
+std::vector<std::function<void()>>* Sizing = nullptr;
+
+// Sizes controls now, and again from the scale of each new desktop font, in the same order.
+void Sized(std::function<void()> step)
+{
+    step();
+    Sizing->push_back(std::move(step));
+}
 
 // The width of a caption as drawn, its access-key marks left out.
 int CaptionWidth(const QWidget* widget, const QString& caption)
@@ -91,8 +105,10 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& caption,
     b->setToolTip(hint);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const QSize scaled = Scale(size);
-    b->setFixedSize(std::max(scaled.width(), CaptionWidth(b, caption)), scaled.height());
+    Sized([b, caption, size] {
+        const QSize scaled = Scale(size);
+        b->setFixedSize(std::max(scaled.width(), CaptionWidth(b, caption)), scaled.height());
+    });
     bar->addWidget(b);
     return b;
 }
@@ -101,7 +117,7 @@ QStatusBar* makeStatusBar(const char* name, int height, QLabel** panel, QWidget*
 {
     auto* bar = named(new QStatusBar(parent), name);
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(Scale(height));
+    Sized([bar, height] { bar->setFixedHeight(Scale(height)); });
     *panel = new QLabel(bar);
     (*panel)->setObjectName(QString::fromLatin1(name) + QLatin1String("Panel"));
     bar->addWidget(*panel, 1);
@@ -131,8 +147,10 @@ QTreeView* reportList(const char* name, QAbstractItemModel* model, QWidget* pare
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
     auto* l = named(new QLabel(text, parent), name);
-    l->move(Scale(x), Scale(y));
-    l->adjustSize();
+    Sized([l, x, y] {
+        l->move(Scale(x), Scale(y));
+        l->adjustSize();
+    });
     return l;
 }
 
@@ -140,22 +158,35 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 // grows to show its whole caption.
 template <class W> W* placed(W* widget, int x, int y, int w, int h)
 {
-    widget->setGeometry(Scale(x), Scale(y), Scale(w), Scale(h));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        const int needed = CaptionWidth(button, button->text()) + Scale(12);
-        button->resize(std::max(button->width(), needed), button->height());
-    }
+    Sized([widget, x, y, w, h] {
+        // A minimum left by an earlier font would keep the control from its designed size.
+        widget->setMinimumSize(0, 0);
+        widget->setGeometry(Scale(x), Scale(y), Scale(w), Scale(h));
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            const int needed = CaptionWidth(button, button->text()) + Scale(12);
+            button->resize(std::max(button->width(), needed), button->height());
+        }
+    });
     return widget;
 }
 
 // Room for every child, hidden ones included, and a margin.
 void MakeRoomForChildren(QWidget* parent, int margin)
 {
-    QRect all;
-    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        all |= child->geometry();
-    parent->setMinimumSize(parent->minimumSize().expandedTo(
-        QSize(all.right() + 1 + margin, all.bottom() + 1 + margin)));
+    Sized([parent, margin] {
+        QRect all;
+        for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            all |= child->geometry();
+        parent->setMinimumSize(all.right() + 1 + Scale(margin), all.bottom() + 1 + Scale(margin));
+    });
+}
+
+// Makes the sizes of `widths` grow or shrink by `ratio`, keeping what the user arranged.
+QList<int> Scaled(QList<int> widths, double ratio)
+{
+    for (int& width : widths)
+        width = int(std::lround(width * ratio));
+    return widths;
 }
 
 // A hint with the shortcut that does the same.
@@ -174,6 +205,7 @@ void TForm1::BuildLayout()
     // The designed font is 11 pixels high; a larger desktop font grows the fixed places with it.
     setFont(WindowFont(font()));
     Scale = DesignScale(font());
+    Sizing = &sizing_;
     resize(Scale(QSize(847, 656)));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(WindowPlacement(size(), screen->availableGeometry(), UsualWindowFrame));
@@ -205,6 +237,51 @@ void TForm1::BuildLayout()
 
     logTimer = named(new QTimer(this), "logTimer");
     logTimer->setInterval(300);
+    Sizing = nullptr;
+}
+
+void TForm1::FollowDesktopFont()
+{
+    const QFont font = WindowFont(QApplication::font());
+    if (font == this->font())
+        return;
+    // What the user arranged, taken before the new sizes move it.
+    const std::array<QSplitter*, 3> splitters{Splitter1, Splitter2, Splitter3};
+    const std::array<QTreeView*, 2> lists{folderListView, readyListView};
+    std::array<QList<int>, 3> panes;
+    std::array<QList<int>, 2> columns;
+    for (size_t i = 0; i < splitters.size(); ++i)
+        panes[i] = splitters[i]->sizes();
+    for (size_t i = 0; i < lists.size(); ++i)
+        for (int c = 0; c < ListRowModel::ColumnCount; ++c)
+            columns[i].append(lists[i]->columnWidth(c));
+    const double before = DesignScale(this->font()).factor();
+
+    setFont(font);
+    Scale = DesignScale(font);
+    for (const auto& step : sizing_)
+        step();
+    // The window grows to the designed size in the new font, as far as the screen has room.
+    QSize grown = size().expandedTo(Scale(QSize(847, 656)));
+    if (const QScreen* s = screen())
+        grown = grown.boundedTo(s->availableGeometry().marginsRemoved(UsualWindowFrame).size());
+    resize(grown.expandedTo(size()));
+    // Panes and columns keep the proportions the user gave them.
+    const double ratio = Scale.factor() / before;
+    for (size_t i = 0; i < splitters.size(); ++i)
+        splitters[i]->setSizes(Scaled(panes[i], ratio));
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const QList<int> widths = Scaled(columns[i], ratio);
+        for (int c = 0; c < ListRowModel::ColumnCount; ++c)
+            lists[i]->setColumnWidth(c, widths.at(c));
+    }
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+        RunGuarded(this, [this] { FollowDesktopFont(); });
+    return QMainWindow::event(event);
 }
 
 void TForm1::BuildMenu()
@@ -282,7 +359,7 @@ void TForm1::BuildFolderPane()
     AddShortcut(ToolButton1, QKeySequence(Qt::CTRL | Qt::Key_Right));
     AddShortcut(ToolButton3, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
     // The designed 19 pixels leave no room for the bar's own margins round the buttons.
-    ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
+    Sized([this] { ToolBar1->setFixedWidth(ToolBar1->sizeHint().width()); });
     panel3Layout->addWidget(ToolBar1, 1, 1);
     panel3Layout->setRowStretch(1, 1);
     panel3Layout->setColumnStretch(0, 1);
@@ -304,7 +381,7 @@ void TForm1::BuildQueuePane()
 
     auto* tab = column(TabSheet4);
     ToolBar2 = toolBar("ToolBar2", TabSheet4);
-    ToolBar2->setFixedHeight(Scale(25));
+    Sized([this] { ToolBar2->setFixedHeight(Scale(25)); });
     ToolButton7 = toolButton(ToolBar2, "ToolButton7", QStringLiteral("Remove"),
                              QStringLiteral("Remove the selected images from 'Files to name' list"),
                              QSize(47, 21));
@@ -334,17 +411,18 @@ void TForm1::BuildWorkPane()
     layout->addWidget(PageControl1, 1);
 
     Panel7 = named(new QWidget(Panel5), "Panel7");
-    Panel7->setFixedHeight(Scale(66));
+    Sized([this] { Panel7->setFixedHeight(Scale(66)); });
     layout->addWidget(Panel7);
     Panel8 = placed(named(new QWidget(Panel7), "Panel8"), 0, 0, 0, 9);
     ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
-    ProgressBar1->setValue(0);
     ProgressBar1->setFormat(QStringLiteral("%v of %m"));
+    // Empty, with no text, until work is done.
+    ProgressBar1->reset();
     column(Panel8)->addWidget(ProgressBar1);
     auto* strip = column(Panel7);
     strip->addWidget(Panel8);
     strip->addStretch(1);
-    Panel8->setFixedHeight(Scale(16));
+    Sized([this] { Panel8->setFixedHeight(Scale(16)); });
     previewButton = placed(
         named(new QPushButton(QStringLiteral("&Preview"), Panel7), "previewButton"), 8, 24, 97, 33);
     renameButton = placed(named(new QPushButton(QStringLiteral("&Rename"), Panel7), "renameButton"),
@@ -371,33 +449,18 @@ void TForm1::BuildRenameOption()
     QWidget* t = TabSheet1;
 
     Label1 = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);
-    // In this font a label can reach its field's designed place; keep a gap after it.
-    const int labelGap = Scale(6);
     Edit2 = placed(named(new QLineEdit(t), "Edit2"), 40, 8, 185, 21);
-    Edit2->move(std::max(Edit2->x(), Label1->geometry().right() + 1 + labelGap), Edit2->y());
     CheckBox1 = placed(named(new QCheckBox(QStringLiteral("Add the file date"), t), "CheckBox1"),
                        40, 32, 97, 17);
     CheckBox2 = placed(named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144,
                        32, 89, 17);
     CheckBox4 = placed(named(new QCheckBox(QStringLiteral("Add char '_'"), t), "CheckBox4"), 144,
                        48, 89, 17);
-    // The designed widths were made for another font; let the texts show whole, and keep the
-    // character boxes clear of the date box.
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox4})
-        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-    const int charColumn = std::max(CheckBox2->x(), CheckBox1->geometry().right() + Scale(8));
-    CheckBox2->move(charColumn, CheckBox2->y());
-    CheckBox4->move(charColumn, CheckBox4->y());
-
     Label2 = label(t, "Label2", QStringLiteral("Start"), 8, 72);
     Label3 = label(t, "Label3", QStringLiteral("Increament"), 8, 104);
     Label4 = label(t, "Label4", QStringLiteral("Mni Digital"), 8, 136);
-    int spinColumn = Scale(72);
-    for (const QLabel* l : {Label2, Label3, Label4})
-        spinColumn = std::max(spinColumn, l->geometry().right() + 1 + labelGap);
-    auto spin = [t, spinColumn](const char* name, int y, int max) {
-        auto* s = placed(named(new SpinEdit(t), name), 0, y, 73, 22);
-        s->move(spinColumn, s->y());
+    auto spin = [t](const char* name, int y, int max) {
+        auto* s = placed(named(new SpinEdit(t), name), 72, y, 73, 22);
         s->setRange(1, max);
         s->setValue(1);
         return s;
@@ -405,6 +468,23 @@ void TForm1::BuildRenameOption()
     SpinEdit1 = spin("SpinEdit1", 72, 1000);
     SpinEdit2 = spin("SpinEdit2", 104, 1000);
     SpinEdit3 = spin("SpinEdit3", 136, 5);
+    Sized([this] {
+        // In this font a label can reach its field's designed place; keep a gap after it.
+        const int labelGap = Scale(6);
+        Edit2->move(std::max(Edit2->x(), Label1->geometry().right() + 1 + labelGap), Edit2->y());
+        int spinColumn = Scale(72);
+        for (const QLabel* l : {Label2, Label3, Label4})
+            spinColumn = std::max(spinColumn, l->geometry().right() + 1 + labelGap);
+        for (SpinEdit* s : {SpinEdit1, SpinEdit2, SpinEdit3})
+            s->move(spinColumn, s->y());
+        // The designed widths were made for another font; let the texts show whole, and keep
+        // the character boxes clear of the date box.
+        for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox4})
+            box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        const int charColumn = std::max(CheckBox2->x(), CheckBox1->geometry().right() + Scale(8));
+        CheckBox2->move(charColumn, CheckBox2->y());
+        CheckBox4->move(charColumn, CheckBox4->y());
+    });
 
     GroupBox1 = placed(named(new QGroupBox(QStringLiteral("Renamed Example"), t), "GroupBox1"), 8,
                        160, 233, 73);
@@ -422,8 +502,10 @@ void TForm1::BuildRenameOption()
         placed(named(new QRadioButton(QStringLiteral("Rename && copy files to new directory"), t),
                      "RadioButton3"),
                8, 264, 209, 17);
-    for (QRadioButton* r : {RadioButton2, RadioButton3})
-        r->resize(std::max(r->width(), r->sizeHint().width()), r->height());
+    Sized([this] {
+        for (QRadioButton* r : {RadioButton2, RadioButton3})
+            r->resize(std::max(r->width(), r->sizeHint().width()), r->height());
+    });
     RadioButton2->setChecked(true);
 
     GroupBox2 = placed(named(new QGroupBox(t), "GroupBox2"), 8, 280, 233, 73);
@@ -435,8 +517,8 @@ void TForm1::BuildRenameOption()
         named(new QPushButton(QStringLiteral("Lauch the output directory"), GroupBox2), "Button1"),
         16, 40, 153, 25);
     GroupBox2->hide();
-    MakeRoomForChildren(GroupBox2, Scale(8));
-    MakeRoomForChildren(TabSheet1, Scale(8));
+    MakeRoomForChildren(GroupBox2, 8);
+    MakeRoomForChildren(TabSheet1, 8);
 
     QWidget::setTabOrder(Edit2, CheckBox1);
     QWidget::setTabOrder(CheckBox1, CheckBox2);
@@ -457,7 +539,7 @@ void TForm1::BuildViewAndLog()
     PageControl1->addTab(TabSheet2, QStringLiteral("View"));
     auto* view = column(TabSheet2);
     ToolBar3 = toolBar("ToolBar3", TabSheet2);
-    ToolBar3->setFixedHeight(Scale(25));
+    Sized([this] { ToolBar3->setFixedHeight(Scale(25)); });
     ToolButton9 = toolButton(ToolBar3, "ToolButton9", QStringLiteral("Reset"),
                              QStringLiteral("reset to original size"), QSize(46, 21));
     ToolButton11 = toolButton(ToolBar3, "ToolButton11", QStringLiteral("Fit"),
@@ -475,18 +557,19 @@ void TForm1::BuildViewAndLog()
     PageControl1->addTab(TabSheet3, QStringLiteral("Error Log"));
     auto* log = column(TabSheet3);
     ToolBar4 = toolBar("ToolBar4", TabSheet3);
-    ToolBar4->setFixedHeight(Scale(25));
+    Sized([this] { ToolBar4->setFixedHeight(Scale(25)); });
     ToolButton12 = toolButton(ToolBar4, "ToolButton12", QStringLiteral(" Clear "),
                               QStringLiteral("Clear log"), QSize(37, 21));
     ToolBar4->addSeparator()->setObjectName(QStringLiteral("ToolButton13"));
     CheckBox3 =
         named(new QCheckBox(QStringLiteral("Clear log before rename"), ToolBar4), "CheckBox3");
-    CheckBox3->setMinimumSize(Scale(QSize(156, 21)));
+    Sized([this] { CheckBox3->setMinimumSize(Scale(QSize(156, 21))); });
     ToolBar4->addWidget(CheckBox3);
     log->addWidget(ToolBar4);
     logMemo = named(new QPlainTextEdit(TabSheet3), "logMemo");
+    // Long lines wrap; a vertical bar shows when early lines pass out of view.
     logMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    logMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    logMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     logMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     log->addWidget(logMemo, 1);
 }

@@ -6,6 +6,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 bool TForm1::Busy() const
 {
@@ -34,6 +35,7 @@ void TForm1::StartWork(Job job, std::function<void()> whenDone)
     renameButton->setEnabled(false);
     previewButton->setEnabled(false);
     cancelButton->setEnabled(true);
+    StatusBar4->clearMessage(); // the outcome of the work before
     noInput_ = std::make_unique<InputBlocker>(cancelButton, [this] { cancelButtonClick(); });
     whenDone_ = std::move(whenDone);
     worker_->start([this, job = std::move(job)] { job(*worker_); });
@@ -46,6 +48,12 @@ void TForm1::cancelButtonClick()
 
 void TForm1::ShowProgress(int done, int total)
 {
+    // A bar of no steps would show itself busy; it stays empty.
+    if (total <= 0) {
+        ProgressBar1->setMaximum(1);
+        ProgressBar1->reset();
+        return;
+    }
     ProgressBar1->setMaximum(total);
     ProgressBar1->setValue(done);
 }

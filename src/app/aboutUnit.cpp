@@ -2,7 +2,6 @@
 
 #include "ErrorDisplay.h"
 #include "Named.h"
-#include "dialogs/Dialogs.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -11,11 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
 namespace {
-
-const QString HomePage = QStringLiteral(QUENTORA_HOMEPAGE);
 
 QLabel* label(QWidget* parent, const char* name, int top)
 {
@@ -84,14 +80,15 @@ void TAboutForm::FormShow()
 {
     Label3->setText(QStringLiteral("Quentora"));
     Label15->setText(QStringLiteral("Version " QUENTORA_VERSION));
-    Label14->setText(HomePage);
+    Label14->setText(QStringLiteral("Quentora Help"));
     for (QLabel* l : {Label3, Label15, Label14})
         CentreIn(l, GroupBox1);
 }
 
 void TAboutForm::Label14Click()
 {
-    platform::Dialogs::openUrl(QUrl(HomePage));
+    // The help window could not be used while this box is up.
+    done(ShowHelp);
 }
 
 int TAboutForm::ShowModal(TAboutForm& box)

@@ -8,7 +8,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// The About box: product name, version and the home page as a link.
+// The About box: product name, version and a link to the help.
 class TAboutForm : public QDialog
 {
     Q_OBJECT
@@ -18,6 +18,9 @@ public:
 
     void FormShow();
     void Label14Click();
+
+    // The result of a box closed by its link: the help is to be shown.
+    static constexpr int ShowHelp = QDialog::Accepted + 1;
 
     // Runs the box modally and gives its result. While a hook is set it gets the box in place
     // of the modal loop, so a test can look at the box and close it without blocking.

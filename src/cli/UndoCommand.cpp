@@ -23,7 +23,7 @@ int ListRuns()
         PrintOut(QStringList{
             run.Id, run.Time,
             run.Mode == RunMode::Copy ? QStringLiteral("copy") : QStringLiteral("rename"),
-            QString::number(run.Done), QString::number(run.Left), EscapedForDisplay(run.Folder)}
+            QString::number(run.Done), QString::number(run.Left), EscapedForConsole(run.Folder)}
                      .join(QLatin1Char('\t')));
     }
     return status;

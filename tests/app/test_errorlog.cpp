@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void newLineRestartsCountNotRhythm();
     void clearKeepsBlinkGoing();
     void blinkEndsOnItsOwn();
+    void scrollBarWhenLinesPassTheView();
 
 private:
     static QString caption(const TForm1& w) { return w.PageControl1->tabText(3); }
@@ -66,8 +68,8 @@ void TestErrorLog::oneLinePerEvent_data()
                                      << "a\\rb";
     QTest::newRow("line separator") << QString::fromUtf8("a\u2028b") << "a\\u2028b";
     QTest::newRow("paragraph separator") << QString::fromUtf8("a\u2029b") << "a\\u2029b";
-    QTest::newRow("backslash") << "a\\nb"
-                               << "a\\\\nb";
+    QTest::newRow("backslash shown as itself") << "a\\nb"
+                                               << "a\\nb";
 }
 
 void TestErrorLog::oneLinePerEvent()
@@ -138,6 +140,23 @@ void TestErrorLog::blinkEndsOnItsOwn()
     QTRY_VERIFY_WITH_TIMEOUT(!w.logTimer->isActive(), 10000);
     QCOMPARE(ticks.count(), 6);
     QCOMPARE(caption(w), QStringLiteral("Error Log"));
+}
+
+// Early lines scrolled out of view are reachable, and the bar says they are there.
+void TestErrorLog::scrollBarWhenLinesPassTheView()
+{
+    WindowFixture f;
+    TForm1& w = *f.form;
+    w.PageControl1->setCurrentWidget(w.TabSheet3);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.LogError(QStringLiteral("one line"));
+    QTRY_VERIFY(w.logMemo->verticalScrollBar()->maximum() == 0);
+    QVERIFY(!w.logMemo->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 200; ++i)
+        w.LogError(QStringLiteral("line %1").arg(i));
+    QTRY_VERIFY(w.logMemo->verticalScrollBar()->isVisible());
+    QVERIFY(w.logMemo->verticalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestErrorLog)

@@ -207,7 +207,7 @@ private Q_SLOTS:
                 QCOMPARE(box.Label3->font().pointSize(), 10);
                 QCOMPARE(box.Label15->text(), QStringLiteral("Version 2.2"));
                 QVERIFY(box.Label15->font().bold());
-                QCOMPARE(box.Label14->text(), QStringLiteral(QUENTORA_HOMEPAGE));
+                QCOMPARE(box.Label14->text(), QStringLiteral("Quentora Help"));
                 QVERIFY(box.Label14->font().underline());
                 QCOMPARE(box.Label14->palette().color(QPalette::WindowText), QColor(Qt::blue));
                 QCOMPARE(box.Label14->cursor().shape(), Qt::PointingHandCursor);
@@ -266,18 +266,25 @@ private Q_SLOTS:
         QCOMPARE(left, expected);
     }
 
-    void homePageLinkGoesToTheDesktop()
+    // The link opens the help installed with the program, in its own window, once the box is
+    // closed; no web address is opened.
+    void linkOpensTheHelp()
     {
+        PutHelpBesideExecutable();
         testsupport::WindowFixture f;
         TAboutForm::ModalHook = [&](TAboutForm& box) {
             box.show();
             QTest::mouseClick(box.Label14, Qt::LeftButton);
-            box.accept();
+            [&] { QVERIFY(!box.isVisible()); }();
             return box.result();
         };
         f.form->About1Click();
-        QCOMPARE(platform::Dialogs::takeOpened(),
-                 QList<QUrl>{QUrl(QStringLiteral(QUENTORA_HOMEPAGE))});
+        HelpWindow* help = f.form->HelpRouter1;
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->browser->source().toLocalFile(), HelpBesideExecutable());
+        QCOMPARE(Fragment(help->browser), QStringLiteral("contents"));
+        QVERIFY(platform::Dialogs::takeOpened().isEmpty());
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -110,6 +111,7 @@ void TestStartup::initialState()
     QVERIFY(!w.renameButton->isEnabled());
     QVERIFY(w.StatusBar2Panel->text().isEmpty());
     QVERIFY(w.StatusBar4Panel->text().isEmpty());
+    QVERIFY(w.ProgressBar1->text().isEmpty()); // no "0 of 100" before any work
     QCOMPARE(w.PageControl1->currentIndex(), 0);
     QStringList tabs;
     for (int i = 0; i < w.PageControl1->count(); ++i)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void unknownFolderChangesNothing();
     void clearedSelectionEmptiesList();
     void tooltipShowsPathAsPlainText();
+    void selectedFolderStaysInView_data();
+    void selectedFolderStaysInView();
 
 private:
     TForm1& form() const { return *fixture_->form; }
@@ -296,6 +299,64 @@ void TestFolderTree::tooltipShowsPathAsPlainText()
     const QModelIndex index = form().folderTree->indexOfPath(folder);
     QVERIFY(index.isValid());
     QCOMPARE(ShownText(index.data(Qt::ToolTipRole).toString()), folder);
+}
+
+void TestFolderTree::selectedFolderStaysInView_data()
+{
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<bool>("atBottom"); // where the selected folder stands in the view
+    // Another program makes a hidden folder such as ~/.config, above every other folder of home.
+    QTest::newRow("~/.config made above") << QStringList{".config"} << QStringList{} << true;
+    QTest::newRow("folders made above")
+        << QStringList{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10"} << QStringList{}
+        << true;
+    QTest::newRow("folders removed above")
+        << QStringList{} << QStringList{"f01", "f02", "f03", "f04", "f05", "f06", "f07", "f08"}
+        << false;
+    QTest::newRow("made and removed around it")
+        << QStringList{".cache", "g1", "zz"} << QStringList{"f02", "f29"} << true;
+}
+
+// Folders appearing or vanishing beside or above the selected one leave it selected, at its
+// place in the view.
+void TestFolderTree::selectedFolderStaysInView()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, removed);
+    QFETCH(bool, atBottom);
+    const QDir home(fixture_->homePath());
+    QStringList names;
+    for (int i = 1; i <= 30; ++i)
+        names.append(QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (const QString& name : names)
+        QVERIFY(home.mkdir(name));
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    const QString selected = home.filePath(QStringLiteral("f20"));
+    QVERIFY(form().SelectFolder(selected));
+    const QModelIndex current = tree()->currentIndex();
+    tree()->scrollTo(current, atBottom ? QAbstractItemView::PositionAtBottom
+                                       : QAbstractItemView::PositionAtTop);
+    const QRect before = tree()->visualRect(current);
+    QVERIFY(before.top() >= 0 && before.top() < tree()->viewport()->height());
+
+    for (const QString& name : made)
+        QVERIFY(home.mkdir(name));
+    for (const QString& name : removed)
+        QVERIFY(home.rmdir(name));
+    const auto followed = [&] {
+        const QStringList now = childNames(home.path());
+        return std::all_of(made.cbegin(), made.cend(),
+                           [&](const QString& name) { return now.contains(name); }) &&
+               std::none_of(removed.cbegin(), removed.cend(),
+                            [&](const QString& name) { return now.contains(name); });
+    };
+    QTRY_VERIFY(followed());
+
+    QCOMPARE(form().SelectedFolderPath(), selected);
+    QCOMPARE(form().folderTree->pathOf(tree()->currentIndex()), selected);
+    QCOMPARE(tree()->visualRect(tree()->currentIndex()).top(), before.top());
 }
 
 QTEST_MAIN(TestFolderTree)

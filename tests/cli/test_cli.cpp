@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void closedStdoutLetsTheRunFinish();
     void fullJournalDiskKeepsTheRunBefore();
     void keptRunsListedAndUndoneByTheirId();
+    void everyEscapePrintedIsListed();
 };
 
 void TestCli::versionAndHelp()
@@ -479,6 +482,44 @@ void TestCli::keptRunsListedAndUndoneByTheirId()
     const Result none = cli.run({"undo"});
     QCOMPARE(none.Err, (QStringList{refused, "Cannot undo: there is no run to undo"}));
     QCOMPARE(none.Exit, 1);
+}
+
+// Names that cannot be printed as they are reach stdout in escapes, each one of those that
+// --help lists, and a backslash doubled, so that every line reads back one way.
+void TestCli::everyEscapePrintedIsListed()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"back\\slash.jpg", "1"},
+                       {"tab\t.jpg", "2"},
+                       {"feed\n.jpg", "3"},
+                       {"return\r.jpg", "4"},
+                       {"control\x01.jpg", "5"},
+                       {QString::fromUtf8("c1\u009e.jpg"), "6"},
+                       {QString::fromUtf8("separator\u2028.jpg"), "7"}}));
+    const QByteArray raw = QFile::encodeName(cli.pics) + "caf\xe9.jpg";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::close(fd), 0);
+
+    const Result r = cli.run({"rename", "-n", "pics"});
+    QCOMPARE(::unlink(raw.constData()), 0); // beyond the reach of Qt's removal
+    QCOMPARE(r.Exit, 0);
+    QCOMPARE(r.Out.size(), 8);
+    QVERIFY(r.Out.contains(cli.pics + "back\\\\slash.jpg\t" + cli.pics + "1.jpg"));
+    static const QRegularExpression escape(QStringLiteral(R"(\\(x[0-9A-F]{2}|u[0-9a-f]{4}|.))"));
+    QSet<QString> forms;
+    for (const QString& line : r.Out) {
+        for (const QRegularExpressionMatch& m : escape.globalMatch(line)) {
+            const QString what = m.captured(1);
+            forms.insert(what.startsWith('x')   ? QStringLiteral("\\xHH")
+                         : what.startsWith('u') ? QStringLiteral("\\uHHHH")
+                                                : QStringLiteral("\\") + what);
+        }
+    }
+    QCOMPARE(forms, (QSet<QString>{"\\\\", "\\t", "\\n", "\\r", "\\uHHHH", "\\xHH"}));
+    const QString help = cli.run({"--help"}).Out.join('\n');
+    for (const QString& form : forms)
+        QVERIFY2(help.contains(form), qPrintable(form));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

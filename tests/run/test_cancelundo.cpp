@@ -9,12 +9,16 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QStatusBar>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 using platform::Dialogs;
 
@@ -106,6 +110,11 @@ void TestCancelUndo::cancelStopsAfterTheFileInHand()
     QVERIFY(testsupport::WaitIdle(form));
 
     QCOMPARE(r.log(), QStringList{"Cancelled: 3 of 20 files done."});
+    // The bar tells what the log tells; an outcome the user asked for does not blink, and
+    // stands in the status bar.
+    QCOMPARE(form.ProgressBar1->text(), QStringLiteral("3 of 20"));
+    QVERIFY(!form.logTimer->isActive());
+    QCOMPARE(form.StatusBar4->currentMessage(), QStringLiteral("Cancelled: 3 of 20 files done."));
     QStringList expected = Names(20, "a");
     if (copy) {
         QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg", "T3.jpg"}));
@@ -183,6 +192,9 @@ void TestCancelUndo::undoInPlace()
     form.UndoRename1->trigger();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log(), QStringList{"Undone: 2 of 2 files."});
+    QVERIFY(!form.logTimer->isActive());
+    QCOMPARE(form.StatusBar4->currentMessage(), QStringLiteral("Undone: 2 of 2 files."));
+    QCOMPARE(form.ProgressBar1->text(), QStringLiteral("2 of 2"));
     QCOMPARE(FilesIn(r.photos), names);
     for (const QString& name : names)
         QCOMPARE(ReadFile(r.photos + name), PhotoBytes(name));
@@ -190,6 +202,10 @@ void TestCancelUndo::undoInPlace()
     QCOMPARE(r.queueSources(), (QStringList{r.photos + names[0], r.photos + names[1]}));
     QCOMPARE(r.listedNames(), names);
     QVERIFY(!form.UndoRename1->isEnabled());
+    // The counts come back with the next change of the lists.
+    form.ToolButton8Click();
+    QVERIFY(form.StatusBar4->currentMessage().isEmpty());
+    QCOMPARE(form.StatusBar4Panel->text(), QStringLiteral("Total files:0"));
 }
 
 // A copy is removed only while it is the file the run wrote and its original is still there.
@@ -211,6 +227,9 @@ void TestCancelUndo::undoCopyKeepsEditedAndOrphanedCopies()
              (QStringList{"Undo skipped: " + r.out + "T2.jpg (its original is gone or changed)",
                           "Undo skipped: " + r.out + "T1.jpg (it differs from its original)",
                           "Undone: 1 of 3 files."}));
+    // The files left alone blink the log's tab; the count stands in the status bar.
+    QVERIFY(form.logTimer->isActive());
+    QCOMPARE(form.StatusBar4->currentMessage(), QStringLiteral("Undone: 1 of 3 files."));
     QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg"}));
     QCOMPARE(ReadFile(r.out + "T2.jpg"), PhotoBytes("b.jpg"));
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "c.jpg"}));

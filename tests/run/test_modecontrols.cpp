@@ -19,6 +19,7 @@ private Q_SLOTS:
     void folderDialog();
     void launchHandsOverTheTextUnchanged_data();
     void launchHandsOverTheTextUnchanged();
+    void launchRefusedByTheDesktopIsShown();
 };
 
 void TestModeControls::modeButtonsSwitchPanelAndCaption()
@@ -93,6 +94,22 @@ void TestModeControls::launchHandsOverTheTextUnchanged()
     QCOMPARE(opened.first().toLocalFile(), text);
     QCOMPARE(w.form->Edit3->text(), text);
     QVERIFY(Dialogs::takeShown().isEmpty());
+}
+
+// A desktop with no program for folders declines the request; the user is told.
+void TestModeControls::launchRefusedByTheDesktopIsShown()
+{
+    testsupport::WindowFixture w;
+    w.form->RadioButton3->click();
+    w.form->Edit3->setText(QStringLiteral("/tmp/out/"));
+    Dialogs::setNextOpened(false);
+    w.form->Button1->click();
+    QCOMPARE(Dialogs::takeOpened().size(), 1);
+    const QList<Dialogs::Shown> shown = Dialogs::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].icon, Dialogs::Icon::Warning);
+    QCOMPARE(shown[0].title, QStringLiteral("Quentora"));
+    QCOMPARE(shown[0].text, QStringLiteral("The desktop cannot open the folder /tmp/out/."));
 }
 
 QTEST_MAIN(TestModeControls)

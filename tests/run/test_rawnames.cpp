@@ -1,6 +1,7 @@
 #include "ExifJpeg.h"
 #include "RunFixture.h"
 #include "app/FolderTreeModel.h"
+#include "app/OutputListBox.h"
 #include "catalogue/EscapedForDisplay.h"
 #include "catalogue/FolderModel.h"
 #include "platform/DirSearch.h"
@@ -13,7 +14,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,31 +79,45 @@ private Q_SLOTS:
     void copiedWithTheirDates();
     void previewed();
     void foldersSoNamedStayApart();
+    void backslashShownAsItself();
 };
 
 void TestRawNames::roundTrip_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << QByteArray("a.jpg") << "a.jpg";
-    QTest::newRow("valid UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9 \xf0\x9f\x93\xb7") << "été 📷";
-    QTest::newRow("Latin-1") << QByteArray("caf\xe9.jpg") << "caf\\xE9.jpg";
-    QTest::newRow("lone continuation") << QByteArray("\x80") << "\\x80";
-    QTest::newRow("FF FE") << QByteArray("\xff\xfe") << "\\xFF\\xFE";
-    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << "\\xC0\\xAF";
-    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xED\\xA0\\x80";
-    QTest::newRow("cut short") << QByteArray("a\xe2\x82") << "a\\xE2\\x82";
-    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << "\\xF4\\x90\\x80\\x80";
-    QTest::newRow("backslash stays apart") << QByteArray("\\xE9") << "\\\\xE9";
+    QTest::addColumn<QString>("printed"); // on the command line
+    QTest::newRow("plain") << QByteArray("a.jpg") << "a.jpg"
+                           << "a.jpg";
+    QTest::newRow("valid UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9 \xf0\x9f\x93\xb7") << "été 📷"
+                                 << "été 📷";
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.jpg") << "caf\\xE9.jpg"
+                             << "caf\\xE9.jpg";
+    QTest::newRow("lone continuation") << QByteArray("\x80") << "\\x80"
+                                       << "\\x80";
+    QTest::newRow("FF FE") << QByteArray("\xff\xfe") << "\\xFF\\xFE"
+                           << "\\xFF\\xFE";
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << "\\xC0\\xAF"
+                                    << "\\xC0\\xAF";
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xED\\xA0\\x80"
+                                       << "\\xED\\xA0\\x80";
+    QTest::newRow("cut short") << QByteArray("a\xe2\x82") << "a\\xE2\\x82"
+                               << "a\\xE2\\x82";
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << "\\xF4\\x90\\x80\\x80"
+                                   << "\\xF4\\x90\\x80\\x80";
+    QTest::newRow("backslash") << QByteArray("\\xE9") << "\\xE9"
+                               << "\\\\xE9";
 }
 
 void TestRawNames::roundTrip()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
+    QFETCH(QString, printed);
     const QString text = DecodePath(bytes);
     QCOMPARE(EncodePath(text), bytes);
     QCOMPARE(EscapedForDisplay(text), shown);
+    QCOMPARE(EscapedForConsole(text), printed);
 }
 
 void TestRawNames::listedQueuedRenamedAndUndone()
@@ -200,6 +219,32 @@ void TestRawNames::foldersSoNamedStayApart()
     RemoveRawFiles({first + "/", second + "/"});
     for (const QString& folder : {first, second})
         QCOMPARE(::rmdir(EncodePath(folder).constData()), 0);
+}
+
+// A backslash is an ordinary character of a name here: every list, the examples, Preview Output
+// and the log show it as the disk holds it.
+void TestRawNames::backslashShownAsItself()
+{
+    RunFixture r;
+    TForm1& form = r.form();
+    QVERIFY(WritePhotos(r.photos, {"A\\B.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    form.Edit2->setText("A\\B");
+    QCOMPARE(form.folderRows->index(0, 0).data().toString(), QString("A\\B.jpg"));
+    QCOMPARE(form.readyListView->model()->index(0, 0).data().toString(), QString("A\\B.jpg"));
+    QCOMPARE(form.Label5->text(), QString("A\\B1.jpg"));
+
+    form.previewButton->click();
+    QVERIFY(testsupport::WaitIdle(form));
+    QCOMPARE(form.outputListBox->model()->index(0, 0).data().toString(), r.photos + "A\\B1.jpg");
+
+    form.ToolButton3Click(); // the same file again
+    QCOMPARE(r.log(), QStringList{"Duplicat file name:" + r.photos + "A\\B.jpg"});
+
+    r.run();
+    QCOMPARE(FilesIn(r.photos), QStringList{"A\\B1.jpg"});
+    QCOMPARE(form.readyListView->model()->index(0, 0).data().toString(), QString("A\\B1.jpg"));
+    QCOMPARE(form.folderRows->index(0, 0).data().toString(), QString("A\\B1.jpg"));
 }
 
 QTEST_MAIN(TestRawNames)
