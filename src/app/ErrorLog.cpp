@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "catalogue/EscapedForDisplay.h"
 
 #include <QPlainTextEdit>
@@ -14,10 +14,10 @@ constexpr int BlinkTicks = 6;
 constexpr int LoggedLine = 1; // the state of a first block that holds a logged line
 
 // Appends one line to the log; a name may hold line breaks, and one event stays one line.
-void AppendLine(QPlainTextEdit& logMemo, const QString& line)
+void AppendLine(QPlainTextEdit& logText, const QString& line)
 {
     const QString shown = EscapedForDisplay(line);
-    QTextDocument* const log = logMemo.document();
+    QTextDocument* const log = logText.document();
     if (log->isEmpty() && log->firstBlock().userState() == LoggedLine) {
         // The log's only line is empty, and appending would write into it.
         QTextCursor end(log);
@@ -25,43 +25,43 @@ void AppendLine(QPlainTextEdit& logMemo, const QString& line)
         end.insertBlock();
         end.insertText(shown);
     } else {
-        logMemo.appendPlainText(shown);
+        logText.appendPlainText(shown);
     }
     log->firstBlock().setUserState(LoggedLine);
 }
 
 } // namespace
 
-void TForm1::LogError(const QString& line)
+void MainWindow::LogError(const QString& line)
 {
-    AppendLine(*logMemo, line);
-    G.BlinkCount = BlinkTicks;
+    AppendLine(*logText, line);
+    state.BlinkCount = BlinkTicks;
     // A running timer keeps its rhythm; only the count starts again.
     if (!logTimer->isActive())
         logTimer->start();
 }
 
-void TForm1::LogOutcome(const QString& line)
+void MainWindow::LogOutcome(const QString& line)
 {
-    AppendLine(*logMemo, line);
+    AppendLine(*logText, line);
     // Until the counts change again.
-    StatusBar4->showMessage(EscapedForDisplay(line));
+    queueStatusBar->showMessage(EscapedForDisplay(line));
 }
 
-void TForm1::logTimerTimer()
+void MainWindow::blinkLogTab()
 {
-    --G.BlinkCount;
-    const int tab = PageControl1->indexOf(TabSheet3);
-    PageControl1->setTabText(tab, G.BlinkCount % 2 != 0 ? QStringLiteral("   ")
+    --state.BlinkCount;
+    const int tab = workTabs->indexOf(errorLogTab);
+    workTabs->setTabText(tab, state.BlinkCount % 2 != 0 ? QStringLiteral("   ")
                                                         : QStringLiteral("Error Log"));
-    if (G.BlinkCount <= 0) {
-        G.BlinkCount = 0;
-        PageControl1->setTabText(tab, QStringLiteral("Error Log"));
+    if (state.BlinkCount <= 0) {
+        state.BlinkCount = 0;
+        workTabs->setTabText(tab, QStringLiteral("Error Log"));
         logTimer->stop();
     }
 }
 
-void TForm1::ToolButton12Click()
+void MainWindow::clearLog()
 {
-    logMemo->clear();
+    logText->clear();
 }

@@ -1,17 +1,17 @@
 #include "Listing.h"
 
-#include "fileinfo.h"
+#include "FileInfo.h"
 #include "formats/FileKind.h"
-#include "orvantis_filelib.h"
+#include "PathHelpers.h"
 #include "platform/DirSearch.h"
 #include "platform/FileOps.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, TFileInfo& info)
+std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, FileInfo& info)
 {
-    TFileInfoRec rec;
+    FileInfoRecord rec;
     if (!info.GetInfo(folder + name, rec))
         return std::nullopt;
     return ListRow{name, folder, rec.TypeName, QString::number(rec.Size),
@@ -24,7 +24,7 @@ namespace {
 QVector<ListRow> RowsOf(const QString& folder, const QStringList& names,
                         const QHash<QString, ListRow>& known)
 {
-    TFileInfo info;
+    FileInfo info;
     QVector<ListRow> rows;
     rows.reserve(names.size());
     for (const QString& name : names) {
@@ -68,7 +68,7 @@ FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds 
 
 QVector<ListRow> DroppedRows(const QStringList& paths, const QString& mask)
 {
-    TFileInfo info;
+    FileInfo info;
     QVector<ListRow> rows;
     for (const QString& path : paths) {
         const QFileInfo dropped(QDir::cleanPath(path));

@@ -7,7 +7,7 @@
 #include <QVector>
 #include <optional>
 
-class TFileInfo;
+class FileInfo;
 
 // The folder list's mask: every name with a dot followed by "j" that ends in "g".
 inline constexpr QLatin1String PictureMask("*.j*g");
@@ -41,7 +41,7 @@ struct FolderListing
 // The row of the file `name` in `folder` (ending with the separator), as the folder list shows
 // it; nothing when the file is not there.
 [[nodiscard]] std::optional<ListRow> ListFileRow(const QString& folder, const QString& name,
-                                                 TFileInfo& info);
+                                                 FileInfo& info);
 
 // The rows for paths dropped from a file manager, in their order: a folder gives its rows as
 // ListFolderRows lists them, a regular file one row of its own, anything else no row.

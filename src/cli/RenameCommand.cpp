@@ -4,8 +4,8 @@
 #include "Interrupt.h"
 #include "RenameJson.h"
 #include "catalogue/Listing.h"
-#include "catalogue/fileinfo.h"
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/FileInfo.h"
+#include "catalogue/PathHelpers.h"
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
 #include "queue/Queueing.h"
@@ -39,7 +39,7 @@ struct Queued
 Queued QueueArguments(const QStringList& typedPaths, bool allKinds)
 {
     Queued queued;
-    TFileInfo info;
+    FileInfo info;
     for (const QString& typed : typedPaths) {
         const QString path = Absolute(typed);
         QVector<ListRow> files;

@@ -1,7 +1,7 @@
 #include "OutputLines.h"
 
 #include "PictureDate.h"
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/PathHelpers.h"
 
 OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,

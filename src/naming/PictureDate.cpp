@@ -2,7 +2,7 @@
 
 #include "FileSource.h"
 #include "NameComposer.h"
-#include "catalogue/fileinfo.h"
+#include "catalogue/FileInfo.h"
 #include "formats/CaptureDate.h"
 #include "formats/FileKind.h"
 #include "platform/FileStatus.h"

@@ -2,8 +2,8 @@
 
 #include "CopyRefusals.h"
 #include "PlannedDisk.h"
-#include "catalogue/fileinfo.h"
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/FileInfo.h"
+#include "catalogue/PathHelpers.h"
 #include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
 #include "platform/FileStatus.h"

@@ -70,7 +70,7 @@ std::unique_ptr<WindowFixture> ShownWindow(const QFont& atStart, const QFont* wh
 {
     QApplication::setFont(atStart);
     auto f = std::make_unique<WindowFixture>();
-    f->form->RadioButton3->click(); // shows the output folder's controls too
+    f->form->copyToFolderRadio->click(); // shows the output folder's controls too
     f->form->show();
     if (!QTest::qWaitForWindowExposed(f->form.get()))
         return nullptr;
@@ -85,19 +85,19 @@ std::unique_ptr<WindowFixture> ShownWindow(const QFont& atStart, const QFont* wh
 
 // The sizes the designed places give: every control of the fixed pages and strips, and the
 // bars and buttons of fixed size.
-QStringList FixedPlaces(const TForm1& w)
+QStringList FixedPlaces(const MainWindow& w)
 {
     QStringList places;
-    for (const QWidget* child : w.TabSheet1->findChildren<QWidget*>())
+    for (const QWidget* child : w.renameOptionTab->findChildren<QWidget*>())
         if (!child->objectName().isEmpty())
             places.append(Where(child));
     for (const QWidget* button : {w.previewButton, w.renameButton, w.cancelButton})
         places.append(Where(button));
     for (const QWidget* sized :
-         {static_cast<const QWidget*>(w.StatusBar2), static_cast<const QWidget*>(w.StatusBar4),
-          static_cast<const QWidget*>(w.Panel7), static_cast<const QWidget*>(w.Panel8),
-          static_cast<const QWidget*>(w.ToolBar1), static_cast<const QWidget*>(w.ToolBar2),
-          static_cast<const QWidget*>(w.ToolButton7), static_cast<const QWidget*>(w.ToolButton12)})
+         {static_cast<const QWidget*>(w.folderStatusBar), static_cast<const QWidget*>(w.queueStatusBar),
+          static_cast<const QWidget*>(w.runControls), static_cast<const QWidget*>(w.progressPanel),
+          static_cast<const QWidget*>(w.addToQueueBar), static_cast<const QWidget*>(w.queueToolBar),
+          static_cast<const QWidget*>(w.removeFromQueueButton), static_cast<const QWidget*>(w.clearLogButton)})
         places.append(
             sized->objectName() +
             QStringLiteral(" %1x%2").arg(sized->minimumWidth()).arg(sized->minimumHeight()));
@@ -130,8 +130,8 @@ void TestDesktopFont::controlsFollowTheFont()
     const auto f = whileRunning ? ShownWindow(desktop_, &large) : ShownWindow(large, nullptr);
     QVERIFY(f);
     for (const QWidget* w :
-         {static_cast<QWidget*>(f->form->Label1), static_cast<QWidget*>(f->form->renameButton),
-          static_cast<QWidget*>(f->form->ToolButton7)})
+         {static_cast<QWidget*>(f->form->prefixLabel), static_cast<QWidget*>(f->form->renameButton),
+          static_cast<QWidget*>(f->form->removeFromQueueButton)})
         QCOMPARE(QFontInfo(w->font()).pointSize(), 15);
 }
 
@@ -152,8 +152,8 @@ void TestDesktopFont::noCaptionClipped()
     const QFont large = Large(desktop_);
     const auto f = whileRunning ? ShownWindow(desktop_, &large) : ShownWindow(large, nullptr);
     QVERIFY(f);
-    TForm1& w = *f->form;
-    w.PageControl1->setCurrentIndex(page);
+    MainWindow& w = *f->form;
+    w.workTabs->setCurrentIndex(page);
     QApplication::processEvents(); // the page's layout
     int checked = 0;
     for (QWidget* child : w.findChildren<QWidget*>()) {

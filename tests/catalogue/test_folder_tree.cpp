@@ -38,8 +38,8 @@ private Q_SLOTS:
     void selectedFolderStaysInView();
 
 private:
-    TForm1& form() const { return *fixture_->form; }
-    QTreeView* tree() const { return form().OrtusShellTreeView1; }
+    MainWindow& form() const { return *fixture_->form; }
+    QTreeView* tree() const { return form().folderTreeView; }
     QStringList childNames(const QString& folder) const;
     // The node reached from `from` through the named folders, each read as the view reads it
     // on expanding; invalid when one is not there.
@@ -118,7 +118,7 @@ void TestFolderTree::startsAtHomeWithNothingListed()
     QCOMPARE(form().folderTree->index(0, 0).data().toString(), home);
     QCOMPARE(form().folderTree->index(1, 0).data().toString(), QStringLiteral("/"));
     QCOMPARE(form().folderRows->rowCount(), 0);
-    QCOMPARE(form().G.CurrentFolder, QString());
+    QCOMPARE(form().state.CurrentFolder, QString());
 }
 
 void TestFolderTree::selectFolderLists()
@@ -133,7 +133,7 @@ void TestFolderTree::selectFolderLists()
     QVERIFY(tree()->isExpanded(form().folderTree->indexOfPath(dir_->filePath("trip"))));
     QCOMPARE(form().folderRows->rowCount(), 1);
     QCOMPARE(form().folderRows->rows().first().Directory, sub + QLatin1Char('/'));
-    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:1"));
+    QCOMPARE(form().folderStatusText->text(), QStringLiteral("Total files:1"));
 }
 
 void TestFolderTree::treeShowsFoldersOnlyHiddenIncluded()
@@ -150,7 +150,7 @@ void TestFolderTree::rootKeepsItsSeparator()
 {
     QVERIFY(form().SelectFolder(QStringLiteral("/")));
     QCOMPARE(form().SelectedFolderPath(), QStringLiteral("/"));
-    QCOMPARE(form().G.CurrentFolder, QStringLiteral("/"));
+    QCOMPARE(form().state.CurrentFolder, QStringLiteral("/"));
 }
 
 void TestFolderTree::followsFoldersMadeAndRemoved()

@@ -73,7 +73,7 @@ QString Disagreement(const OutputListBox& list)
 }
 
 // Gives the list's viewport `inner` as its size with no bar shown, through the window's size.
-bool SizeViewport(TForm1& w, QSize inner)
+bool SizeViewport(MainWindow& w, QSize inner)
 {
     OutputListBox& list = *w.outputListBox;
     const int frame = 2 * list.frameWidth();
@@ -119,7 +119,7 @@ void TestOutputListGeometry::barsAroundTheirEdges()
     QFETCH(int, downOffset);
     QFETCH(bool, downLessBar);
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     OutputListBox& list = *w.outputListBox;
     const QString folder = QStringLiteral("/") + QStringLiteral("folder/").repeated(depth);
     QVector<QueueRow> queued;
@@ -149,7 +149,7 @@ void TestOutputListGeometry::barsAroundTheirEdges()
 void TestOutputListGeometry::wideFolderFixture()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     // A path of 21 characters or more stopped the program at the default size.
     const QString dir = f.homePath() + QStringLiteral("/pictures-of-a-long-summer-holiday");
     QProcess make;
@@ -163,17 +163,17 @@ void TestOutputListGeometry::wideFolderFixture()
     w.filterEdit->setText(QStringLiteral("*"));
     QVERIFY(w.SelectFolder(dir));
     QCOMPARE(w.folderRows->rowCount(), 50);
-    w.ToolButton3->click();
+    w.queueAllButton->click();
     QCOMPARE(w.queue->size(), 50);
-    w.CheckBox1->click();
-    w.CheckBox2->click();
+    w.addDateCheck->click();
+    w.dashSeparatorCheck->click();
     w.resize(847, 656); // the designed size, as on a screen with room for it
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.previewButton->click();
     QVERIFY(testsupport::WaitIdle(w));
 
-    QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet6);
+    QCOMPARE(w.workTabs->currentWidget(), w.previewOutputTab);
     QCOMPARE(w.outputListBox->count(), 50);
     QCOMPARE(w.outputListBox->lines().first(), dir + QStringLiteral("/20190505-1.jpg"));
     QTRY_VERIFY2(Disagreement(*w.outputListBox).isEmpty(),

@@ -8,7 +8,7 @@
 #include "platform/FileOps.h"
 #include "platform/FileStatus.h"
 #include "platform/PathCodec.h"
-#include "preview/ImageEnView.h"
+#include "preview/PictureView.h"
 #include "queue/QueueModel.h"
 
 #include <QAction>
@@ -123,7 +123,7 @@ void TestRawNames::roundTrip()
 void TestRawNames::listedQueuedRenamedAndUndone()
 {
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     for (int i = 0; i < Names.size(); ++i)
         QVERIFY(WriteRaw(r.photos, Names[i], QByteArray(100 + i, char('a' + i))));
     QVERIFY(r.queueAll(r.photos));
@@ -145,7 +145,7 @@ void TestRawNames::listedQueuedRenamedAndUndone()
         QCOMPARE(i, -1); // the queue follows the new names
     }
 
-    form.UndoRename1->trigger();
+    form.undoAction->trigger();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log(), QStringList{"Undone: 4 of 4 files."});
     QList<QByteArray> expected = Names;
@@ -165,7 +165,7 @@ void TestRawNames::copiedWithTheirDates()
     const QByteArray jpeg = testsupport::ExifJpeg(spec);
     QVERIFY(WriteRaw(r.photos, Names[0], jpeg));
     QVERIFY(r.queueAll(r.photos));
-    r.form().CheckBox1->setChecked(true);
+    r.form().addDateCheck->setChecked(true);
     r.copyInto(r.out);
 
     r.run();
@@ -181,11 +181,11 @@ void TestRawNames::previewed()
     RunFixture r;
     QVERIFY(WriteRaw(r.photos, Names[2], testsupport::PlainJpeg()));
     QVERIFY(r.show(r.photos));
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     form.folderListView->selectionModel()->select(
         form.folderRows->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    form.folderListViewClick();
-    QCOMPARE(form.ImageEnView1->PictureSize(), QSize(16, 8));
+    form.showFolderRowPicture();
+    QCOMPARE(form.pictureView->PictureSize(), QSize(16, 8));
     RemoveRawFiles({r.photos});
 }
 
@@ -198,7 +198,7 @@ void TestRawNames::foldersSoNamedStayApart()
     QVERIFY(WriteRaw(DecodePath(EncodePath(root) + "x\xe9/"), "one.jpg", "1"));
     QVERIFY(WriteRaw(DecodePath(EncodePath(root) + "x\xe8/"), "two.jpg", "2"));
     testsupport::WindowFixture window;
-    TForm1& form = *window.form;
+    MainWindow& form = *window.form;
 
     const QModelIndex parent = form.folderTree->indexOfPath(base.path());
     QVERIFY(parent.isValid());
@@ -226,24 +226,24 @@ void TestRawNames::foldersSoNamedStayApart()
 void TestRawNames::backslashShownAsItself()
 {
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     QVERIFY(WritePhotos(r.photos, {"A\\B.jpg"}));
     QVERIFY(r.queueAll(r.photos));
-    form.Edit2->setText("A\\B");
+    form.prefixEdit->setText("A\\B");
     QCOMPARE(form.folderRows->index(0, 0).data().toString(), QString("A\\B.jpg"));
-    QCOMPARE(form.readyListView->model()->index(0, 0).data().toString(), QString("A\\B.jpg"));
-    QCOMPARE(form.Label5->text(), QString("A\\B1.jpg"));
+    QCOMPARE(form.queueView->model()->index(0, 0).data().toString(), QString("A\\B.jpg"));
+    QCOMPARE(form.firstExampleLabel->text(), QString("A\\B1.jpg"));
 
     form.previewButton->click();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(form.outputListBox->model()->index(0, 0).data().toString(), r.photos + "A\\B1.jpg");
 
-    form.ToolButton3Click(); // the same file again
+    form.queueAllRows(); // the same file again
     QCOMPARE(r.log(), QStringList{"Duplicat file name:" + r.photos + "A\\B.jpg"});
 
     r.run();
     QCOMPARE(FilesIn(r.photos), QStringList{"A\\B1.jpg"});
-    QCOMPARE(form.readyListView->model()->index(0, 0).data().toString(), QString("A\\B1.jpg"));
+    QCOMPARE(form.queueView->model()->index(0, 0).data().toString(), QString("A\\B1.jpg"));
     QCOMPARE(form.folderRows->index(0, 0).data().toString(), QString("A\\B1.jpg"));
 }
 

@@ -20,7 +20,7 @@ WindowFixture::WindowFixture()
 {
     SetHome(home.path());
     platform::Dialogs::startScripting();
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<MainWindow>();
 }
 
 WindowFixture::~WindowFixture()
@@ -29,7 +29,7 @@ WindowFixture::~WindowFixture()
     form.reset();
 }
 
-bool WaitIdle(const TForm1& form)
+bool WaitIdle(const MainWindow& form)
 {
     return QTest::qWaitFor([&] { return !form.Busy(); }, 120000);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "queue/QueueModel.h"
 
 #include <QTemporaryDir>
@@ -17,14 +17,14 @@ struct WindowFixture
     ~WindowFixture();
 
     QTemporaryDir home;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     QString homePath() const { return home.path(); }
 };
 
 // Waits, within a generous bound, until the window's work on the worker thread has ended and
 // its outcome is shown; false when it has not.
-[[nodiscard]] bool WaitIdle(const TForm1& form);
+[[nodiscard]] bool WaitIdle(const MainWindow& form);
 
 // A queue row for the file `name` in `dir` (which ends with "/"), as the add buttons make it.
 [[nodiscard]] QueueRow QueuedFile(const QString& dir, const QString& name);

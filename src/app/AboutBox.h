@@ -9,30 +9,30 @@ class QLabel;
 class QPushButton;
 
 // The About box: product name, version and a link to the help.
-class TAboutForm : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TAboutForm(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
-    void FormShow();
-    void Label14Click();
+    void placeOnShow();
+    void openHomePage();
 
     // The result of a box closed by its link: the help is to be shown.
     static constexpr int ShowHelp = QDialog::Accepted + 1;
 
     // Runs the box modally and gives its result. While a hook is set it gets the box in place
     // of the modal loop, so a test can look at the box and close it without blocking.
-    static int ShowModal(TAboutForm& box);
-    static inline std::function<int(TAboutForm&)> ModalHook;
+    static int ShowModal(AboutBox& box);
+    static inline std::function<int(AboutBox&)> ModalHook;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label14 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QGroupBox* productBox = nullptr;
+    QLabel* productLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* homePageLabel = nullptr;
+    QFrame* buttonPanel = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
