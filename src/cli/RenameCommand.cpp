@@ -6,12 +6,15 @@
 #include "catalogue/fileinfo.h"
 #include "catalogue/orvantis_filelib.h"
 #include "naming/OutputLines.h"
+#include "naming/SchemeStore.h"
+#include "naming/ShootingOrder.h"
 #include "platform/FileOps.h"
 #include "queue/Queueing.h"
 #include "run/KeptRuns.h"
 #include "run/RunEngine.h"
 
 #include <QDir>
+#include <QSettings>
 
 namespace cli {
 
@@ -68,10 +71,45 @@ Queued QueueArguments(const QStringList& typedPaths, bool allKinds)
     return queued;
 }
 
+// The scheme the command names: the defaults or the saved scheme, changed by the options.
+std::optional<NamingScheme> SchemeOfLine(const CommandLine& line)
+{
+    if (line.SchemeName.isEmpty())
+        return line.Scheme;
+    QSettings settings(schemes::SettingsPath(), QSettings::IniFormat);
+    const std::optional<NamingScheme> saved = schemes::Load(settings, line.SchemeName);
+    if (!saved)
+        return std::nullopt;
+    return SchemeOver(*saved, line);
+}
+
+// The rows in the order their pictures were taken; no value when Ctrl+C stopped the reading.
+std::optional<QVector<QueueRow>> ByDate(const QVector<QueueRow>& rows, qint64 clockOffset)
+{
+    QStringList paths;
+    for (const QueueRow& row : rows)
+        paths.append(row.SourcePath);
+    const std::optional<QVector<int>> order = ShootingOrder(
+        paths, [](int) { return !Interrupted(); }, clockOffset);
+    if (!order)
+        return std::nullopt;
+    QVector<QueueRow> sorted;
+    sorted.reserve(rows.size());
+    for (int i : *order)
+        sorted.append(rows.at(i));
+    return sorted;
+}
+
 } // namespace
 
-int RunRename(const CommandLine& line)
+int RunRename(const CommandLine& typed)
 {
+    const std::optional<NamingScheme> scheme = SchemeOfLine(typed);
+    if (!scheme)
+        return BadUsage(QStringLiteral("no scheme named ") + typed.SchemeName +
+                        QStringLiteral(" is saved"));
+    CommandLine line = typed;
+    line.Scheme = *scheme;
     if (const QString problem = PrefixProblem(line.Scheme.Prefix); !problem.isEmpty()) {
         PrintLog(problem);
         return ExitUsage;
@@ -91,9 +129,17 @@ int RunRename(const CommandLine& line)
     for (const QString& logLine : queued.Log)
         PrintLog(logLine);
 
-    const QVector<QueueRow>& rows = queued.Rows;
+    QVector<QueueRow> rows = queued.Rows;
     if (rows.isEmpty())
         return ExitNotAll;
+    if (line.ByDate) {
+        std::optional<QVector<QueueRow>> sorted = ByDate(rows, line.Scheme.ClockOffset);
+        if (!sorted) {
+            PrintLog(CancelledLine(0, int(rows.size())));
+            return ExitInterrupted;
+        }
+        rows = std::move(*sorted);
+    }
     const bool copyMode = !outputFolder.isEmpty();
     const OutputLines out = BuildOutputLines(rows, line.Scheme, copyMode, outputFolder,
                                              [](int) { return !Interrupted(); });

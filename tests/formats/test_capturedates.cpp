@@ -33,7 +33,7 @@ std::span<const std::uint8_t> Span(const QByteArray& bytes)
 QByteArray Read(const QByteArray& bytes, Kind kind)
 {
     exif::BufferSource source(Span(bytes));
-    return QByteArray::fromStdString(formats::CaptureDateText(source, kind));
+    return QByteArray::fromStdString(formats::CaptureFacts(source, kind).Date);
 }
 
 QByteArray ReadAll(const QString& path)
@@ -284,13 +284,13 @@ void TestCaptureDates::movieDatedWhereverItsMoovSits()
     // A 4 GiB mdat with a 64-bit size, then moov.
     const QByteArray mdat = BigEndian(1, 4) + "mdat" + BigEndian(16 + gap, 8);
     GapSource source(ftyp + mdat, gap, moov);
-    QCOMPARE(formats::VideoDateText(source), std::string("2021:07:14 12:00:00"));
+    QCOMPARE(formats::VideoFacts(source).Date, std::string("2021:07:14 12:00:00"));
     QVERIFY(!source.touchedGap);
     QVERIFY2(source.asked < 512, qPrintable(QString::number(source.asked)));
 
     // moov first, then the 4 GiB mdat that runs to the end (size 0).
     GapSource first(ftyp + moov + BigEndian(0, 4) + "mdat", gap, {});
-    QCOMPARE(formats::VideoDateText(first), std::string("2021:07:14 12:00:00"));
+    QCOMPARE(formats::VideoFacts(first).Date, std::string("2021:07:14 12:00:00"));
     QVERIFY(!first.touchedGap);
 }
 
@@ -398,7 +398,7 @@ void TestCaptureDates::everyTruncationGivesNothingOrTheDate()
     const int fd = open(QFile::encodeName(dir + sample).constData(), O_RDONLY);
     QVERIFY(fd >= 0);
     exif::FileSource source(fd, 7);
-    const std::string pieces = formats::CaptureDateText(source, kind);
+    const std::string pieces = formats::CaptureFacts(source, kind).Date;
     close(fd);
     QCOMPARE(QByteArray::fromStdString(pieces), whole);
 }
