@@ -44,7 +44,8 @@ struct Cr3Spec
     std::optional<QByteArray> dateTimeOriginal; // written as given, in CMT2
     bool cmt2 = true;                           // write the CMT2 box
     quint16 orientation = 1;
-    QByteArray preview; // the JPEG of the PRVW box; empty: no preview box
+    std::optional<QByteArray> model; // written as given, in CMT1
+    QByteArray preview;              // the JPEG of the PRVW box; empty: no preview box
 };
 QByteArray Cr3File(const Cr3Spec& spec);
 
