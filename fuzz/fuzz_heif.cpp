@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::HeifFacts(source).Date, {}};
+    return {formats::HeifFacts(source), {}};
 }

@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::PngFacts(source).Date, {}};
+    return {formats::PngFacts(source), {}};
 }

@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::WebpFacts(source).Date, {}};
+    return {formats::WebpFacts(source), {}};
 }

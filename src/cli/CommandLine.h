@@ -52,7 +52,7 @@ struct CommandLine
 // the command line; anything else, Qt's own options included, is left to the window.
 [[nodiscard]] CommandLine ParseCommandLine(const QStringList& args);
 
-// `saved` with the parts of the scheme that the options of `line` set taken from it.
+// `saved`, each part that an option of `line` set taken from the line instead.
 [[nodiscard]] NamingScheme SchemeOver(const NamingScheme& saved, const CommandLine& line);
 
 // The text of --help.

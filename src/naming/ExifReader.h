@@ -41,6 +41,7 @@ struct Facts
 {
     std::string Date;  // DateTimeOriginal
     std::string Model; // the camera, IFD0's Model
+    friend bool operator==(const Facts&, const Facts&) = default;
 };
 
 enum class Format
