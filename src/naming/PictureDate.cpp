@@ -83,7 +83,10 @@ PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset)
     facts.Camera = Latin1(read.Model);
     std::optional<QDateTime> stamp = ExifTaken(Latin1(read.Date));
     if (stamp) {
-        stamp = stamp->addSecs(clockOffset);
+        // A camera's clock knows no summer time: the offset moves the time as it was written.
+        const QDateTime moved =
+            QDateTime(stamp->date(), stamp->time(), Qt::UTC).addSecs(clockOffset);
+        stamp = QDateTime(moved.date(), moved.time());
         facts.Taken = stamp;
     } else {
         facts.FileDate = true;

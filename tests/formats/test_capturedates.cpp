@@ -117,26 +117,6 @@ public:
     std::uint64_t asked = 0;
 };
 
-// Sets the local time zone for the life of the object.
-struct TimeZone
-{
-    explicit TimeZone(const char* tz) : old(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", tz);
-        tzset();
-    }
-    ~TimeZone()
-    {
-        if (had)
-            qputenv("TZ", old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    const QByteArray old;
-    const bool had;
-};
-
 } // namespace
 
 class TestCaptureDates : public QObject

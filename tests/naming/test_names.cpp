@@ -1,6 +1,7 @@
 #include "ExifJpeg.h"
 #include "TestSupport.h"
 #include "naming/OutputLines.h"
+#include "naming/PictureDate.h"
 #include "naming/SchemeStore.h"
 #include "naming/ShootingOrder.h"
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void countingPerDayAndFolder_data();
     void countingPerDayAndFolder();
     void clockOffsetCrossesMidnightAndOrdersByDate();
+    void clockOffsetMovesTheCameraTimeAsWritten();
     void cameraAndTimeFromFiles();
     void schemesRoundTripThroughTheSettingsFile();
 };
@@ -233,6 +235,18 @@ void TestNames::clockOffsetCrossesMidnightAndOrdersByDate()
     const auto always = [](int) { return true; };
     QCOMPARE(ShootingOrder(paths, always), (std::optional<QVector<int>>({0, 1, 2})));
     QCOMPARE(ShootingOrder(paths, always, *offset), (std::optional<QVector<int>>({2, 0, 1})));
+}
+
+// A camera's clock knows no summer time: the offset moves the time it wrote, even across the
+// hour the local clocks skip.
+void TestNames::clockOffsetMovesTheCameraTimeAsWritten()
+{
+    const testsupport::TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
+    QTemporaryDir dir;
+    const QString d = dir.path() + "/";
+    QVERIFY(WriteFile(d + "a.jpg", Jpeg("2024:03:31 01:30:00")));
+    QCOMPARE(ReadPictureFacts(d + "a.jpg", 2 * 3600).Time, QString("033000"));
+    QCOMPARE(ReadPictureFacts(d + "a.jpg", -2 * 3600).Time, QString("233000"));
 }
 
 void TestNames::cameraAndTimeFromFiles()
