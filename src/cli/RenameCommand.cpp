@@ -3,16 +3,19 @@
 #include "Console.h"
 #include "Interrupt.h"
 #include "RenameJson.h"
-#include "catalogue/Listing.h"
 #include "catalogue/FileInfo.h"
+#include "catalogue/Listing.h"
 #include "catalogue/PathHelpers.h"
 #include "naming/OutputLines.h"
+#include "naming/SchemeStore.h"
+#include "naming/ShootingOrder.h"
 #include "platform/FileOps.h"
 #include "queue/Queueing.h"
 #include "run/KeptRuns.h"
 #include "run/RunEngine.h"
 
 #include <QDir>
+#include <QSettings>
 #include <optional>
 
 namespace cli {
@@ -70,10 +73,45 @@ Queued QueueArguments(const QStringList& typedPaths, bool allKinds)
     return queued;
 }
 
+// The scheme the command names: the defaults or the saved scheme, changed by the options.
+std::optional<NamingScheme> SchemeOfLine(const CommandLine& line)
+{
+    if (line.SchemeName.isEmpty())
+        return line.Scheme;
+    QSettings settings(schemes::SettingsPath(), QSettings::IniFormat);
+    const std::optional<NamingScheme> saved = schemes::Load(settings, line.SchemeName);
+    if (!saved)
+        return std::nullopt;
+    return SchemeOver(*saved, line);
+}
+
+// The rows in the order their pictures were taken; no value when Ctrl+C stopped the reading.
+std::optional<QVector<QueueRow>> ByDate(const QVector<QueueRow>& rows, qint64 clockOffset)
+{
+    QStringList paths;
+    for (const QueueRow& row : rows)
+        paths.append(row.SourcePath);
+    const std::optional<QVector<int>> order = ShootingOrder(
+        paths, [](int) { return !Interrupted(); }, clockOffset);
+    if (!order)
+        return std::nullopt;
+    QVector<QueueRow> sorted;
+    sorted.reserve(rows.size());
+    for (int i : *order)
+        sorted.append(rows.at(i));
+    return sorted;
+}
+
 } // namespace
 
-int RunRename(const CommandLine& line)
+int RunRename(const CommandLine& typed)
 {
+    const std::optional<NamingScheme> scheme = SchemeOfLine(typed);
+    if (!scheme)
+        return BadUsage(QStringLiteral("no scheme named ") + typed.SchemeName +
+                        QStringLiteral(" is saved"));
+    CommandLine line = typed;
+    line.Scheme = *scheme;
     if (const QString problem = PrefixProblem(line.Scheme.Prefix); !problem.isEmpty()) {
         PrintLog(problem);
         return ExitUsage;
@@ -93,7 +131,15 @@ int RunRename(const CommandLine& line)
     for (const QString& logLine : queued.Log)
         PrintLog(logLine);
 
-    const QVector<QueueRow>& rows = queued.Rows;
+    QVector<QueueRow> rows = queued.Rows;
+    if (line.ByDate && !rows.isEmpty()) {
+        std::optional<QVector<QueueRow>> sorted = ByDate(rows, line.Scheme.ClockOffset);
+        if (!sorted) {
+            PrintLog(CancelledLine(0, int(rows.size())));
+            return ExitInterrupted;
+        }
+        rows = std::move(*sorted);
+    }
     std::optional<RenameJson> json;
     if (line.Json)
         json.emplace(rows, line.Scheme.AddDate, line.DryRun);

@@ -346,12 +346,14 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
         if (dateMissing.at(q))
             run.setAside(q);
     }
-    // Whatever made a new name, it must be one name in the row's own folder.
+    // Whatever made a new name, it must be one name in the row's own folder, and one the file
+    // system can hold: a name is never cut.
     for (int q = 0; q < end.Total; ++q) {
         const QString& folder =
             request.Mode == RunMode::Copy ? request.OutputFolder : run.columns(q).Directory;
         const QString& line = outputLines.at(q);
-        if (run.flagged(q) && !(line.startsWith(folder) && IsOneName(line.mid(folder.size()))))
+        const QString name = line.mid(folder.size());
+        if (run.flagged(q) && !(line.startsWith(folder) && IsOneName(name) && NameFits(name)))
             run.refuse(q);
     }
     if (request.Mode == RunMode::Copy)

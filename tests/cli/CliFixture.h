@@ -76,6 +76,7 @@ struct Cli
         env.insert("QT_QPA_PLATFORM", "no-such-platform");
         env.insert("HOME", root.path() + "/home");
         env.insert("XDG_STATE_HOME", root.path() + "/state");
+        env.insert("XDG_CONFIG_HOME", root.path() + "/config");
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(root.path());
         p.start(QUENTORA_EXE, args);

@@ -1,6 +1,9 @@
 #include "CliFixture.h"
 #include "ExifJpeg.h"
 #include "MediaFiles.h"
+#include "TestSupport.h"
+#include "cli/CommandLine.h"
+#include "naming/SchemeStore.h"
 #include "platform/DirSearch.h"
 
 #include <QDir>
@@ -8,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
@@ -35,6 +39,9 @@ private Q_SLOTS:
     void fullJournalDiskKeepsTheRunBefore();
     void keptRunsListedAndUndoneByTheirId();
     void everyEscapePrintedIsListed();
+    void namingOptionsMatchTheSavedScheme_data();
+    void namingOptionsMatchTheSavedScheme();
+    void tooLongNameIsRefusedNeverCut();
 };
 
 void TestCli::versionAndHelp()
@@ -48,9 +55,10 @@ void TestCli::versionAndHelp()
     const Result help = cli.run({"--help"});
     QCOMPARE(help.Exit, 0);
     const QString text = help.Out.join('\n');
-    for (const char* part :
-         {"quentora rename", "quentora undo", "--prefix", "--date", "--separator", "--start",
-          "--step", "--digits", "--copy-to", "--dry-run", "--all-kinds", "File date used: "})
+    for (const char* part : {"quentora rename", "quentora undo", "--prefix", "--date",
+                             "--separator", "--start", "--step", "--digits", "--copy-to",
+                             "--dry-run", "--all-kinds", "File date used: ", "--time", "--camera",
+                             "--keep-name", "--count", "--clock-offset", "--scheme", "--by-date"})
         QVERIFY2(text.contains(QLatin1String(part)), part);
     QCOMPARE(help.Err, QStringList{});
 }
@@ -69,6 +77,12 @@ void TestCli::usageErrorsTouchNothing_data()
     QTest::newRow("number out of range")
         << QStringList{"rename", "--digits", "0", "pics"}
         << usage("--digits must be a whole number from 1 to 5, not 0");
+    QTest::newRow("bad clock offset") << QStringList{"rename", "--clock-offset", "1h30", "pics"}
+                                      << usage("--clock-offset must be +h:mm or -h:mm, not 1h30");
+    QTest::newRow("bad count") << QStringList{"rename", "--count=week", "pics"}
+                               << usage("--count must be run, day or folder, not week");
+    QTest::newRow("unknown scheme") << QStringList{"rename", "--scheme", "Nope", "pics"}
+                                    << usage("no scheme named Nope is saved");
     QTest::newRow("bad separator")
         << QStringList{"rename", "-s", "+", "pics"} << usage("--separator must be - or _, not +");
     QTest::newRow("missing PATH after a good one")
@@ -520,6 +534,108 @@ void TestCli::everyEscapePrintedIsListed()
     const QString help = cli.run({"--help"}).Out.join('\n');
     for (const QString& form : forms)
         QVERIFY2(help.contains(form), qPrintable(form));
+}
+
+void TestCli::namingOptionsMatchTheSavedScheme_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("renames"); // old name > new name, in the order done
+
+    QTest::newRow("none") << QStringList{}
+                          << QStringList{"IMG_0001.jpg>1.jpg", "x.jpg>2.jpg", "y.jpg>3.jpg"};
+    QTest::newRow("time") << QStringList{"-t"}
+                          << QStringList{"IMG_0001.jpg>2330001.jpg", "x.jpg>0800002.jpg",
+                                         "y.jpg>0700003.jpg"};
+    QTest::newRow("camera") << QStringList{"--camera"}
+                            << QStringList{"IMG_0001.jpg>1_Canon EOS R5.jpg", "x.jpg>2.jpg",
+                                           "y.jpg>3_NIKON Z 6.jpg"};
+    QTest::newRow("keep name") << QStringList{"--keep-name", "-s", "-", "-p", "P"}
+                               << QStringList{"IMG_0001.jpg>P-1-IMG_0001.jpg", "x.jpg>P-2-x.jpg",
+                                              "y.jpg>P-3-y.jpg"};
+    QTest::newRow("count per day") << QStringList{"-d", "--count", "day", "-s", "_"}
+                                   << QStringList{"IMG_0001.jpg>20240101_1.jpg",
+                                                  "x.jpg>20240102_1.jpg", "y.jpg>20240101_2.jpg"};
+    QTest::newRow("count per folder")
+        << QStringList{"--count=folder", "--start", "5", "--digits", "2"}
+        << QStringList{"IMG_0001.jpg>05.jpg", "x.jpg>06.jpg", "y.jpg>05.jpg"};
+    QTest::newRow("clock offset") << QStringList{"-d",    "--time", "--clock-offset",
+                                                 "+0:45", "-s",     "_"}
+                                  << QStringList{"IMG_0001.jpg>20240102_001500_1.jpg",
+                                                 "x.jpg>20240102_084500_2.jpg",
+                                                 "y.jpg>20240101_074500_3.jpg"};
+    QTest::newRow("by date") << QStringList{"--by-date"}
+                             << QStringList{"y.jpg>1.jpg", "IMG_0001.jpg>2.jpg", "x.jpg>3.jpg"};
+}
+
+// Each naming option gives the names that the same scheme, saved in the window's settings,
+// gives through --scheme.
+void TestCli::namingOptionsMatchTheSavedScheme()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, renames);
+    Cli cli;
+    const auto jpeg = [](const char* taken, const QByteArray& model) {
+        testsupport::ExifSpec spec;
+        spec.dateTimeOriginal = QByteArray(taken, qsizetype(qstrlen(taken) + 1));
+        if (!model.isEmpty())
+            spec.model = model + '\0';
+        return testsupport::ExifJpeg(spec);
+    };
+    QVERIFY(QDir(cli.root.path()).mkpath("more"));
+    QVERIFY(WriteFile(cli.pics + "IMG_0001.jpg", jpeg("2024:01:01 23:30:00", "Canon EOS R5")));
+    QVERIFY(WriteFile(cli.pics + "x.jpg", jpeg("2024:01:02 08:00:00", {})));
+    QVERIFY(WriteFile(cli.root.path() + "/more/y.jpg", jpeg("2024:01:01 07:00:00", "NIKON Z 6")));
+    const auto done = [](const QStringList& out) {
+        QStringList pairs;
+        for (const QString& line : out) {
+            const QStringList paths = line.split('\t');
+            pairs.append(paths.first().section('/', -1) + '>' + paths.last().section('/', -1));
+        }
+        return pairs;
+    };
+    const QStringList paths{"pics", "more"};
+    const Result typed = cli.run(QStringList{"rename", "-n"} + options + paths);
+    QCOMPARE(typed.Err, QStringList{});
+    QCOMPARE(done(typed.Out), renames);
+    QCOMPARE(typed.Exit, 0);
+
+    const cli::CommandLine line = cli::ParseCommandLine(QStringList{"rename"} + options + paths);
+    QVERIFY(line.Problem.isEmpty());
+    {
+        QSettings settings(cli.root.path() + "/config/quentora/quentora.conf",
+                           QSettings::IniFormat);
+        schemes::Save(settings, "Saved one", line.Scheme);
+    }
+    QStringList order;
+    if (line.ByDate)
+        order.append("--by-date");
+    const Result saved = cli.run(QStringList{"rename", "-n", "--scheme=Saved one"} + order + paths);
+    QCOMPARE(saved.Err, QStringList{});
+    QCOMPARE(done(saved.Out), renames);
+    // An option given beside the scheme changes that part only.
+    const Result changed =
+        cli.run(QStringList{"rename", "-n", "--scheme", "Saved one", "-p", "Q"} + order + paths);
+    QCOMPARE(done(changed.Out).first().section('>', 1).left(1), QString("Q"));
+}
+
+// A name longer than a file name can be is refused for its row before anything is touched,
+// in the dry run as in the run; the other rows go on.
+void TestCli::tooLongNameIsRefusedNeverCut()
+{
+    Cli cli;
+    const QString longName = QString(250, 'a') + ".jpg";
+    const QMap<QString, QByteArray> files{{longName, "long"}, {"b.jpg", "b"}};
+    QVERIFY(cli.write(files));
+    for (const bool dryRun : {true, false}) {
+        const QStringList args{"rename", "--keep-name", "pics/" + longName, "pics/b.jpg"};
+        const Result r = cli.run(dryRun ? args + QStringList{"-n"} : args);
+        QCOMPARE(r.Err, QStringList{"Rename refused:" + cli.pics + longName + " To " + cli.pics +
+                                    "1_" + QString(250, 'a') + ".jpg"});
+        QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.pics + "2_b.jpg"});
+        QCOMPARE(r.Exit, 1);
+        QCOMPARE(Contents(cli.pics).contains(longName), true);
+        QCOMPARE(Contents(cli.pics).contains("2_b.jpg"), !dryRun);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+#include <ctime>
 
 namespace testsupport {
 
@@ -37,6 +38,21 @@ bool WaitIdle(const MainWindow& form)
 QueueRow QueuedFile(const QString& dir, const QString& name)
 {
     return MakeQueueRow(ListRow{name, dir, {}, {}, {}});
+}
+
+TimeZone::TimeZone(const char* tz) : old(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ"))
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+
+TimeZone::~TimeZone()
+{
+    if (had)
+        qputenv("TZ", old);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)

@@ -35,6 +35,15 @@ void SetHome(const QString& path);
 // Writes `bytes` to `path`, creating the file; false when it cannot.
 bool WriteFile(const QString& path, const QByteArray& bytes);
 
+// Sets TZ, the local time zone, while it lives, and then sets back the one before.
+struct TimeZone
+{
+    explicit TimeZone(const char* tz);
+    ~TimeZone();
+    const QByteArray old;
+    const bool had;
+};
+
 // Sets the last-write (and last-access) time of a file.
 bool SetFileTimes(const QString& path, const QDateTime& lastWrite, const QDateTime& lastAccess);
 
