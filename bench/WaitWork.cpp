@@ -1,18 +1,18 @@
 #include "WaitWork.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
 namespace bench {
 
-bool WaitWork(TForm1& form)
+bool WaitWork(MainWindow& form)
 {
     if (!form.Busy())
         return true;
     QEventLoop loop;
-    QObject::connect(&form, &TForm1::WorkFinished, &loop, &QEventLoop::quit);
+    QObject::connect(&form, &MainWindow::WorkFinished, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     loop.exec();
     return !form.Busy();

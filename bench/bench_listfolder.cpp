@@ -53,7 +53,7 @@ void BM_ListFolder(benchmark::State& state)
 {
     const QString folder = PictureFolder();
     testsupport::WindowFixture fixture;
-    TForm1& form = *fixture.form;
+    MainWindow& form = *fixture.form;
     for (auto _ : state)
         form.ListFolder(folder);
     state.counters["rows"] = form.folderRows->rowCount();

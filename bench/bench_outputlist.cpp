@@ -25,9 +25,9 @@ void BM_BuildOutputListWithDates(benchmark::State& state)
         rows.append(testsupport::QueuedFile(folder, name));
     }
     testsupport::WindowFixture fixture;
-    TForm1& form = *fixture.form;
+    MainWindow& form = *fixture.form;
     form.queue->append(rows);
-    form.CheckBox1->setChecked(true);
+    form.addDateCheck->setChecked(true);
     for (auto _ : state) {
         form.BuildOutputList();
         if (!bench::WaitWork(form))

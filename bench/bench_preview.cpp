@@ -4,7 +4,7 @@
 #include "Spawn.h"
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
-#include "preview/ImageEnView.h"
+#include "preview/PictureView.h"
 #include "preview/Lanczos.h"
 
 #include <QFile>
@@ -97,7 +97,7 @@ struct Window
     Window()
     {
         form->show();
-        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        form->workTabs->setCurrentWidget(form->viewTab);
         (void)QTest::qWaitForWindowExposed(form);
         const QFileInfo file(ThePicture().path);
         form->folderRows->setRows(
@@ -105,19 +105,19 @@ struct Window
         form->folderListView->selectionModel()->select(form->folderRows->index(0, 0),
                                                        QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
-        ImageEnView* view = form->ImageEnView1;
+        PictureView* view = form->pictureView;
         const int frame = view->frameWidth() * 2;
         view->setFixedSize(Pane.width() + frame, Pane.height() + frame);
     }
     testsupport::WindowFixture fixture;
-    TForm1* form = fixture.form.get();
+    MainWindow* form = fixture.form.get();
 };
 
 // The window's own click handler, then the paint that puts the picture on screen.
-void ClickToPainted(TForm1* form)
+void ClickToPainted(MainWindow* form)
 {
-    form->folderListViewClick();
-    form->ImageEnView1->viewport()->repaint();
+    form->showFolderRowPicture();
+    form->pictureView->viewport()->repaint();
 }
 
 void BM_PaintedAgainstDjpeg(benchmark::State& state)
@@ -128,7 +128,7 @@ void BM_PaintedAgainstDjpeg(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     const QStringList djpeg{QStringLiteral("-scale"), QStringLiteral("1/8"),
                             QStringLiteral("-outfile"), QStringLiteral("/dev/null"), picture.path};
-    ImageEnView* view = window.form->ImageEnView1;
+    PictureView* view = window.form->pictureView;
     Clock::duration djpegTime{}, reduced{}, fitted{};
     for (auto _ : state) {
         const auto t0 = Clock::now();

@@ -14,7 +14,7 @@ constexpr int Every = 10; // every tenth row is selected, each a range of its ow
 void BM_AddSelectedRows(benchmark::State& state)
 {
     testsupport::WindowFixture fixture;
-    TForm1& form = *fixture.form;
+    MainWindow& form = *fixture.form;
     QVector<ListRow> rows;
     rows.reserve(ListedRows);
     for (int i = 0; i < ListedRows; ++i)
@@ -27,9 +27,9 @@ void BM_AddSelectedRows(benchmark::State& state)
     form.folderListView->selectionModel()->select(selection, QItemSelectionModel::Select);
 
     for (auto _ : state) {
-        form.ToolButton1Click();
+        form.queueSelectedRows();
         state.PauseTiming();
-        form.ToolButton8Click();
+        form.clearQueue();
         state.ResumeTiming();
     }
     state.counters["ranges"] = double(form.folderListView->selectionModel()->selection().size());

@@ -58,12 +58,12 @@ void BM_InPlaceRunAgainstFloor(benchmark::State& state)
 {
     constexpr int Files = 5000;
     testsupport::WindowFixture fixture;
-    TForm1& form = *fixture.form;
+    MainWindow& form = *fixture.form;
     QTemporaryDir runDir, floorDir;
     Fill(runDir.path() + "/", "A", Files, 4096);
     Fill(floorDir.path() + "/", "A", Files, 4096);
     form.SelectFolder(runDir.path());
-    form.ToolButton3Click();
+    form.queueAllRows();
     std::array<const char*, 2> prefixes{"B", "A"};
     Clock::duration floor{}, run{};
     int n = 0;
@@ -72,7 +72,7 @@ void BM_InPlaceRunAgainstFloor(benchmark::State& state)
         if (!BareRenames(floorDir.path() + "/", prefixes[1 - n % 2], prefixes[n % 2], Files))
             state.SkipWithError("rename failed");
         const auto t1 = Clock::now();
-        form.Edit2->setText(QLatin1String(prefixes[n % 2]));
+        form.prefixEdit->setText(QLatin1String(prefixes[n % 2]));
         form.renameButton->click();
         if (!bench::WaitWork(form))
             state.SkipWithError("run did not end");
@@ -96,16 +96,16 @@ void BM_CopyRunAgainstFloor(benchmark::State& state)
 {
     constexpr int Files = 2000;
     testsupport::WindowFixture fixture;
-    TForm1& form = *fixture.form;
+    MainWindow& form = *fixture.form;
     QTemporaryDir in;
     Fill(in.path() + "/", "A", Files, 64 * 1024);
     QStringList cpArguments{QStringLiteral("-p")};
     for (int i = 1; i <= Files; ++i)
         cpArguments.append(Numbered(in.path() + "/", "A", i));
     form.SelectFolder(in.path());
-    form.ToolButton3Click();
-    form.RadioButton3->click();
-    form.Edit2->setText(QStringLiteral("C"));
+    form.queueAllRows();
+    form.copyToFolderRadio->click();
+    form.prefixEdit->setText(QStringLiteral("C"));
     Clock::duration floor{}, run{};
     double copies = 0;
     for (auto _ : state) {
@@ -115,7 +115,7 @@ void BM_CopyRunAgainstFloor(benchmark::State& state)
             !bench::RunProgram(QStringLiteral("sync"), {QStringLiteral("-f"), floorOut.path()}))
             state.SkipWithError("cp -p or sync -f failed");
         const auto t1 = Clock::now();
-        form.Edit3->setText(runOut.path());
+        form.outputFolderEdit->setText(runOut.path());
         form.renameButton->click();
         if (!bench::WaitWork(form))
             state.SkipWithError("run did not end");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "formats/EmbeddedJpeg.h"
+#include "naming/ExifReader.h"
 #include "naming/FileSource.h"
 
 #include <cstdlib>
@@ -13,7 +14,7 @@
 
 struct FuzzFound
 {
-    std::string Date;
+    exif::Facts Facts; // the date and the camera model
     std::optional<formats::EmbeddedJpeg> Preview;
     friend bool operator==(const FuzzFound&, const FuzzFound&) = default;
 };

@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::Cr3DateText(source), formats::Cr3Preview(source)};
+    return {formats::Cr3Facts(source), formats::Cr3Preview(source)};
 }

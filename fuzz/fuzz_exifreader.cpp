@@ -1,5 +1,5 @@
 // libFuzzer target of the EXIF reader: each input is read whole from memory and in small
-// pieces from a file, and both reads must give the same text.
+// pieces from a file, and both reads must give the same date and camera.
 #include "naming/ExifReader.h"
 #include "naming/FileSource.h"
 
@@ -19,13 +19,14 @@ int InputFile()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string whole = exif::DateTimeOriginal({data, size});
+    exif::BufferSource memory({data, size});
+    const exif::Facts whole = exif::ExifFacts(memory, exif::FormatOfContent(memory));
 
     const int fd = InputFile();
     if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size))
         std::abort();
     exif::FileSource source(fd, 5);
-    const std::string pieces = exif::DateTimeOriginal(source, exif::FormatOfContent(source));
+    const exif::Facts pieces = exif::ExifFacts(source, exif::FormatOfContent(source));
     if (pieces != whole)
         std::abort();
     return 0;

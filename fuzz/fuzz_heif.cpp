@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::HeifDateText(source), {}};
+    return {formats::HeifFacts(source), {}};
 }

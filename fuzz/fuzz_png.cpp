@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::PngDateText(source), {}};
+    return {formats::PngFacts(source), {}};
 }

@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::RafDateText(source), formats::RafPreview(source)};
+    return {formats::RafFacts(source), formats::RafPreview(source)};
 }

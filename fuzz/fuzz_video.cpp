@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::VideoDateText(source), {}};
+    return {formats::VideoFacts(source), {}};
 }

@@ -4,5 +4,5 @@
 
 FuzzFound FuzzRead(exif::ByteSource& source)
 {
-    return {formats::WebpDateText(source), {}};
+    return {formats::WebpFacts(source), {}};
 }

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "cli/CommandLineMain.h"
 #include "platform/MemoryReuse.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quentora.svg")));
-    TForm1 form;
+    MainWindow form;
     form.show();
     return app.exec();
 }

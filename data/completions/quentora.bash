@@ -7,18 +7,27 @@ _quentora_commands='rename undo --help --version'
 _quentora_options='
 rename -p --prefix = TEXT
 rename -d --date
+rename -t --time
 rename -s --separator = - _
 rename --start = N
 rename --step = N
 rename --digits = N
+rename --count = run day folder
+rename --camera
+rename --keep-name
+rename --clock-offset = OFFSET
+rename --by-date
+rename --scheme = NAME
 rename -o --copy-to = FOLDER
 rename -n --dry-run
 rename -a --all-kinds
 rename --companions
 rename -r --recursive
+rename --json
 undo -n --dry-run
 undo --run = ID
 undo --list
+undo --json
 '
 
 # Prints the spellings of every option of command $1.

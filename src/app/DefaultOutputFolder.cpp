@@ -1,6 +1,6 @@
 #include "DefaultOutputFolder.h"
 
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/PathHelpers.h"
 
 QString DefaultOutputFolder(const QString& home)
 {

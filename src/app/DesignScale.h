@@ -17,6 +17,7 @@ public:
 
     [[nodiscard]] int operator()(int designed) const;
     [[nodiscard]] QSize operator()(QSize designed) const;
+    [[nodiscard]] double factor() const { return factor_; }
 
 private:
     double factor_ = 1.0;

@@ -1,7 +1,8 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "catalogue/EscapedForDisplay.h"
 
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,13 +12,12 @@
 namespace {
 constexpr int BlinkTicks = 6;
 constexpr int LoggedLine = 1; // the state of a first block that holds a logged line
-} // namespace
 
-void TForm1::LogError(const QString& line)
+// Appends one line to the log; a name may hold line breaks, and one event stays one line.
+void AppendLine(QPlainTextEdit& logText, const QString& line)
 {
-    // A name may hold line breaks; one event stays one line.
     const QString shown = EscapedForDisplay(line);
-    QTextDocument* const log = logMemo->document();
+    QTextDocument* const log = logText.document();
     if (log->isEmpty() && log->firstBlock().userState() == LoggedLine) {
         // The log's only line is empty, and appending would write into it.
         QTextCursor end(log);
@@ -25,29 +25,43 @@ void TForm1::LogError(const QString& line)
         end.insertBlock();
         end.insertText(shown);
     } else {
-        logMemo->appendPlainText(shown);
+        logText.appendPlainText(shown);
     }
     log->firstBlock().setUserState(LoggedLine);
-    G.BlinkCount = BlinkTicks;
+}
+
+} // namespace
+
+void MainWindow::LogError(const QString& line)
+{
+    AppendLine(*logText, line);
+    state.BlinkCount = BlinkTicks;
     // A running timer keeps its rhythm; only the count starts again.
     if (!logTimer->isActive())
         logTimer->start();
 }
 
-void TForm1::logTimerTimer()
+void MainWindow::LogOutcome(const QString& line)
 {
-    --G.BlinkCount;
-    const int tab = PageControl1->indexOf(TabSheet3);
-    PageControl1->setTabText(tab, G.BlinkCount % 2 != 0 ? QStringLiteral("   ")
+    AppendLine(*logText, line);
+    // Until the counts change again.
+    queueStatusBar->showMessage(EscapedForDisplay(line));
+}
+
+void MainWindow::blinkLogTab()
+{
+    --state.BlinkCount;
+    const int tab = workTabs->indexOf(errorLogTab);
+    workTabs->setTabText(tab, state.BlinkCount % 2 != 0 ? QStringLiteral("   ")
                                                         : QStringLiteral("Error Log"));
-    if (G.BlinkCount <= 0) {
-        G.BlinkCount = 0;
-        PageControl1->setTabText(tab, QStringLiteral("Error Log"));
+    if (state.BlinkCount <= 0) {
+        state.BlinkCount = 0;
+        workTabs->setTabText(tab, QStringLiteral("Error Log"));
         logTimer->stop();
     }
 }
 
-void TForm1::ToolButton12Click()
+void MainWindow::clearLog()
 {
-    logMemo->clear();
+    logText->clear();
 }

@@ -1,5 +1,5 @@
 #include "SchemeOf.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,49 +8,49 @@ namespace {
 const QString ExampleDate = QStringLiteral("20090628");
 }
 
-void TForm1::UpdateExamples()
+void MainWindow::UpdateExamples()
 {
     const NamingScheme scheme = SchemeOf(*this);
-    QLabel* const labels[] = {Label5, Label6, Label7};
+    QLabel* const labels[] = {firstExampleLabel, secondExampleLabel, thirdExampleLabel};
     for (int n = 1; n <= 3; ++n)
-        labels[n - 1]->setText(NameStem(scheme, ExampleDate, n) + G.ExampleExt);
+        labels[n - 1]->setText(NameStem(scheme, ExampleDate, n) + state.ExampleExt);
 }
 
-void TForm1::Edit2Change()
+void MainWindow::prefixChanged()
 {
     UpdateExamples();
 }
 
-void TForm1::CheckBox1Click()
+void MainWindow::addDateToggled()
 {
     UpdateExamples();
 }
 
-void TForm1::CheckBox2Click()
+void MainWindow::dashSeparatorToggled()
 {
-    if (CheckBox2->isChecked())
-        CheckBox4->setChecked(false);
+    if (dashSeparatorCheck->isChecked())
+        underscoreSeparatorCheck->setChecked(false);
     UpdateExamples();
 }
 
-void TForm1::CheckBox4Click()
+void MainWindow::underscoreSeparatorToggled()
 {
-    if (CheckBox4->isChecked())
-        CheckBox2->setChecked(false);
+    if (underscoreSeparatorCheck->isChecked())
+        dashSeparatorCheck->setChecked(false);
     UpdateExamples();
 }
 
-void TForm1::SpinEdit1Change()
-{
-    UpdateExamples();
-}
-
-void TForm1::SpinEdit2Change()
+void MainWindow::startChanged()
 {
     UpdateExamples();
 }
 
-void TForm1::SpinEdit3Change()
+void MainWindow::incrementChanged()
+{
+    UpdateExamples();
+}
+
+void MainWindow::digitsChanged()
 {
     UpdateExamples();
 }

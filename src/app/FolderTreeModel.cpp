@@ -179,8 +179,10 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
 
 void FolderTreeModel::folderChanged(const QString& path)
 {
+    Q_EMIT aboutToFollowDisk();
     for (Node* node : watched_.values(path))
         sync(node);
+    Q_EMIT followedDisk();
 }
 
 // Both the children and the names are in NameLess order, so one walk over each finds what went

@@ -38,6 +38,12 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+Q_SIGNALS:
+    // Around the rows that follow folders made or removed on disk, by this program or another;
+    // not around a folder's first reading, which the view asks for.
+    void aboutToFollowDisk();
+    void followedDisk();
+
 private:
     struct Node;
 

@@ -1,13 +1,13 @@
 #include "HelpPath.h"
 #include "HelpWindow.h"
-#include "Unit1.h"
-#include "aboutUnit.h"
+#include "MainWindow.h"
+#include "AboutBox.h"
 #include "dialogs/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-void TForm1::Content1Click()
+void MainWindow::showHelpContents()
 {
     const QString helpFile = FindHelpFile(QCoreApplication::applicationFilePath());
     if (!QFileInfo(helpFile).isFile()) {
@@ -16,13 +16,14 @@ void TForm1::Content1Click()
             QStringLiteral("The help file ") + helpFile + QStringLiteral(" was not found."));
         return;
     }
-    if (!HelpRouter1)
-        HelpRouter1 = new HelpWindow(this);
-    HelpRouter1->ShowContents(helpFile);
+    if (!helpWindow)
+        helpWindow = new HelpWindow(this);
+    helpWindow->ShowContents(helpFile);
 }
 
-void TForm1::About1Click()
+void MainWindow::showAboutBox()
 {
-    TAboutForm box(this);
-    TAboutForm::ShowModal(box);
+    AboutBox box(this);
+    if (AboutBox::ShowModal(box) == AboutBox::ShowHelp)
+        showHelpContents();
 }

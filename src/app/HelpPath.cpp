@@ -1,6 +1,6 @@
 #include "HelpPath.h"
 
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/PathHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,10 +2,11 @@
 
 #include "ErrorDisplay.h"
 #include "FolderTreeModel.h"
-#include "Unit1.h"
+#include "MainWindow.h"
+#include "ViewAnchor.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/Listing.h"
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/PathHelpers.h"
 #include "naming/NameComposer.h"
 #include "platform/FileOps.h"
 
@@ -14,68 +15,74 @@
 #include <QLineEdit>
 #include <QTreeView>
 
-void StartFolderTree(TForm1& form)
+void StartFolderTree(MainWindow& form)
 {
     form.SelectFolder(QDir::homePath());
-    form.OrtusShellTreeView1->expand(form.OrtusShellTreeView1->currentIndex());
-    TForm1* f = &form;
+    form.folderTreeView->expand(form.folderTreeView->currentIndex());
+    // Folders made or removed on disk, such as ~/.local by the first run, leave the selected
+    // folder where it stands in view.
+    auto* anchor = new ViewAnchor(form.folderTreeView);
+    QObject::connect(form.folderTree, &FolderTreeModel::aboutToFollowDisk, anchor,
+                     &ViewAnchor::note);
+    QObject::connect(form.folderTree, &FolderTreeModel::followedDisk, anchor, &ViewAnchor::restore);
+    MainWindow* f = &form;
     // Rows of other folders coming or going move the selection without changing it; Qt still
     // reports that, with nothing selected or deselected, and the list is not made again for it.
-    QObject::connect(form.OrtusShellTreeView1->selectionModel(),
+    QObject::connect(form.folderTreeView->selectionModel(),
                      &QItemSelectionModel::selectionChanged, f,
                      [f](const QItemSelection& selected, const QItemSelection& deselected) {
                          if (selected.isEmpty() && deselected.isEmpty())
                              return;
-                         RunGuarded(f, [f] { f->OrtusShellTreeView1Change(); });
+                         RunGuarded(f, [f] { f->listChosenFolder(); });
                      });
 }
 
-void TForm1::ListFolder(const QString& path, const QHash<QString, ListRow>& known)
+void MainWindow::ListFolder(const QString& path, const QHash<QString, ListRow>& known)
 {
-    if (!G.ListingEnabled)
+    if (!state.ListingEnabled)
         return;
-    G.CurrentFolder = path;
+    state.CurrentFolder = path;
     // A blank path lists nothing; the counts still follow the emptied list.
-    if (TrimText(G.CurrentFolder).isEmpty()) {
+    if (TrimText(state.CurrentFolder).isEmpty()) {
         folderRows->setRows({});
         UpdateCounts();
         return;
     }
-    G.CurrentFolder = IncludeBackslash(G.CurrentFolder);
-    folderRows->setRows(ListFolderRows(G.CurrentFolder, filterEdit->text(), known));
+    state.CurrentFolder = IncludeBackslash(state.CurrentFolder);
+    folderRows->setRows(ListFolderRows(state.CurrentFolder, filterEdit->text(), known));
     UpdateCounts();
 }
 
-QString TForm1::SelectedFolderPath() const
+QString MainWindow::SelectedFolderPath() const
 {
-    const QModelIndexList selected = OrtusShellTreeView1->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = folderTreeView->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QString() : folderTree->pathOf(selected.first());
 }
 
-bool TForm1::SelectFolder(const QString& path)
+bool MainWindow::SelectFolder(const QString& path)
 {
     const QModelIndex index = folderTree->indexOfPath(path);
     if (!index.isValid())
         return false;
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
-        OrtusShellTreeView1->expand(p);
-    OrtusShellTreeView1->selectionModel()->setCurrentIndex(index,
+        folderTreeView->expand(p);
+    folderTreeView->selectionModel()->setCurrentIndex(index,
                                                            QItemSelectionModel::ClearAndSelect);
-    OrtusShellTreeView1->scrollTo(index);
+    folderTreeView->scrollTo(index);
     return true;
 }
 
-void TForm1::OrtusShellTreeView1Change()
+void MainWindow::listChosenFolder()
 {
     ListFolder(SelectedFolderPath());
 }
 
-void TForm1::Button3Click()
+void MainWindow::refreshListing()
 {
-    OrtusShellTreeView1Change();
+    listChosenFolder();
 }
 
-void TForm1::folderListViewDrop(const QStringList& paths)
+void MainWindow::dropOnFolderList(const QStringList& paths)
 {
     for (const QString& path : paths) {
         if (!platform::DirectoryExists(path))
@@ -83,7 +90,7 @@ void TForm1::folderListViewDrop(const QStringList& paths)
         // A folder already selected raises no change of the tree, yet is listed again.
         const QString before = SelectedFolderPath();
         if (SelectFolder(QDir::cleanPath(path)) && SelectedFolderPath() == before)
-            OrtusShellTreeView1Change();
+            listChosenFolder();
         return;
     }
 }

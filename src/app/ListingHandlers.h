@@ -1,7 +1,7 @@
 #pragma once
 
-class TForm1;
+class MainWindow;
 
 // Selects and expands the home folder in the tree, then connects the tree's selection to
-// OrtusShellTreeView1Change. Called while the window is built, so listing is still off.
-void StartFolderTree(TForm1& form);
+// listChosenFolder. Called while the window is built, so listing is still off.
+void StartFolderTree(MainWindow& form);

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "dialogs/Dialogs.h"
 
 #include <QGroupBox>
@@ -7,35 +7,39 @@
 #include <QRadioButton>
 #include <QUrl>
 
-void TForm1::RadioButton2Click()
+void MainWindow::chooseRenameInPlace()
 {
-    GroupBox2->setVisible(RadioButton3->isChecked());
-    if (RadioButton2->isChecked())
+    outputFolderBox->setVisible(copyToFolderRadio->isChecked());
+    if (renameInPlaceRadio->isChecked())
         renameButton->setText(QStringLiteral("&Rename"));
 }
 
-void TForm1::RadioButton3Click()
+void MainWindow::chooseCopyToFolder()
 {
-    GroupBox2->setVisible(RadioButton3->isChecked());
-    if (RadioButton3->isChecked())
+    outputFolderBox->setVisible(copyToFolderRadio->isChecked());
+    if (copyToFolderRadio->isChecked())
         renameButton->setText(QStringLiteral("&Rename&&Copy"));
 }
 
-void TForm1::Button2Click()
+void MainWindow::chooseOutputFolder()
 {
     const std::optional<QString> folder =
         platform::Dialogs::existingDirectory(this, QStringLiteral("Select Directory"));
     if (!folder)
         return;
     // The root comes back with its separator; every other folder gets exactly one.
-    Edit3->setText(folder->endsWith(QLatin1Char('/')) ? *folder : *folder + QLatin1Char('/'));
+    outputFolderEdit->setText(folder->endsWith(QLatin1Char('/')) ? *folder : *folder + QLatin1Char('/'));
 }
 
-void TForm1::Edit3Change() {}
+void MainWindow::outputFolderChanged() {}
 
-void TForm1::Button1Click()
+void MainWindow::openOutputFolder()
 {
     // The field's text as it stands: a relative text stays a relative address and an empty
-    // one an empty address, which the desktop declines without a word.
-    platform::Dialogs::openUrl(platform::LocalFileUrl(Edit3->text()));
+    // one an empty address, which the desktop declines.
+    if (!platform::Dialogs::openUrl(platform::LocalFileUrl(outputFolderEdit->text())))
+        platform::Dialogs::message(this, platform::Dialogs::Icon::Warning,
+                                   QStringLiteral("Quentora"),
+                                   QStringLiteral("The desktop cannot open the folder ") +
+                                       outputFolderEdit->text() + QLatin1Char('.'));
 }

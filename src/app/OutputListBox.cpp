@@ -2,13 +2,53 @@
 
 #include "catalogue/EscapedForDisplay.h"
 
-#include <QScrollBar>
+#include <QEvent>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Every line as wide as the widest. The view takes its content width from the lines' size,
+// so its own layout sets the scroll bars, once, and nothing lays the list out from within.
+class WidestLineDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WidestLineDelegate(OutputListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize own = QStyledItemDelegate::sizeHint(option, index);
+        return {std::max(own.width(), list_->horizontalExtent()), own.height()};
+    }
+
+private:
+    const OutputListBox* list_;
+};
+
+// What the view draws round a line's text: the width a one-character line takes beyond it,
+// and a pixel for a text laid out a fraction wider than its rounded advance, which would
+// otherwise lose its end to an ellipsis.
+int LinePadding(const QListView& view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("x");
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    const int drawn =
+        view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, &view).width();
+    return drawn - view.fontMetrics().horizontalAdvance(option.text) + 1;
+}
+
+} // namespace
 
 OutputListBox::OutputListBox(QWidget* parent)
     : QListView(parent), model_(new QStringListModel(this))
 {
     setModel(model_);
+    setItemDelegate(new WidestLineDelegate(this));
+    // The size of the last line stands for all: the delegate makes them all the widest's.
     setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -26,9 +66,8 @@ void OutputListBox::setLines(const QStringList& lines)
     shown.reserve(lines.size());
     for (const QString& line : lines)
         shown.append(EscapedForDisplay(line));
-    model_->setStringList(shown);
     extent_ = -1;
-    updateGeometries();
+    model_->setStringList(shown);
 }
 
 void OutputListBox::clear()
@@ -48,23 +87,14 @@ int OutputListBox::horizontalExtent() const
         int widest = 0;
         for (const QString& shown : model_->stringList())
             widest = std::max(widest, metrics.horizontalAdvance(shown));
-        extent_ = widest + 5;
+        extent_ = widest + std::max(5, LinePadding(*this));
     }
     return extent_;
 }
 
-void OutputListBox::updateGeometries()
+void OutputListBox::changeEvent(QEvent* event)
 {
-    QListView::updateGeometries();
-    if (!isVisible())
-        return;
-    // Uniform item sizes measure the first line only; the extent covers the widest.
-    const int range = std::max(0, horizontalExtent() - viewport()->width());
-    horizontalScrollBar()->setRange(0, std::max(horizontalScrollBar()->maximum(), range));
-}
-
-void OutputListBox::showEvent(QShowEvent* event)
-{
-    QListView::showEvent(event);
-    updateGeometries();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        extent_ = -1;
+    QListView::changeEvent(event);
 }

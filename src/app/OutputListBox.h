@@ -4,8 +4,8 @@
 
 class QStringListModel;
 
-// The output list: one output path per queue row, with a horizontal scroll extent that covers
-// the widest line.
+// The output list: one output path per queue row, as wide as its widest line, so that the
+// view's own scroll bars reach every line's end.
 class OutputListBox : public QListView
 {
     Q_OBJECT
@@ -18,16 +18,16 @@ public:
     void clear();
     [[nodiscard]] int count() const;
 
-    // The widest line measured in the list's font, plus 5. Measuring thousands of lines costs
-    // more than building them, so it waits until the lines are shown or asked for.
+    // The width the lines take: the widest measured in the list's font, plus the room the view
+    // leaves round a line (at least 5). Measuring thousands of lines costs more than building
+    // them, so it waits until the lines are laid out or asked for.
     [[nodiscard]] int horizontalExtent() const;
 
 protected:
-    void updateGeometries() override;
-    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QStringList lines_; // the paths; the view shows them in their escaped display form
     QStringListModel* model_;
-    mutable int extent_ = -1; // not measured since the lines changed
+    mutable int extent_ = -1; // not measured since the lines or the font changed
 };

@@ -1,6 +1,6 @@
 // "&Preview": the output list, built on the worker thread from a snapshot of the queue.
 #include "SchemeOf.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
 #include "naming/OutputLines.h"
@@ -16,14 +16,14 @@ namespace {
 constexpr int PreviewOutputPage = 1;
 }
 
-void TForm1::BuildOutputList()
+void MainWindow::BuildOutputList()
 {
     // An output folder empty after trimming stays empty; the run treats it as missing.
-    Edit3->setText(NormaliseOutputFolder(Edit3->text()));
+    outputFolderEdit->setText(NormaliseOutputFolder(outputFolderEdit->text()));
     outputListBox->clear();
     StartWork(
-        [this, rows = queue->rows(), scheme = SchemeOf(*this), copyMode = RadioButton3->isChecked(),
-         folder = Edit3->text()](Worker& worker) {
+        [this, rows = queue->rows(), scheme = SchemeOf(*this), copyMode = copyToFolderRadio->isChecked(),
+         folder = outputFolderEdit->text()](Worker& worker) {
             ProgressReport progress(this, worker);
             const int total = int(rows.size());
             const OutputLines out = BuildOutputLines(rows, scheme, copyMode, folder, [&](int done) {
@@ -32,14 +32,16 @@ void TForm1::BuildOutputList()
             });
             worker.post([this, out, total] {
                 ApplyOutputLines(out);
-                if (!out.Complete)
-                    LogError(CancelledLine(int(out.Lines.size()), total));
+                if (out.Complete)
+                    return;
+                ShowProgress(int(out.Lines.size()), total);
+                LogOutcome(CancelledLine(int(out.Lines.size()), total));
             });
         },
         {});
 }
 
-void TForm1::ApplyOutputLines(const OutputLines& out)
+void MainWindow::ApplyOutputLines(const OutputLines& out)
 {
     for (const QString& line : out.Log)
         LogError(line);
@@ -48,10 +50,10 @@ void TForm1::ApplyOutputLines(const OutputLines& out)
     outputListBox->setLines(out.Lines);
 }
 
-void TForm1::previewButtonClick()
+void MainWindow::previewOutput()
 {
     if (PrefixRefused(*this))
         return;
     BuildOutputList();
-    PageControl1->setCurrentIndex(PreviewOutputPage);
+    workTabs->setCurrentIndex(PreviewOutputPage);
 }

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
@@ -12,7 +12,7 @@
 #include <QTreeView>
 #include <algorithm>
 
-bool TForm1::IsQueued(const QString& path) const
+bool MainWindow::IsQueued(const QString& path) const
 {
     return IsQueuedIn(queue->rows(), path);
 }
@@ -33,7 +33,7 @@ QVector<bool> SelectedRows(const QItemSelectionModel& selection, int rowCount)
 }
 
 // Adds rows to the queue in their order, logging each file already queued.
-void AddToQueue(TForm1& form, const QVector<ListRow>& files)
+void AddToQueue(MainWindow& form, const QVector<ListRow>& files)
 {
     QStringList log;
     form.queue->append(RowsToQueue(form.queue->rows(), files, log));
@@ -43,7 +43,7 @@ void AddToQueue(TForm1& form, const QVector<ListRow>& files)
 }
 
 // Adds folder rows to the queue in folder-list order.
-void AddToQueue(TForm1& form, bool selectedOnly)
+void AddToQueue(MainWindow& form, bool selectedOnly)
 {
     const QVector<ListRow>& folder = form.folderRows->rows();
     const QVector<bool> selected =
@@ -58,19 +58,19 @@ void AddToQueue(TForm1& form, bool selectedOnly)
 
 } // namespace
 
-void TForm1::ToolButton1Click()
+void MainWindow::queueSelectedRows()
 {
     AddToQueue(*this, true);
 }
 
-void TForm1::ToolButton3Click()
+void MainWindow::queueAllRows()
 {
     AddToQueue(*this, false);
 }
 
-void TForm1::ToolButton7Click()
+void MainWindow::removeSelectedFromQueue()
 {
-    const QVector<bool> selected = SelectedRows(*readyListView->selectionModel(), queue->size());
+    const QVector<bool> selected = SelectedRows(*queueView->selectionModel(), queue->size());
     QVector<int> doomed;
     for (int i = 0; i < selected.size(); ++i) {
         if (selected[i])
@@ -80,13 +80,13 @@ void TForm1::ToolButton7Click()
     UpdateCounts();
 }
 
-void TForm1::ToolButton8Click()
+void MainWindow::clearQueue()
 {
     queue->clear();
     UpdateCounts();
 }
 
-void TForm1::sortByDateButtonClick()
+void MainWindow::sortQueueByDate()
 {
     if (queue->size() == 0)
         return;
@@ -112,7 +112,7 @@ void TForm1::sortByDateButtonClick()
         {});
 }
 
-void TForm1::readyListViewDrop(const QStringList& paths)
+void MainWindow::dropOnQueue(const QStringList& paths)
 {
     AddToQueue(*this, DroppedRows(paths, filterEdit->text()));
 }

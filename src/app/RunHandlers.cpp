@@ -2,10 +2,10 @@
 // applies what comes back.
 #include "ErrorDisplay.h"
 #include "SchemeOf.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "WorkReports.h"
 #include "catalogue/FolderModel.h"
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/PathHelpers.h"
 #include "dialogs/Dialogs.h"
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
@@ -30,7 +30,7 @@ bool OutputFolderExists(const QString& folder)
     return folder.startsWith(QLatin1Char('/')) && platform::DirectoryExists(folder);
 }
 
-QStringList ListedPaths(const TForm1& form)
+QStringList ListedPaths(const MainWindow& form)
 {
     QStringList paths;
     paths.reserve(form.folderRows->rows().size());
@@ -41,22 +41,22 @@ QStringList ListedPaths(const TForm1& form)
 
 } // namespace
 
-void TForm1::renameButtonClick()
+void MainWindow::renameFiles()
 {
     if (PrefixRefused(*this))
         return;
-    Edit3->setText(NormaliseOutputFolder(Edit3->text()));
-    const QString output = Edit3->text();
+    outputFolderEdit->setText(NormaliseOutputFolder(outputFolderEdit->text()));
+    const QString output = outputFolderEdit->text();
     // Only a copy run writes into the output folder.
-    const bool copyMode = RadioButton3->isChecked();
+    const bool copyMode = copyToFolderRadio->isChecked();
     if (copyMode && !OutputFolderExists(output)) {
         platform::Dialogs::message(
             this, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
             QStringLiteral("The output directory ") + output + QStringLiteral(" does not exist!"));
         return;
     }
-    if (CheckBox3->isChecked())
-        ToolButton12Click();
+    if (clearLogBeforeRunCheck->isChecked())
+        clearLog();
     for (int i = 0; i < queue->size(); ++i)
         queue->setFlag(i, true);
 
@@ -94,7 +94,7 @@ void TForm1::renameButtonClick()
         [this, end, copyMode] { FinishRun(*end, copyMode); });
 }
 
-void TForm1::ApplyRowEvents(const QVector<RowEvent>& events)
+void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
 {
     for (const RowEvent& e : events) {
         if (!e.LogLine.isEmpty())
@@ -111,33 +111,40 @@ void TForm1::ApplyRowEvents(const QVector<RowEvent>& events)
     }
 }
 
-void TForm1::FinishRun(const RunEnd& end, bool copyMode)
+void MainWindow::FinishRun(const RunEnd& end, bool copyMode)
 {
     if (!end.JournalError.isEmpty()) {
+        progressBar->reset(); // nothing was done
         platform::Dialogs::message(this, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
                                    QStringLiteral("Cannot write the undo journal: ") +
                                        end.JournalError);
         return;
     }
-    if (end.Cancelled)
-        LogError(CancelledLine(end.Handled, end.Total));
     UpdateUndoItem();
     // In place the list always shows the files as they are now; a copy only changes the list
     // when it shows the output folder, however that folder's path is spelled.
-    if (!copyMode || platform::SameEntry(SelectedFolderPath(), Edit3->text()))
+    if (!copyMode || platform::SameEntry(SelectedFolderPath(), outputFolderEdit->text()))
         ListFolder(SelectedFolderPath(), end.Renamed);
+    // The bar ends at the count the log reports, whatever the last step shown was.
+    ShowProgress(end.Handled, end.Total);
+    if (end.Cancelled)
+        LogOutcome(CancelledLine(end.Handled, end.Total));
     if (!end.StopError.isEmpty())
         throw QuentoraError(end.StopError);
 }
 
-void TForm1::UndoRename1Click()
+void MainWindow::undoLastRun()
 {
     auto result = std::make_shared<UndoResult>();
     const QString runs = keptruns::DefaultFolder();
     StartWork([runs, result](Worker&) { *result = UndoLastRun(runs); },
               [this, result] {
                   UpdateUndoItem();
-                  for (const QString& line : result->Log)
+                  // Files left alone are problems; once the undo has run, its last line is its
+                  // count, an outcome.
+                  const bool counted = result->Error.isEmpty() && !result->Log.isEmpty();
+                  for (const QString& line :
+                       counted ? result->Log.first(result->Log.size() - 1) : result->Log)
                       LogError(line);
                   if (!result->JournalError.isEmpty())
                       LogError(QStringLiteral("Cannot write the undo journal: ") +
@@ -162,5 +169,8 @@ void TForm1::UndoRename1Click()
                       queue->setRow(i, std::move(row));
                   }
                   ListFolder(SelectedFolderPath());
+                  ShowProgress(result->Undone, result->Total);
+                  if (counted)
+                      LogOutcome(result->Log.last());
               });
 }

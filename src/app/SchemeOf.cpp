@@ -1,25 +1,25 @@
 #include "SchemeOf.h"
 
 #include "SpinEdit.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "dialogs/Dialogs.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
-NamingScheme SchemeOf(const TForm1& form)
+NamingScheme SchemeOf(const MainWindow& form)
 {
-    return {form.Edit2->text(),
-            SchemeSeparator(form.CheckBox2->isChecked(), form.CheckBox4->isChecked()),
-            form.CheckBox1->isChecked(),
-            form.SpinEdit1->Value(),
-            form.SpinEdit2->Value(),
-            form.SpinEdit3->Value()};
+    return {form.prefixEdit->text(),
+            SchemeSeparator(form.dashSeparatorCheck->isChecked(), form.underscoreSeparatorCheck->isChecked()),
+            form.addDateCheck->isChecked(),
+            form.startSpin->Value(),
+            form.incrementSpin->Value(),
+            form.digitsSpin->Value()};
 }
 
-bool PrefixRefused(TForm1& form)
+bool PrefixRefused(MainWindow& form)
 {
-    const QString problem = PrefixProblem(form.Edit2->text());
+    const QString problem = PrefixProblem(form.prefixEdit->text());
     if (problem.isEmpty())
         return false;
     platform::Dialogs::message(&form, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),

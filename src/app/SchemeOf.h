@@ -2,11 +2,11 @@
 
 #include "naming/NamingScheme.h"
 
-class TForm1;
+class MainWindow;
 
 // The naming scheme as the controls of "Rename Option" hold it now.
-[[nodiscard]] NamingScheme SchemeOf(const TForm1& form);
+[[nodiscard]] NamingScheme SchemeOf(const MainWindow& form);
 
 // When the prefix can make no file name, says so in a box and answers true: then nothing may
 // be worked out or touched.
-[[nodiscard]] bool PrefixRefused(TForm1& form);
+[[nodiscard]] bool PrefixRefused(MainWindow& form);

@@ -1,6 +1,6 @@
 // The window's settings, kept between starts in the desktop's configuration folder.
 #include "SpinEdit.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -41,63 +41,63 @@ void Restore(QSettings& s, const QString& key, SpinEdit* spin)
 
 } // namespace
 
-void TForm1::RestoreSettings()
+void MainWindow::RestoreSettings()
 {
     const auto s = Store();
     if (s->contains(QStringLiteral("Window/Geometry")))
         restoreGeometry(s->value(QStringLiteral("Window/Geometry")).toByteArray());
-    Splitter1->restoreState(s->value(QStringLiteral("Window/Splitter1")).toByteArray());
-    Splitter2->restoreState(s->value(QStringLiteral("Window/Splitter2")).toByteArray());
-    Splitter3->restoreState(s->value(QStringLiteral("Window/Splitter3")).toByteArray());
+    folderSplitter->restoreState(s->value(QStringLiteral("Window/Splitter1")).toByteArray());
+    mainSplitter->restoreState(s->value(QStringLiteral("Window/Splitter2")).toByteArray());
+    queueWorkSplitter->restoreState(s->value(QStringLiteral("Window/Splitter3")).toByteArray());
     folderListView->header()->restoreState(
         s->value(QStringLiteral("Window/FolderColumns")).toByteArray());
-    readyListView->header()->restoreState(
+    queueView->header()->restoreState(
         s->value(QStringLiteral("Window/QueueColumns")).toByteArray());
 
-    Edit2->setText(s->value(QStringLiteral("Scheme/Prefix"), Edit2->text()).toString());
-    Restore(*s, QStringLiteral("Scheme/AddDate"), CheckBox1);
-    Restore(*s, QStringLiteral("Scheme/AddDash"), CheckBox2);
-    Restore(*s, QStringLiteral("Scheme/AddUnderscore"), CheckBox4);
+    prefixEdit->setText(s->value(QStringLiteral("Scheme/Prefix"), prefixEdit->text()).toString());
+    Restore(*s, QStringLiteral("Scheme/AddDate"), addDateCheck);
+    Restore(*s, QStringLiteral("Scheme/AddDash"), dashSeparatorCheck);
+    Restore(*s, QStringLiteral("Scheme/AddUnderscore"), underscoreSeparatorCheck);
     // The two separators exclude each other, whatever the file says.
-    if (CheckBox2->isChecked())
-        CheckBox4->setChecked(false);
-    Restore(*s, QStringLiteral("Scheme/Start"), SpinEdit1);
-    Restore(*s, QStringLiteral("Scheme/Increment"), SpinEdit2);
-    Restore(*s, QStringLiteral("Scheme/Digits"), SpinEdit3);
+    if (dashSeparatorCheck->isChecked())
+        underscoreSeparatorCheck->setChecked(false);
+    Restore(*s, QStringLiteral("Scheme/Start"), startSpin);
+    Restore(*s, QStringLiteral("Scheme/Increment"), incrementSpin);
+    Restore(*s, QStringLiteral("Scheme/Digits"), digitsSpin);
 
     if (s->value(QStringLiteral("Run/CopyMode")).toBool()) {
-        RadioButton3->setChecked(true);
-        RadioButton3Click();
+        copyToFolderRadio->setChecked(true);
+        chooseCopyToFolder();
     }
-    Edit3->setText(s->value(QStringLiteral("Run/OutputFolder"), Edit3->text()).toString());
+    outputFolderEdit->setText(s->value(QStringLiteral("Run/OutputFolder"), outputFolderEdit->text()).toString());
     // Selected, not listed: listing is still off while the window starts.
     const QString folder = s->value(QStringLiteral("Folders/Last")).toString();
     if (!folder.isEmpty())
         SelectFolder(folder);
 }
 
-void TForm1::SaveSettings()
+void MainWindow::SaveSettings()
 {
     const auto s = Store();
     s->setValue(QStringLiteral("Window/Geometry"), saveGeometry());
-    s->setValue(QStringLiteral("Window/Splitter1"), Splitter1->saveState());
-    s->setValue(QStringLiteral("Window/Splitter2"), Splitter2->saveState());
-    s->setValue(QStringLiteral("Window/Splitter3"), Splitter3->saveState());
+    s->setValue(QStringLiteral("Window/Splitter1"), folderSplitter->saveState());
+    s->setValue(QStringLiteral("Window/Splitter2"), mainSplitter->saveState());
+    s->setValue(QStringLiteral("Window/Splitter3"), queueWorkSplitter->saveState());
     s->setValue(QStringLiteral("Window/FolderColumns"), folderListView->header()->saveState());
-    s->setValue(QStringLiteral("Window/QueueColumns"), readyListView->header()->saveState());
-    s->setValue(QStringLiteral("Scheme/Prefix"), Edit2->text());
-    s->setValue(QStringLiteral("Scheme/AddDate"), CheckBox1->isChecked());
-    s->setValue(QStringLiteral("Scheme/AddDash"), CheckBox2->isChecked());
-    s->setValue(QStringLiteral("Scheme/AddUnderscore"), CheckBox4->isChecked());
-    s->setValue(QStringLiteral("Scheme/Start"), SpinEdit1->Value());
-    s->setValue(QStringLiteral("Scheme/Increment"), SpinEdit2->Value());
-    s->setValue(QStringLiteral("Scheme/Digits"), SpinEdit3->Value());
-    s->setValue(QStringLiteral("Run/CopyMode"), RadioButton3->isChecked());
-    s->setValue(QStringLiteral("Run/OutputFolder"), Edit3->text());
+    s->setValue(QStringLiteral("Window/QueueColumns"), queueView->header()->saveState());
+    s->setValue(QStringLiteral("Scheme/Prefix"), prefixEdit->text());
+    s->setValue(QStringLiteral("Scheme/AddDate"), addDateCheck->isChecked());
+    s->setValue(QStringLiteral("Scheme/AddDash"), dashSeparatorCheck->isChecked());
+    s->setValue(QStringLiteral("Scheme/AddUnderscore"), underscoreSeparatorCheck->isChecked());
+    s->setValue(QStringLiteral("Scheme/Start"), startSpin->Value());
+    s->setValue(QStringLiteral("Scheme/Increment"), incrementSpin->Value());
+    s->setValue(QStringLiteral("Scheme/Digits"), digitsSpin->Value());
+    s->setValue(QStringLiteral("Run/CopyMode"), copyToFolderRadio->isChecked());
+    s->setValue(QStringLiteral("Run/OutputFolder"), outputFolderEdit->text());
     s->setValue(QStringLiteral("Folders/Last"), SelectedFolderPath());
 }
 
-void TForm1::CloseWhenAskedByEnvironment()
+void MainWindow::CloseWhenAskedByEnvironment()
 {
     // For the test of the settings only: started with QUENTORA_SAVE_AND_QUIT set, the program
     // saves its settings and ends as soon as its event loop runs, asking nothing.

@@ -1,6 +1,6 @@
 #include "DefaultOutputFolder.h"
 #include "ErrorDisplay.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/Listing.h"
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -26,48 +27,49 @@ bool EnsureFolder(const QString& path)
 
 } // namespace
 
-void TForm1::FormCreate()
+void MainWindow::finishStartup()
 {
     filterEdit->setText(PictureMask);
-    Panel10->setFixedHeight(0);
+    filterBar->setFixedHeight(0);
     // Hidden as well: a row of no height still lets Tab reach its edit and button.
-    Panel10->hide();
-    G.ExampleExt = QStringLiteral(".jpg");
+    filterBar->hide();
+    state.ExampleExt = QStringLiteral(".jpg");
     const QString output = DefaultOutputFolder(QDir::homePath());
     // A folder that cannot be made is reported, and start-up still finishes, so the window
     // stays fully usable with another output folder.
     if (!EnsureFolder(output))
         ShowHandlerError(this, QStringLiteral("Cannot create ") + output);
-    Edit3->setText(output);
+    outputFolderEdit->setText(output);
     RestoreSettings();
-    G.CurrentFolder.clear();
-    G.ListingEnabled = true;
+    state.CurrentFolder.clear();
+    state.ListingEnabled = true;
     UpdateExamples();
     // A run killed part-way left its temporary copies; its undo still works.
     RemoveLeftovers(keptruns::DefaultFolder());
     FollowKeptRuns();
 }
 
-bool TForm1::FormClose()
+bool MainWindow::confirmClose()
 {
     return platform::Dialogs::question(this, QStringLiteral("Confirm"),
                                        QStringLiteral("Do you want to exit ?")) ==
            platform::Dialogs::Button::Yes;
 }
 
-void TForm1::Exit1Click()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-void TForm1::UpdateCounts()
+void MainWindow::UpdateCounts()
 {
     const bool queued = queue->size() > 0;
     if (!queued)
         outputListBox->clear();
     renameButton->setEnabled(queued);
     previewButton->setEnabled(queued);
-    StatusBar2Panel->setText(QStringLiteral("Total files:") +
+    folderStatusText->setText(QStringLiteral("Total files:") +
                              QString::number(folderRows->rowCount()));
-    StatusBar4Panel->setText(QStringLiteral("Total files:") + QString::number(queue->size()));
+    queueStatusBar->clearMessage();
+    queueStatusText->setText(QStringLiteral("Total files:") + QString::number(queue->size()));
 }

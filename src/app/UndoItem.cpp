@@ -1,6 +1,6 @@
 // "Undo Last Rename" is enabled while a kept run may be undone, and follows the folder of the
 // kept runs, so that a run of the command line can be undone from a window opened before it.
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "platform/FileOps.h"
 #include "run/KeptRuns.h"
 #include "run/Undo.h"
@@ -8,7 +8,7 @@
 #include <QAction>
 #include <QFileSystemWatcher>
 
-void TForm1::FollowKeptRuns()
+void MainWindow::FollowKeptRuns()
 {
     const QString folder = keptruns::DefaultFolder();
     // Made now, so that it can be followed before the first run; without it, the item still
@@ -16,12 +16,12 @@ void TForm1::FollowKeptRuns()
     if (platform::MakeFolders(folder)) {
         keptRunsWatcher_ = new QFileSystemWatcher({folder}, this);
         connect(keptRunsWatcher_, &QFileSystemWatcher::directoryChanged, this,
-                &TForm1::UpdateUndoItem);
+                &MainWindow::UpdateUndoItem);
     }
     UpdateUndoItem();
 }
 
-void TForm1::UpdateUndoItem()
+void MainWindow::UpdateUndoItem()
 {
-    UndoRename1->setEnabled(CanUndo(keptruns::DefaultFolder()));
+    undoAction->setEnabled(CanUndo(keptruns::DefaultFolder()));
 }

@@ -1,18 +1,19 @@
 // Long work on the worker thread: the window keeps painting and takes only Cancel meanwhile.
 #include "ErrorDisplay.h"
 #include "InputBlocker.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "run/Worker.h"
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 
-bool TForm1::Busy() const
+bool MainWindow::Busy() const
 {
     return worker_->busy();
 }
 
-void TForm1::StartWorker()
+void MainWindow::StartWorker()
 {
     worker_ = new Worker(this);
     worker_->setObjectName(QStringLiteral("worker"));
@@ -29,23 +30,30 @@ void TForm1::StartWorker()
     });
 }
 
-void TForm1::StartWork(Job job, std::function<void()> whenDone)
+void MainWindow::StartWork(Job job, std::function<void()> whenDone)
 {
     renameButton->setEnabled(false);
     previewButton->setEnabled(false);
     cancelButton->setEnabled(true);
-    noInput_ = std::make_unique<InputBlocker>(cancelButton, [this] { cancelButtonClick(); });
+    queueStatusBar->clearMessage(); // the outcome of the work before
+    noInput_ = std::make_unique<InputBlocker>(cancelButton, [this] { cancelWork(); });
     whenDone_ = std::move(whenDone);
     worker_->start([this, job = std::move(job)] { job(*worker_); });
 }
 
-void TForm1::cancelButtonClick()
+void MainWindow::cancelWork()
 {
     worker_->cancel();
 }
 
-void TForm1::ShowProgress(int done, int total)
+void MainWindow::ShowProgress(int done, int total)
 {
-    ProgressBar1->setMaximum(total);
-    ProgressBar1->setValue(done);
+    // A bar of no steps would show itself busy; it stays empty.
+    if (total <= 0) {
+        progressBar->setMaximum(1);
+        progressBar->reset();
+        return;
+    }
+    progressBar->setMaximum(total);
+    progressBar->setValue(done);
 }

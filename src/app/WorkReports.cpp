@@ -1,13 +1,13 @@
 #include "WorkReports.h"
 
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "run/Worker.h"
 
 namespace {
 constexpr qint64 PostEveryMs = 40;
 }
 
-ProgressReport::ProgressReport(TForm1* form, Worker& worker) : form_(form), worker_(worker)
+ProgressReport::ProgressReport(MainWindow* form, Worker& worker) : form_(form), worker_(worker)
 {
     sincePost_.start();
 }
@@ -17,6 +17,6 @@ void ProgressReport::operator()(int done, int total)
     if (done < total && done > 0 && sincePost_.elapsed() < PostEveryMs)
         return;
     sincePost_.restart();
-    TForm1* form = form_;
+    MainWindow* form = form_;
     worker_.post([form, done, total] { form->ShowProgress(done, total); });
 }

@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 
-class TForm1;
+class MainWindow;
 class Worker;
 
 // Progress of work on the worker thread, shown in the window's progress bar as "n of N": at
@@ -10,11 +10,11 @@ class Worker;
 class ProgressReport
 {
 public:
-    ProgressReport(TForm1* form, Worker& worker);
+    ProgressReport(MainWindow* form, Worker& worker);
     void operator()(int done, int total);
 
 private:
-    TForm1* form_;
+    MainWindow* form_;
     Worker& worker_;
     QElapsedTimer sincePost_;
 };

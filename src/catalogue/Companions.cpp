@@ -1,7 +1,7 @@
 #include "Companions.h"
 
+#include "PathHelpers.h"
 #include "formats/FileKind.h"
-#include "orvantis_filelib.h"
 #include "platform/DirSearch.h"
 
 #include <QHash>

@@ -18,9 +18,7 @@ bool Unprintable(QChar c)
     }
 }
 
-} // namespace
-
-QString EscapedForDisplay(const QString& text)
+QString Escaped(const QString& text, bool doubleBackslash)
 {
     // Most names are printable ASCII without a backslash: shown as they are, without a copy.
     const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
@@ -34,7 +32,7 @@ QString EscapedForDisplay(const QString& text)
         const QChar c = text[i];
         switch (c.unicode()) {
         case '\\':
-            out += QLatin1String("\\\\");
+            out += doubleBackslash ? QLatin1String("\\\\") : QLatin1String("\\");
             break;
         case '\n':
             out += QLatin1String("\\n");
@@ -57,4 +55,16 @@ QString EscapedForDisplay(const QString& text)
         }
     }
     return out;
+}
+
+} // namespace
+
+QString EscapedForDisplay(const QString& text)
+{
+    return Escaped(text, false);
+}
+
+QString EscapedForConsole(const QString& text)
+{
+    return Escaped(text, true);
 }

@@ -2,8 +2,12 @@
 
 #include <QString>
 
-// The text with every character that would not show as itself on one line written as an
-// escape: "\n", "\r", "\t", "\uXXXX" for other control characters and the line and paragraph
-// separators, and "\\" for the backslash itself, so that each escaped form reads back one
-// way. Everything else stays as it is.
+// The text as the window shows it on one line: every character that would not show as itself
+// written as an escape, "\n", "\r", "\t", "\xHH" for a byte of a name that is no UTF-8, and
+// "\uHHHH" for other control characters and the line and paragraph separators. A backslash
+// shows as itself. Everything else stays as it is.
 [[nodiscard]] QString EscapedForDisplay(const QString& text);
+
+// The same escapes for the command line's output, with a backslash written "\\", so that each
+// escaped line reads back one way.
+[[nodiscard]] QString EscapedForConsole(const QString& text);

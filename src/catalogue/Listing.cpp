@@ -1,17 +1,17 @@
 #include "Listing.h"
 
-#include "fileinfo.h"
+#include "FileInfo.h"
+#include "PathHelpers.h"
 #include "formats/FileKind.h"
-#include "orvantis_filelib.h"
 #include "platform/DirSearch.h"
 #include "platform/FileOps.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, TFileInfo& info)
+std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, FileInfo& info)
 {
-    TFileInfoRec rec;
+    FileInfoRecord rec;
     if (!info.GetInfo(folder + name, rec))
         return std::nullopt;
     return ListRow{name, folder, rec.TypeName, QString::number(rec.Size),
@@ -19,7 +19,7 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, T
 }
 
 QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
-                            const QHash<QString, ListRow>& known, TFileInfo& info)
+                            const QHash<QString, ListRow>& known, FileInfo& info)
 {
     QVector<ListRow> rows;
     rows.reserve(names.size());
@@ -39,7 +39,7 @@ QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
 QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
                                 const QHash<QString, ListRow>& known)
 {
-    TFileInfo info;
+    FileInfo info;
     return ListRowsOf(folder, platform::FindFiles(folder, mask), known, info);
 }
 
@@ -57,14 +57,14 @@ FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds 
         else if (kinds == Kinds::Any || formats::IsPhotoOrVideo(name))
             shown.append(name);
     }
-    TFileInfo info;
+    FileInfo info;
     listing.Rows = ListRowsOf(folder, shown, known, info);
     return listing;
 }
 
 QVector<ListRow> DroppedRows(const QStringList& paths, const QString& mask)
 {
-    TFileInfo info;
+    FileInfo info;
     QVector<ListRow> rows;
     for (const QString& path : paths) {
         const QFileInfo dropped(QDir::cleanPath(path));

@@ -7,7 +7,7 @@
 #include <QVector>
 #include <optional>
 
-class TFileInfo;
+class FileInfo;
 
 // The folder list's mask: every name with a dot followed by "j" that ends in "g".
 inline constexpr QLatin1String PictureMask("*.j*g");
@@ -22,7 +22,7 @@ inline constexpr QLatin1String PictureMask("*.j*g");
 // The rows of `names` in `folder`, in their order, as ListFolderRows makes them; `info` keeps
 // the type names it has looked up for the next folder.
 [[nodiscard]] QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
-                                          const QHash<QString, ListRow>& known, TFileInfo& info);
+                                          const QHash<QString, ListRow>& known, FileInfo& info);
 
 // Which files a listing takes: every one the mask matches, or only the photos and videos of
 // the kinds the program knows.
@@ -46,7 +46,7 @@ struct FolderListing
 // The row of the file `name` in `folder` (ending with the separator), as the folder list shows
 // it; nothing when the file is not there.
 [[nodiscard]] std::optional<ListRow> ListFileRow(const QString& folder, const QString& name,
-                                                 TFileInfo& info);
+                                                 FileInfo& info);
 
 // The rows for paths dropped from a file manager, in their order: a folder gives its rows as
 // ListFolderRows lists them, a regular file one row of its own, anything else no row.

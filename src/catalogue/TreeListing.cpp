@@ -1,7 +1,7 @@
 #include "TreeListing.h"
 
 #include "Companions.h"
-#include "fileinfo.h"
+#include "FileInfo.h"
 #include "formats/FileKind.h"
 #include "platform/DirSearch.h"
 
@@ -70,7 +70,7 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
                      const QHash<QString, ListRow>& known)
 {
     TreeListing listing;
-    TFileInfo info;
+    FileInfo info;
     // Depth first, each folder's own files before those of the folders in it.
     QStringList pending{folder};
     int foldersRead = 0;

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "naming/SchemeStore.h"
+
 #include <optional>
 
 namespace cli {
@@ -62,6 +64,11 @@ bool IsDryRun(const QString& arg)
     return arg == QLatin1String("-n") || arg == QLatin1String("--dry-run");
 }
 
+bool IsJson(const QString& arg)
+{
+    return arg == QLatin1String("--json");
+}
+
 void ReadRename(Reader& in, CommandLine& line)
 {
     bool dash = false;
@@ -77,8 +84,22 @@ void ReadRename(Reader& in, CommandLine& line)
             optionsEnd = true;
         } else if (arg == QLatin1String("-d") || arg == QLatin1String("--date")) {
             line.Scheme.AddDate = true;
+            line.Typed |= TypedDate;
+        } else if (arg == QLatin1String("-t") || arg == QLatin1String("--time")) {
+            line.Scheme.AddTime = true;
+            line.Typed |= TypedTime;
+        } else if (arg == QLatin1String("--camera")) {
+            line.Scheme.AddCamera = true;
+            line.Typed |= TypedCamera;
+        } else if (arg == QLatin1String("--keep-name")) {
+            line.Scheme.KeepName = true;
+            line.Typed |= TypedKeepName;
+        } else if (arg == QLatin1String("--by-date")) {
+            line.ByDate = true;
         } else if (IsDryRun(arg)) {
             line.DryRun = true;
+        } else if (IsJson(arg)) {
+            line.Json = true;
         } else if (arg == QLatin1String("-a") || arg == QLatin1String("--all-kinds")) {
             line.AllKinds = true;
         } else if (arg == QLatin1String("--companions")) {
@@ -87,17 +108,39 @@ void ReadRename(Reader& in, CommandLine& line)
             line.Recursive = true;
         } else if (auto v = in.value(arg, {"-p", "--prefix"}, line.Problem)) {
             line.Scheme.Prefix = *v;
+            line.Typed |= TypedPrefix;
         } else if (auto v = in.value(arg, {"-s", "--separator"}, line.Problem)) {
             dash = *v == QLatin1String("-");
             underscore = *v == QLatin1String("_");
             if (!dash && !underscore && line.Problem.isEmpty())
                 line.Problem = QStringLiteral("--separator must be - or _, not ") + *v;
+            line.Typed |= TypedSeparator;
         } else if (auto v = in.value(arg, {{}, "--start"}, line.Problem)) {
             line.Scheme.Start = Number("--start", *v, 1, 1000, line.Problem);
+            line.Typed |= TypedStart;
         } else if (auto v = in.value(arg, {{}, "--step"}, line.Problem)) {
             line.Scheme.Increment = Number("--step", *v, 1, 1000, line.Problem);
+            line.Typed |= TypedStep;
         } else if (auto v = in.value(arg, {{}, "--digits"}, line.Problem)) {
             line.Scheme.Digits = Number("--digits", *v, 1, 5, line.Problem);
+            line.Typed |= TypedDigits;
+        } else if (auto v = in.value(arg, {{}, "--count"}, line.Problem)) {
+            const std::optional<CountMode> mode = CountModeOfWord(*v);
+            if (!mode && line.Problem.isEmpty())
+                line.Problem = QStringLiteral("--count must be run, day or folder, not ") + *v;
+            line.Scheme.Count = mode.value_or(CountMode::Run);
+            line.Typed |= TypedCount;
+        } else if (auto v = in.value(arg, {{}, "--clock-offset"}, line.Problem)) {
+            const std::optional<qint64> offset = ParseClockOffset(*v);
+            if (!offset && line.Problem.isEmpty())
+                line.Problem = QStringLiteral("--clock-offset must be ") +
+                               QString::fromUtf16(ClockOffsetForm) + QStringLiteral(", not ") + *v;
+            line.Scheme.ClockOffset = offset.value_or(0);
+            line.Typed |= TypedClockOffset;
+        } else if (auto v = in.value(arg, {{}, "--scheme"}, line.Problem)) {
+            line.SchemeName = *v;
+            if (v->isEmpty() && line.Problem.isEmpty())
+                line.Problem = QStringLiteral("--scheme needs a name");
         } else if (auto v = in.value(arg, {"-o", "--copy-to"}, line.Problem)) {
             line.CopyTo = *v;
             if (v->isEmpty() && line.Problem.isEmpty())
@@ -120,6 +163,8 @@ void ReadUndo(Reader& in, CommandLine& line)
         const QString arg = in.take();
         if (IsDryRun(arg))
             line.DryRun = true;
+        else if (IsJson(arg))
+            line.Json = true;
         else if (arg == QLatin1String("--list"))
             line.ListRuns = true;
         else if (auto v = in.value(arg, {{}, "--run"}, line.Problem))
@@ -129,11 +174,34 @@ void ReadUndo(Reader& in, CommandLine& line)
         else
             line.Problem = QStringLiteral("unexpected argument ") + arg;
     }
-    if (line.Problem.isEmpty() && line.ListRuns && (line.DryRun || !line.RunId.isEmpty()))
+    if (line.Problem.isEmpty() && line.ListRuns &&
+        (line.DryRun || line.Json || !line.RunId.isEmpty()))
         line.Problem = QStringLiteral("--list takes no other option");
 }
 
 } // namespace
+
+NamingScheme SchemeOver(const NamingScheme& saved, const CommandLine& line)
+{
+    NamingScheme scheme = saved;
+    const NamingScheme& typed = line.Scheme;
+    const auto set = [&](unsigned part, auto member) {
+        if (line.Typed & part)
+            scheme.*member = typed.*member;
+    };
+    set(TypedPrefix, &NamingScheme::Prefix);
+    set(TypedSeparator, &NamingScheme::Sep);
+    set(TypedDate, &NamingScheme::AddDate);
+    set(TypedStart, &NamingScheme::Start);
+    set(TypedStep, &NamingScheme::Increment);
+    set(TypedDigits, &NamingScheme::Digits);
+    set(TypedTime, &NamingScheme::AddTime);
+    set(TypedCamera, &NamingScheme::AddCamera);
+    set(TypedKeepName, &NamingScheme::KeepName);
+    set(TypedCount, &NamingScheme::Count);
+    set(TypedClockOffset, &NamingScheme::ClockOffset);
+    return scheme;
+}
 
 CommandLine ParseCommandLine(const QStringList& args)
 {
@@ -169,7 +237,7 @@ QString UsageText()
         "       quentora --version        print the version\n"
         "       quentora --help           print this text\n"
         "       quentora rename [options] PATH...\n"
-        "       quentora undo [-n] [--run ID]\n"
+        "       quentora undo [-n] [--run ID] [--json]\n"
         "                                 undo the last run that has files left to undo, the\n"
         "                                 window's or this one's; again, the run before it\n"
         "                                 (-n: only say what it would do; --run: that run)\n"
@@ -183,12 +251,27 @@ QString UsageText()
         "  -p, --prefix TEXT       the prefix of every new name\n"
         "  -d, --date              add the date the picture was taken, else the file's last\n"
         "                          write, and name each file so dated on stderr\n"
-        "  -s, --separator - | _   put this character after the prefix and the date\n"
+        "  -t, --time              add the time the picture was taken, HHMMSS, after the date\n"
+        "  -s, --separator - | _   put this character after the prefix, the date and the time,\n"
+        "                          and before the camera and the old name\n"
         "      --start N           the first number, 1 to 1000 (default 1)\n"
         "      --step N            the increment, 1 to 1000 (default 1)\n"
         "      --digits N          the least number of digits, 1 to 5 (default 1)\n"
+        "      --count run|day|folder\n"
+        "                          number the files through the run (default), or each day\n"
+        "                          or each folder from the first number anew\n"
+        "      --camera            add the camera's model after the number\n"
+        "      --keep-name         add the old name, without its extension, last\n"
+        "      --clock-offset +H:MM|-H:MM\n"
+        "                          add this to every capture time (not to file times) before\n"
+        "                          the date, the time and --by-date use it\n"
+        "      --by-date           take the files in the order they were taken\n"
+        "      --scheme NAME       start from the scheme saved as NAME in the window; the\n"
+        "                          naming options given change it\n"
         "  -o, --copy-to FOLDER    copy into FOLDER instead of renaming in place\n"
         "  -n, --dry-run           plan and check only; touch nothing\n"
+        "      --json              write stdout as JSON lines, one object per file, then the\n"
+        "                          counts (see below)\n"
         "  -a, --all-kinds         take from folders every photo and video: JPEG, TIFF, RAW\n"
         "                          (dng nef nrw arw srf sr2 cr2 cr3 orf pef rw2 srw raf erf\n"
         "                          3fr iiq mos), HEIC/HEIF/AVIF, PNG, WebP, MOV/MP4/M4V/3GP\n"
@@ -199,10 +282,27 @@ QString UsageText()
         "                          not hidden ones nor those reached through a link\n"
         "\n"
         "stdout: one line per file renamed or copied (or that would be), its path, a tab and\n"
-        "its new path, with tabs, line breaks and backslashes in names written as \\t, \\n "
-        "and \\\\.\n"
-        "stderr: the error log's lines, and with --date \"File date used: \" and the path of\n"
-        "each file that gave no capture date.\n"
+        "its new path. In names, \\\\ stands for a backslash, \\t a tab, \\n a line feed, \\r a\n"
+        "carriage return, \\uHHHH any other control character or a line or paragraph\n"
+        "separator, and \\xHH a byte that is no UTF-8 (HHHH and HH in hexadecimal).\n"
+        "stderr: the error log's lines, written the same way, and with --date or --time\n"
+        "\"File date used: \" and the path of each file that gave no capture date.\n"
+        "--json: one object per file the run dealt with, {\"from\", \"to\", "
+        "\"date_source\":\n"
+        "\"capture\", \"file\" or null, \"status\": \"renamed\", \"copied\", "
+        "\"planned\" (dry run),\n"
+        "\"refused\" or \"failed\", \"reason\": its error log line or null}, then "
+        "{\"counts\": {...}}.\n"
+        "A path that is not valid UTF-8 also comes as \"from_raw\"/\"to_raw\", its bytes in "
+        "base64.\n"
+        "undo --json: one object per file, {\"path\", \"original\", \"status\": "
+        "\"undone\",\n"
+        "\"planned\" (dry run), \"already_undone\" or \"skipped\", \"reason\"}, then the "
+        "counts.\n"
+        "\n"
+        "Example: with -p Trip -s _ -d -t --camera --keep-name, IMG_0001.JPG, taken with a\n"
+        "Canon EOS R5 at 10:15:00 on 28 June 2009, becomes\n"
+        "Trip_20090628_101500_1_Canon EOS R5_IMG_0001.JPG.\n"
         "\n"
         "undo --list: one line per kept run (the last 50), the newest first: its id, when it\n"
         "started, rename or copy, the files it renamed or copied, those still to undo, and its\n"

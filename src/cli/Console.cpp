@@ -48,12 +48,12 @@ void PrintOut(const QString& text)
 
 void PrintLog(const QString& line)
 {
-    Print(stderr, EscapedForDisplay(line));
+    Print(stderr, EscapedForConsole(line));
 }
 
 void PrintDone(const QString& source, const QString& target)
 {
-    Print(stdout, EscapedForDisplay(source) + QLatin1Char('\t') + EscapedForDisplay(target));
+    Print(stdout, EscapedForConsole(source) + QLatin1Char('\t') + EscapedForConsole(target));
 }
 
 int BadUsage(const QString& problem)

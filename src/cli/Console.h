@@ -15,10 +15,10 @@ enum Exit
 
 // Writes `text` and a line break to stdout, at once, so a reader sees each file as it is done.
 void PrintOut(const QString& text);
-// Writes one line of the error log to stderr, in its display form, as the log shows it.
+// Writes one line of the error log to stderr, escaped as stdout is.
 void PrintLog(const QString& line);
-// Writes the two paths of one file done: the source, a tab and the new path, each in its
-// display form, so that no name can break the line.
+// Writes the two paths of one file done: the source, a tab and the new path, each escaped,
+// so that no name can break the line.
 void PrintDone(const QString& source, const QString& target);
 
 // From now on a write to a closed stdout fails instead of ending the program, so that the work

@@ -2,12 +2,15 @@
 
 #include "Console.h"
 #include "Interrupt.h"
+#include "RenameJson.h"
 #include "catalogue/Companions.h"
+#include "catalogue/FileInfo.h"
+#include "catalogue/PathHelpers.h"
 #include "catalogue/TreeListing.h"
-#include "catalogue/fileinfo.h"
-#include "catalogue/orvantis_filelib.h"
 #include "naming/CompanionNames.h"
 #include "naming/OutputLines.h"
+#include "naming/SchemeStore.h"
+#include "naming/ShootingOrder.h"
 #include "platform/DirSearch.h"
 #include "platform/FileOps.h"
 #include "queue/Queueing.h"
@@ -15,6 +18,8 @@
 #include "run/RunEngine.h"
 
 #include <QDir>
+#include <QSettings>
+#include <optional>
 
 namespace cli {
 
@@ -38,7 +43,7 @@ struct Queued
 // The row of the file `name` in `folder`; with `companions`, that of its group's lead, which
 // takes the group's other files with it.
 std::optional<ListRow> FileRow(const QString& folder, const QString& name, bool companions,
-                               TFileInfo& info)
+                               FileInfo& info)
 {
     if (companions) {
         for (const CompanionGroup& group : GroupCompanions(platform::ReadFolder(folder).Files)) {
@@ -61,7 +66,7 @@ std::optional<ListRow> FileRow(const QString& folder, const QString& name, bool 
 Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
 {
     Queued queued;
-    TFileInfo info;
+    FileInfo info;
     ListingOptions options;
     options.Companions = line.Companions;
     options.Subfolders = line.Recursive;
@@ -101,10 +106,45 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
     return queued;
 }
 
+// The scheme the command names: the defaults or the saved scheme, changed by the options.
+std::optional<NamingScheme> SchemeOfLine(const CommandLine& line)
+{
+    if (line.SchemeName.isEmpty())
+        return line.Scheme;
+    QSettings settings(schemes::SettingsPath(), QSettings::IniFormat);
+    const std::optional<NamingScheme> saved = schemes::Load(settings, line.SchemeName);
+    if (!saved)
+        return std::nullopt;
+    return SchemeOver(*saved, line);
+}
+
+// The rows in the order their pictures were taken; no value when Ctrl+C stopped the reading.
+std::optional<QVector<QueueRow>> ByDate(const QVector<QueueRow>& rows, qint64 clockOffset)
+{
+    QStringList paths;
+    for (const QueueRow& row : rows)
+        paths.append(row.SourcePath);
+    const std::optional<QVector<int>> order = ShootingOrder(
+        paths, [](int) { return !Interrupted(); }, clockOffset);
+    if (!order)
+        return std::nullopt;
+    QVector<QueueRow> sorted;
+    sorted.reserve(rows.size());
+    for (int i : *order)
+        sorted.append(rows.at(i));
+    return sorted;
+}
+
 } // namespace
 
-int RunRename(const CommandLine& line)
+int RunRename(const CommandLine& typed)
 {
+    const std::optional<NamingScheme> scheme = SchemeOfLine(typed);
+    if (!scheme)
+        return BadUsage(QStringLiteral("no scheme named ") + typed.SchemeName +
+                        QStringLiteral(" is saved"));
+    CommandLine line = typed;
+    line.Scheme = *scheme;
     if (const QString problem = PrefixProblem(line.Scheme.Prefix); !problem.isEmpty()) {
         PrintLog(problem);
         return ExitUsage;
@@ -124,12 +164,31 @@ int RunRename(const CommandLine& line)
     for (const QString& logLine : queued.Log)
         PrintLog(logLine);
 
-    const QVector<QueueRow>& rows = queued.Rows;
+    QVector<QueueRow> rows = queued.Rows;
+    if (line.ByDate && !rows.isEmpty()) {
+        std::optional<QVector<QueueRow>> sorted = ByDate(rows, line.Scheme.ClockOffset);
+        if (!sorted) {
+            PrintLog(CancelledLine(0, int(rows.size())));
+            return ExitInterrupted;
+        }
+        rows = std::move(*sorted);
+    }
+    std::optional<RenameJson> json;
+    if (line.Json)
+        json.emplace(rows, line.Scheme.AddDate, line.DryRun);
+    // With --json, the counts end stdout however the run ends.
+    const auto finish = [&](int status) {
+        if (json)
+            json->printCounts(queued.LeftOut);
+        return status;
+    };
     if (rows.isEmpty())
-        return ExitNotAll;
+        return finish(ExitNotAll);
     const bool copyMode = !outputFolder.isEmpty();
     const OutputLines out = BuildOutputLines(rows, line.Scheme, copyMode, outputFolder,
                                              [](int) { return !Interrupted(); });
+    if (json)
+        json->setOutput(out);
     for (const QString& logLine : out.Log)
         PrintLog(logLine);
     for (qsizetype i = 0; i < out.FileDate.size(); ++i) {
@@ -139,7 +198,7 @@ int RunRename(const CommandLine& line)
     if (!out.Complete) {
         // No file was touched yet.
         PrintLog(CancelledLine(0, int(rows.size())));
-        return ExitInterrupted;
+        return finish(ExitInterrupted);
     }
 
     RunRequest request{rows,         line.Scheme, copyMode ? RunMode::Copy : RunMode::InPlace,
@@ -153,8 +212,10 @@ int RunRename(const CommandLine& line)
         for (const RowEvent& e : events) {
             if (!e.LogLine.isEmpty())
                 PrintLog(e.LogLine);
-            if (e.Renamed || e.Copied) {
-                ++done;
+            done += e.Renamed || e.Copied;
+            if (json)
+                json->print(e);
+            if (!json && (e.Renamed || e.Copied)) {
                 const ListRow& lead = rows.at(e.Row).Columns;
                 PrintDone(rows.at(e.Row).SourcePath, out.Lines.at(e.Row));
                 const QStringList others = CompanionLines(lead, out.Lines.at(e.Row));
@@ -166,15 +227,15 @@ int RunRename(const CommandLine& line)
     const RunEnd end = ExecuteRun(request, out.Lines, out.DateMissing, report);
     if (!end.JournalError.isEmpty()) {
         PrintLog(QStringLiteral("Cannot write the undo journal: ") + end.JournalError);
-        return ExitNotAll;
+        return finish(ExitNotAll);
     }
     if (!end.StopError.isEmpty())
         PrintLog(end.StopError);
     if (end.Cancelled) {
         PrintLog(CancelledLine(end.Handled, end.Total));
-        return ExitInterrupted;
+        return finish(ExitInterrupted);
     }
-    return done == rows.size() && queued.LeftOut == 0 ? ExitDone : ExitNotAll;
+    return finish(done == rows.size() && queued.LeftOut == 0 ? ExitDone : ExitNotAll);
 }
 
 } // namespace cli

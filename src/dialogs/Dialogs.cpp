@@ -15,6 +15,7 @@ struct Script
     bool on = false;
     QList<Dialogs::Button> answers;
     QList<std::optional<QString>> folders;
+    QList<bool> openResults;
     QList<Dialogs::Shown> shown;
     QList<QUrl> opened;
 };
@@ -97,13 +98,13 @@ QUrl LocalFileUrl(const QString& path)
     return exact;
 }
 
-void Dialogs::openUrl(const QUrl& url)
+bool Dialogs::openUrl(const QUrl& url)
 {
     if (script().on) {
         script().opened.append(url);
-        return;
+        return script().openResults.isEmpty() || script().openResults.takeFirst();
     }
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void Dialogs::startScripting()
@@ -125,6 +126,11 @@ void Dialogs::setNextAnswer(Button answer)
 void Dialogs::setNextDirectory(std::optional<QString> folder)
 {
     script().folders.append(std::move(folder));
+}
+
+void Dialogs::setNextOpened(bool opened)
+{
+    script().openResults.append(opened);
 }
 
 QList<Dialogs::Shown> Dialogs::takeShown()

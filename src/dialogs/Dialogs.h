@@ -42,12 +42,15 @@ public:
     static void message(QWidget* parent, Icon icon, const QString& title, const QString& text);
     // The chosen folder, or nothing when the user cancels.
     static std::optional<QString> existingDirectory(QWidget* parent, const QString& title);
-    static void openUrl(const QUrl& url);
+    // False when the desktop declined: it has no program for such an address.
+    static bool openUrl(const QUrl& url);
 
     static void startScripting();
     static bool scripting();
     static void setNextAnswer(Button answer);
     static void setNextDirectory(std::optional<QString> folder);
+    // Whether the desktop takes the next address opened; it takes every one by default.
+    static void setNextOpened(bool opened);
     static QList<Shown> takeShown();
     static QList<QUrl> takeOpened();
 };

@@ -5,34 +5,34 @@ namespace formats {
 namespace {
 
 // JPEG and TIFF are read only when their content is what the extension says.
-std::string ExifDateText(exif::ByteSource& source, exif::Format format)
+exif::Facts ExifFileFacts(exif::ByteSource& source, exif::Format format)
 {
-    return exif::FormatOfContent(source) == format ? exif::DateTimeOriginal(source, format)
-                                                   : std::string();
+    return exif::FormatOfContent(source) == format ? exif::ExifFacts(source, format)
+                                                   : exif::Facts();
 }
 
 } // namespace
 
-std::string CaptureDateText(exif::ByteSource& source, Kind kind)
+exif::Facts CaptureFacts(exif::ByteSource& source, Kind kind)
 {
     switch (kind) {
     case Kind::Jpeg:
-        return ExifDateText(source, exif::Format::Jpeg);
+        return ExifFileFacts(source, exif::Format::Jpeg);
     case Kind::Tiff:
     case Kind::TiffRaw:
-        return ExifDateText(source, exif::Format::Tiff);
+        return ExifFileFacts(source, exif::Format::Tiff);
     case Kind::Raf:
-        return RafDateText(source);
+        return RafFacts(source);
     case Kind::Heif:
-        return HeifDateText(source);
+        return HeifFacts(source);
     case Kind::Cr3:
-        return Cr3DateText(source);
+        return Cr3Facts(source);
     case Kind::Png:
-        return PngDateText(source);
+        return PngFacts(source);
     case Kind::Webp:
-        return WebpDateText(source);
+        return WebpFacts(source);
     case Kind::Video:
-        return VideoDateText(source);
+        return VideoFacts(source);
     case Kind::Unknown:
         break;
     }

@@ -12,6 +12,9 @@ constexpr Uuid CanonMetadata = {0x85, 0xc0, 0xb6, 0x87, 0x82, 0x0f, 0x11, 0xe0,
 constexpr Uuid CanonPreview = {0xea, 0xf4, 0x2b, 0x5e, 0x1c, 0x98, 0x4b, 0x88,
                                0xb9, 0xfb, 0xb7, 0xdc, 0x40, 0x6e, 0x4d, 0x16};
 constexpr std::uint16_t TagDateTimeOriginal = 0x9003;
+constexpr std::uint16_t TagModel = 0x0110;
+// A longer model could not stand in a file name: it is not read.
+constexpr std::uint32_t MaxModel = 255;
 
 // The first "uuid" box of `user` type from `from` to `limit`.
 std::optional<Box> FindUuid(exif::ByteSource& source, std::uint64_t from, std::uint64_t limit,
@@ -50,14 +53,21 @@ std::optional<Tiff> CanonTiff(exif::ByteSource& source, std::uint32_t type)
 
 } // namespace
 
-std::string Cr3DateText(exif::ByteSource& source)
+exif::Facts Cr3Facts(exif::ByteSource& source)
 {
     if (!IsCr3(source))
         return {};
+    exif::Facts facts;
     std::optional<Tiff> exifIfd = CanonTiff(source, FourCC("CMT2"));
     const auto date =
         exifIfd ? exifIfd->Find(exifIfd->FirstIfd(), TagDateTimeOriginal) : std::nullopt;
-    return date ? exifIfd->Text(*date) : std::string();
+    if (date)
+        facts.Date = exifIfd->Text(*date);
+    std::optional<Tiff> ifd0 = CanonTiff(source, FourCC("CMT1"));
+    const auto model = ifd0 ? ifd0->Find(ifd0->FirstIfd(), TagModel) : std::nullopt;
+    if (model && ifd0->Count(*model) <= MaxModel)
+        facts.Model = ifd0->Text(*model);
+    return facts;
 }
 
 std::optional<EmbeddedJpeg> Cr3Preview(exif::ByteSource& source)

@@ -113,20 +113,20 @@ std::vector<Extent> ItemExtents(exif::ByteSource& source, const Box& meta, std::
     return {};
 }
 
-// The date of an Exif item: a 4-byte offset to the TIFF header, then the TIFF structure.
-std::string ExifItemDate(exif::ByteSource& source, std::uint64_t at, std::uint64_t length)
+// The facts of an Exif item: a 4-byte offset to the TIFF header, then the TIFF structure.
+exif::Facts ExifItemFacts(exif::ByteSource& source, std::uint64_t at, std::uint64_t length)
 {
     Cursor in(source, at, at + length);
     const std::uint64_t skip = in.Number(4);
     in.Skip(skip);
     if (!in.Ok())
         return {};
-    return exif::TiffDateTimeOriginal(source, in.Pos(), at + length - in.Pos());
+    return exif::TiffFacts(source, in.Pos(), at + length - in.Pos());
 }
 
 } // namespace
 
-std::string HeifDateText(exif::ByteSource& source)
+exif::Facts HeifFacts(exif::ByteSource& source)
 {
     if (!HasFileType(source))
         return {};
@@ -145,7 +145,7 @@ std::string HeifDateText(exif::ByteSource& source)
         return {};
     const std::vector<Extent> extents = ItemExtents(source, *meta, children, *iloc, *id);
     if (extents.size() == 1)
-        return ExifItemDate(source, extents[0].Offset, extents[0].Length);
+        return ExifItemFacts(source, extents[0].Offset, extents[0].Length);
     // An item in pieces is put together first; together they hold no more than the file.
     const std::uint64_t limit = std::min(MaxPiecedExif, source.Size());
     std::vector<std::uint8_t> whole;
@@ -158,7 +158,7 @@ std::string HeifDateText(exif::ByteSource& source)
         whole.insert(whole.end(), bytes.begin(), bytes.end());
     }
     exif::BufferSource joined(whole);
-    return ExifItemDate(joined, 0, whole.size());
+    return ExifItemFacts(joined, 0, whole.size());
 }
 
 } // namespace formats

@@ -5,7 +5,7 @@
 
 namespace formats {
 
-std::string PngDateText(exif::ByteSource& source)
+exif::Facts PngFacts(exif::ByteSource& source)
 {
     static constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto signature = source.Bytes(0, sizeof Signature);
@@ -20,8 +20,7 @@ std::string PngDateText(exif::ByteSource& source)
         if (!in.Ok() || type == FourCC("IEND"))
             return {};
         if (type == FourCC("eXIf"))
-            return exif::TiffDateTimeOriginal(source, in.Pos(),
-                                              std::min(length, source.Size() - in.Pos()));
+            return exif::TiffFacts(source, in.Pos(), std::min(length, source.Size() - in.Pos()));
         in.Skip(length + 4);
     }
     return {};

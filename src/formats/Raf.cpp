@@ -29,15 +29,15 @@ std::optional<EmbeddedJpeg> RafJpeg(exif::ByteSource& source)
 
 } // namespace
 
-std::string RafDateText(exif::ByteSource& source)
+exif::Facts RafFacts(exif::ByteSource& source)
 {
     const std::optional<EmbeddedJpeg> jpeg = RafJpeg(source);
     if (!jpeg)
         return {};
     SliceSource embedded(source, jpeg->Offset, jpeg->Length);
-    return exif::DateTimeOriginal(embedded, exif::FormatOfContent(embedded) == exif::Format::Jpeg
-                                                ? exif::Format::Jpeg
-                                                : exif::Format::Unknown);
+    return exif::ExifFacts(embedded, exif::FormatOfContent(embedded) == exif::Format::Jpeg
+                                         ? exif::Format::Jpeg
+                                         : exif::Format::Unknown);
 }
 
 std::optional<EmbeddedJpeg> RafPreview(exif::ByteSource& source)

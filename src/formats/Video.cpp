@@ -9,12 +9,15 @@ namespace formats {
 namespace {
 
 constexpr std::string_view CreationDateKey = "com.apple.quicktime.creationdate";
+constexpr std::string_view ModelKey = "com.apple.quicktime.model";
 // Seconds from 1904-01-01 to 1970-01-01, both UTC.
 constexpr std::uint64_t From1904To1970 = 2082844800;
 // Seconds from 1970 to the year 10000: later times are no dates.
 constexpr std::uint64_t Until10000 = 253402300800;
 // A date text longer than this is no date.
 constexpr std::uint64_t MaxDateText = 64;
+// A longer model could not stand in a file name: it is not read.
+constexpr std::uint64_t MaxModel = 255;
 
 bool Digits(std::string_view text, std::size_t at, std::size_t n)
 {
@@ -42,9 +45,11 @@ std::string ExifFormOfIsoDate(std::string_view text)
     return date;
 }
 
-// The value of the creation-date key in a "meta" box of QuickTime's metadata: its "keys" box
-// names each key, and the "ilst" box holds the value of key n in a box of type n.
-std::string AppleCreationDate(exif::ByteSource& source, const Box& meta)
+// The text value of `key` in a "meta" box of QuickTime's metadata, when it holds no more than
+// `maxLength` bytes: its "keys" box names each key, and the "ilst" box holds the value of key n
+// in a box of type n.
+std::string AppleText(exif::ByteSource& source, const Box& meta, std::string_view key,
+                      std::uint64_t maxLength)
 {
     // QuickTime's own "meta" starts with its boxes; the ISO one with a version and flags.
     std::uint64_t children = meta.Body;
@@ -64,12 +69,12 @@ std::string AppleCreationDate(exif::ByteSource& source, const Box& meta)
         const std::uint64_t space = in.Number(4);
         if (size < 8)
             return {};
-        if (space != FourCC("mdta") || size - 8 != CreationDateKey.size()) {
+        if (space != FourCC("mdta") || size - 8 != key.size()) {
             in.Skip(size - 8);
             continue;
         }
         const auto name = in.Bytes(size - 8);
-        if (std::equal(name.begin(), name.end(), CreationDateKey.begin(), CreationDateKey.end()))
+        if (std::equal(name.begin(), name.end(), key.begin(), key.end()))
             index = i;
     }
     if (index == 0 || index > UINT32_MAX)
@@ -84,10 +89,17 @@ std::string AppleCreationDate(exif::ByteSource& source, const Box& meta)
     value.Skip(4); // locale
     const std::uint64_t length = data->End - value.Pos();
     // Type 1: UTF-8 text.
-    if (!value.Ok() || (type & 0xffffff) != 1 || length > MaxDateText)
+    if (!value.Ok() || (type & 0xffffff) != 1 || length > maxLength)
         return {};
     const auto text = value.Bytes(length);
-    return ExifFormOfIsoDate({reinterpret_cast<const char*>(text.data()), text.size()});
+    return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
+// The creation date and the model that a "meta" box of QuickTime's metadata holds.
+exif::Facts AppleFacts(exif::ByteSource& source, const Box& meta)
+{
+    return {ExifFormOfIsoDate(AppleText(source, meta, CreationDateKey, MaxDateText)),
+            AppleText(source, meta, ModelKey, MaxModel)};
 }
 
 // The creation time of the movie header, in local time.
@@ -113,27 +125,27 @@ std::string MovieHeaderDate(exif::ByteSource& source, const Box& mvhd)
 
 } // namespace
 
-std::string VideoDateText(exif::ByteSource& source)
+exif::Facts VideoFacts(exif::ByteSource& source)
 {
     const std::optional<Box> moov = FindBox(source, 0, source.Size(), FourCC("moov"));
     if (!moov)
         return {};
-    std::string date;
+    exif::Facts facts;
     std::optional<Box> mvhd;
     ForEachBox(source, moov->Body, moov->End, [&](const Box& box) {
         if (box.Type == FourCC("meta")) {
-            date = AppleCreationDate(source, box);
+            facts = AppleFacts(source, box);
         } else if (box.Type == FourCC("udta")) {
             if (const auto meta = FindBox(source, box.Body, box.End, FourCC("meta")))
-                date = AppleCreationDate(source, *meta);
+                facts = AppleFacts(source, *meta);
         } else if (box.Type == FourCC("mvhd")) {
             mvhd = box;
         }
-        return date.empty();
+        return facts.Date.empty();
     });
-    if (date.empty() && mvhd)
-        date = MovieHeaderDate(source, *mvhd);
-    return date;
+    if (facts.Date.empty() && mvhd)
+        facts.Date = MovieHeaderDate(source, *mvhd);
+    return facts;
 }
 
 } // namespace formats

@@ -19,7 +19,7 @@ bool Is(std::span<const std::uint8_t> bytes, std::string_view text)
 
 } // namespace
 
-std::string WebpDateText(exif::ByteSource& source)
+exif::Facts WebpFacts(exif::ByteSource& source)
 {
     const auto header = source.Bytes(0, 12);
     if (header.empty() || !Is(header.first(4), "RIFF") || !Is(header.subspan(8), "WEBP"))
@@ -34,7 +34,7 @@ std::string WebpDateText(exif::ByteSource& source)
             return {};
         const std::uint64_t size = U32Le(&chunk[4]);
         if (Is(chunk.first(4), "EXIF"))
-            return exif::TiffDateTimeOriginal(source, pos + 8, std::min(size, end - pos - 8));
+            return exif::TiffFacts(source, pos + 8, std::min(size, end - pos - 8));
         pos += 8 + size + (size & 1);
     }
     return {};

@@ -10,8 +10,11 @@ namespace {
 
 constexpr std::uint16_t TagExifIfd = 0x8769;
 constexpr std::uint16_t TagDateTimeOriginal = 0x9003;
+constexpr std::uint16_t TagModel = 0x0110;
+// A longer model could not stand in a file name: it is not read.
+constexpr std::uint32_t MaxModel = 255;
 
-std::string JpegDateTimeOriginal(ByteSource& source)
+Facts JpegFacts(ByteSource& source)
 {
     static constexpr std::uint8_t ExifHeader[] = {'E', 'x', 'i', 'f', 0};
     std::uint64_t pos = 2; // after SOI
@@ -44,7 +47,7 @@ std::string JpegDateTimeOriginal(ByteSource& source)
             if (std::equal(head.begin(), head.end(), std::begin(ExifHeader))) {
                 // The TIFF structure follows the 6-byte header "Exif\0\0".
                 const std::uint64_t tiffSize = dataSize >= 6 ? dataSize - 6 : 0;
-                return TiffDateTimeOriginal(source, pos + 4 + 6, tiffSize);
+                return TiffFacts(source, pos + 4 + 6, tiffSize);
             }
         }
         pos += 2 + length;
@@ -53,18 +56,23 @@ std::string JpegDateTimeOriginal(ByteSource& source)
 
 } // namespace
 
-std::string TiffDateTimeOriginal(ByteSource& source, std::uint64_t base, std::uint64_t size)
+Facts TiffFacts(ByteSource& source, std::uint64_t base, std::uint64_t size)
 {
     formats::Tiff tiff(source, base, size);
     if (!tiff.Open())
         return {};
+    Facts facts;
+    if (const auto model = tiff.Find(tiff.FirstIfd(), TagModel);
+        model && tiff.Count(*model) <= MaxModel)
+        facts.Model = tiff.Text(*model);
     const auto pointer = tiff.Find(tiff.FirstIfd(), TagExifIfd);
     // The pointer is one LONG (or IFD) value, held inline.
     if (!pointer || (tiff.Type(*pointer) != 4 && tiff.Type(*pointer) != 13) ||
         tiff.Count(*pointer) != 1)
-        return {};
-    const auto date = tiff.Find(tiff.Offset(*pointer), TagDateTimeOriginal);
-    return date ? tiff.Text(*date) : std::string();
+        return facts;
+    if (const auto date = tiff.Find(tiff.Offset(*pointer), TagDateTimeOriginal))
+        facts.Date = tiff.Text(*date);
+    return facts;
 }
 
 std::span<const std::uint8_t> BufferSource::Bytes(std::uint64_t offset, std::size_t n)
@@ -86,17 +94,22 @@ Format FormatOfContent(ByteSource& source)
     return tiff.Open() ? Format::Tiff : Format::Unknown;
 }
 
-std::string DateTimeOriginal(ByteSource& source, Format format)
+Facts ExifFacts(ByteSource& source, Format format)
 {
     switch (format) {
     case Format::Jpeg:
-        return JpegDateTimeOriginal(source);
+        return JpegFacts(source);
     case Format::Tiff:
-        return TiffDateTimeOriginal(source, 0, source.Size());
+        return TiffFacts(source, 0, source.Size());
     case Format::Unknown:
         break;
     }
     return {};
+}
+
+std::string DateTimeOriginal(ByteSource& source, Format format)
+{
+    return ExifFacts(source, format).Date;
 }
 
 std::string DateTimeOriginal(std::span<const std::uint8_t> data)

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// A small reader of the EXIF capture date (DateTimeOriginal) in JPEG and TIFF files. It reads
+// A small reader of the EXIF capture date (DateTimeOriginal) and camera model in JPEG and TIFF
+// files. It reads
 // only the bytes it needs through a ByteSource, never decodes pixels, and checks every offset,
 // count and length against the data: a broken file gives the empty text.
 namespace exif {
@@ -35,6 +36,14 @@ private:
     std::span<const std::uint8_t> data;
 };
 
+// What a picture's EXIF tells about it, as written, trailing zero bytes removed.
+struct Facts
+{
+    std::string Date;  // DateTimeOriginal
+    std::string Model; // the camera, IFD0's Model
+    friend bool operator==(const Facts&, const Facts&) = default;
+};
+
 enum class Format
 {
     Unknown,
@@ -55,7 +64,10 @@ std::string DateTimeOriginal(ByteSource& source, Format format);
 // The same for a whole file held in memory, its format taken from its content.
 std::string DateTimeOriginal(std::span<const std::uint8_t> data);
 
-// The same for a TIFF structure at `base` holding `size` bytes (as an Exif block holds it).
-std::string TiffDateTimeOriginal(ByteSource& source, std::uint64_t base, std::uint64_t size);
+// The date and the camera model, read in the same walk as the date alone.
+Facts ExifFacts(ByteSource& source, Format format);
+
+// The facts of a TIFF structure at `base` holding `size` bytes (as an Exif block holds it).
+Facts TiffFacts(ByteSource& source, std::uint64_t base, std::uint64_t size);
 
 } // namespace exif

@@ -29,6 +29,29 @@ QString PrefixProblem(const QString& prefix)
     return QStringLiteral("The prefix cannot contain \"/\".");
 }
 
+QString CameraName(const QString& model)
+{
+    QString name = TrimText(model);
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    return name;
+}
+
+QString OldNameOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString JoinedPart(const QString& text, const Separator& separator)
+{
+    if (text.isEmpty())
+        return {};
+    return (separator.Flag ? separator.Text : QStringLiteral("_")) + text;
+}
+
 QString PrefixPart(const QString& prefix, const QString& separator, bool flag)
 {
     const QString trimmed = TrimText(prefix);

@@ -1,7 +1,9 @@
 #include "OutputLines.h"
 
 #include "PictureDate.h"
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/PathHelpers.h"
+
+#include <QHash>
 
 OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
@@ -11,23 +13,35 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
     out.Lines.reserve(rows.size());
     out.DateMissing.reserve(rows.size());
     out.FileDate.reserve(rows.size());
+    const bool needsDate = scheme.AddDate || scheme.AddTime;
+    const bool readsFile = needsDate || scheme.AddCamera || scheme.Count == CountMode::Day;
+    // The files counted so far per date text or per folder.
+    QHash<QString, qint32> counted;
     for (int i = 0; i < rows.size(); ++i) {
         const QueueRow& row = rows.at(i);
-        QString date;
+        NameFacts facts;
         bool dateMissing = false;
         bool fileDate = false;
-        if (scheme.AddDate) {
-            const std::optional<QString> found = PictureDate(row.SourcePath, &fileDate);
-            dateMissing = !found;
-            if (found)
-                date = *found;
-            else
+        if (readsFile) {
+            const PictureFacts read = ReadPictureFacts(row.SourcePath, scheme.ClockOffset);
+            facts.Date = read.Date.value_or(QString());
+            facts.Time = read.Time;
+            facts.Camera = read.Camera;
+            fileDate = read.FileDate;
+            dateMissing = needsDate && !read.Date;
+            if (dateMissing)
                 out.Log.append(QStringLiteral("Cannot read date:") + row.SourcePath);
         }
+        facts.OldName = OldNameOf(row.Columns.Name);
+        qint32 n = i + 1;
+        if (scheme.Count == CountMode::Day)
+            n = ++counted[facts.Date];
+        else if (scheme.Count == CountMode::Folder)
+            n = ++counted[row.Columns.Directory];
         out.DateMissing.append(dateMissing);
-        out.FileDate.append(fileDate && !dateMissing);
+        out.FileDate.append(fileDate && !dateMissing && needsDate);
         const QString& folder = copyMode ? outputFolder : row.Columns.Directory;
-        out.Lines.append(folder + NameStem(scheme, date, i + 1) + QLatin1Char('.') +
+        out.Lines.append(folder + NameStem(scheme, facts, n) + QLatin1Char('.') +
                          ExtOfName(row.Columns.Name));
         if (step && !step(i + 1) && i + 1 < rows.size()) {
             out.Complete = false;

@@ -2,7 +2,7 @@
 
 #include "FileSource.h"
 #include "NameComposer.h"
-#include "catalogue/fileinfo.h"
+#include "catalogue/FileInfo.h"
 #include "formats/CaptureDate.h"
 #include "formats/FileKind.h"
 #include "platform/FileStatus.h"
@@ -13,11 +13,15 @@
 
 namespace {
 
-// The capture-date text, read as the kind that the extension names.
-QString CaptureText(int fd, const QString& path)
+// The capture-date text and the camera model, read as the kind that the extension names.
+exif::Facts CaptureFacts(int fd, const QString& path)
 {
     exif::FileSource source(fd);
-    const std::string text = formats::CaptureDateText(source, formats::KindOfFile(path));
+    return formats::CaptureFacts(source, formats::KindOfFile(path));
+}
+
+QString Latin1(const std::string& text)
+{
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
@@ -31,8 +35,8 @@ QDate RealDay(const QString& digits)
     return QDate(digits.mid(0, 4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
 }
 
-// When the capture-date text says the picture was taken: the day its first word gives, which must be a
-// real one, at the time of day its second word gives (midnight without one). Camera makers
+// When the capture-date text says the picture was taken: the day its first word gives, which must
+// be a real one, at the time of day its second word gives (midnight without one). Camera makers
 // write zeros, blanks and colons, or a cut value where they know no date: no date at all.
 std::optional<QDateTime> ExifTaken(const QString& exifText)
 {
@@ -44,14 +48,14 @@ std::optional<QDateTime> ExifTaken(const QString& exifText)
     return QDateTime(day, time.isValid() ? time : QTime(0, 0));
 }
 
-// The last-write date in local time, within the years that a DOS date can hold.
-std::optional<QString> FileDate(const platform::ReadOnlyFile& file)
+// The last-write date and time in local time, within the years that a DOS date can hold.
+std::optional<QDateTime> FileDateTime(const std::optional<platform::FileTime>& written)
 {
-    const std::optional<platform::FileTime> written = file.lastWrite();
     struct tm local;
     if (!written || !LocalDosTime(time_t(written->Seconds), local))
         return std::nullopt;
-    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).toString(u"yyyyMMdd");
+    return QDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                     QTime(local.tm_hour, local.tm_min, local.tm_sec));
 }
 
 } // namespace
@@ -69,27 +73,44 @@ QString CompactDate(const QString& word)
     return word.mid(6, 4) + word.mid(3, 2) + word.mid(0, 2);
 }
 
-std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed)
+PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset)
 {
+    PictureFacts facts;
     const platform::ReadOnlyFile file(path);
     if (!file.isOpen())
-        return std::nullopt;
-    if (const std::optional<QDateTime> taken = ExifTaken(CaptureText(file.descriptor(), path)))
-        return taken->date().toString(u"yyyyMMdd");
+        return facts;
+    const exif::Facts read = CaptureFacts(file.descriptor(), path);
+    facts.Camera = Latin1(read.Model);
+    std::optional<QDateTime> stamp = ExifTaken(Latin1(read.Date));
+    if (stamp) {
+        // A camera's clock knows no summer time: the offset moves the time as it was written.
+        const QDateTime moved =
+            QDateTime(stamp->date(), stamp->time(), Qt::UTC).addSecs(clockOffset);
+        stamp = QDateTime(moved.date(), moved.time());
+        facts.Taken = stamp;
+    } else {
+        facts.FileDate = true;
+        const std::optional<platform::FileTime> written = file.lastWrite();
+        if (written)
+            facts.Taken = QDateTime::fromSecsSinceEpoch(written->Seconds);
+        stamp = FileDateTime(written);
+    }
+    if (stamp) {
+        facts.Date = stamp->date().toString(u"yyyyMMdd");
+        facts.Time = stamp->time().toString(u"HHmmss");
+    }
+    return facts;
+}
+
+std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed)
+{
+    const PictureFacts facts = ReadPictureFacts(path);
     if (fileDateUsed)
-        *fileDateUsed = true;
-    return FileDate(file);
+        *fileDateUsed = facts.FileDate;
+    return facts.Date;
 }
 
 std::optional<QDateTime> PictureDateTime(const QString& path)
 {
-    const platform::ReadOnlyFile file(path);
-    if (!file.isOpen())
-        return std::nullopt;
-    if (const std::optional<QDateTime> taken = ExifTaken(CaptureText(file.descriptor(), path)))
-        return taken;
-    const std::optional<platform::FileTime> written = file.lastWrite();
-    if (!written)
-        return std::nullopt;
-    return QDateTime::fromSecsSinceEpoch(written->Seconds);
+    return ReadPictureFacts(path).Taken;
 }

@@ -17,6 +17,21 @@
 // last-write time lies outside 1980 to 2107.
 [[nodiscard]] std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed = nullptr);
 
+// What a new name may take from a picture, read in one pass over its file.
+struct PictureFacts
+{
+    // When it was taken, as PictureDateTime gives it, the clock offset added to a capture time.
+    std::optional<QDateTime> Taken;
+    std::optional<QString> Date; // YYYYMMDD, as PictureDate gives it
+    QString Time;                // HHMMSS of the same moment; empty without a date
+    bool FileDate = false;       // no capture date was found: the file's times stand in
+    QString Camera;              // the model as the picture names it
+};
+
+// The facts of the picture at `path`, `clockOffset` seconds added to its capture time (never to
+// its file's time). No date when the file cannot be opened.
+[[nodiscard]] PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset = 0);
+
 // When a picture was taken, to the second: the day PictureDate takes from its capture date, at
 // the time of day written after it ("YYYY:MM:DD HH:MM:SS", local time; midnight when there is
 // none), else its last-write time. No value when the file cannot be opened.

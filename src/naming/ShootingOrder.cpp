@@ -20,12 +20,12 @@ QVector<int> ChronologicalOrder(const QVector<std::optional<QDateTime>>& dates)
 }
 
 std::optional<QVector<int>> ShootingOrder(const QStringList& paths,
-                                          const std::function<bool(int)>& goOn)
+                                          const std::function<bool(int)>& goOn, qint64 clockOffset)
 {
     QVector<std::optional<QDateTime>> dates;
     dates.reserve(paths.size());
     for (const QString& path : paths) {
-        dates.append(PictureDateTime(path));
+        dates.append(ReadPictureFacts(path, clockOffset).Taken);
         if (!goOn(int(dates.size())))
             return std::nullopt;
     }

@@ -11,7 +11,8 @@
 [[nodiscard]] QVector<int> ChronologicalOrder(const QVector<std::optional<QDateTime>>& dates);
 
 // The shooting order of the pictures at `paths` (see PictureDateTime), their dates read one
-// file at a time. `goOn(done)` is called after each file; when it returns false the reading
-// stops and there is no order.
+// file at a time, `clockOffset` seconds added to each capture time. `goOn(done)` is called after
+// each file; when it returns false the reading stops and there is no order.
 [[nodiscard]] std::optional<QVector<int>> ShootingOrder(const QStringList& paths,
-                                                        const std::function<bool(int)>& goOn);
+                                                        const std::function<bool(int)>& goOn,
+                                                        qint64 clockOffset = 0);

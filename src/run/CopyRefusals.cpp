@@ -1,6 +1,6 @@
 #include "CopyRefusals.h"
 
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/PathHelpers.h"
 
 #include <QHash>
 

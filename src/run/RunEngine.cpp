@@ -2,8 +2,8 @@
 
 #include "CopyRefusals.h"
 #include "PlannedDisk.h"
-#include "catalogue/fileinfo.h"
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/FileInfo.h"
+#include "catalogue/PathHelpers.h"
 #include "naming/CompanionNames.h"
 #include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
@@ -44,8 +44,10 @@ public:
 
     void refuse(int row)
     {
-        fail(row, QStringLiteral("Rename refused:") + source(row) + QStringLiteral(" To ") +
-                      lines_.at(row));
+        fail(row,
+             QStringLiteral("Rename refused:") + source(row) + QStringLiteral(" To ") +
+                 lines_.at(row),
+             true, true);
     }
     // The copy itself failed, for `reason`; the row keeps its flag.
     void copyFailed(int row, const QString& reason)
@@ -61,8 +63,10 @@ public:
         const QStringList sources = memberSources(row);
         const QStringList lines = memberLines(row);
         for (qsizetype m = 0; m < sources.size(); ++m)
-            fail(row, QStringLiteral("Rename refused:") + sources.at(m) + QStringLiteral(" To ") +
-                          lines.at(m));
+            fail(row,
+                 QStringLiteral("Rename refused:") + sources.at(m) + QStringLiteral(" To ") +
+                     lines.at(m),
+                 true, true);
     }
     // The copy of the row's member `m` (0: the row's own file) failed, for `reason`.
     void memberFailed(int row, int m, const QString& reason)
@@ -83,18 +87,18 @@ public:
         for (int row : rows)
             refuse(row);
     }
-    void fail(int row, const QString& line, bool clearFlag = true)
+    void fail(int row, const QString& line, bool clearFlag = true, bool refused = false)
     {
         if (clearFlag)
             flags_[row] = false;
-        events_.append({row, line, clearFlag, false, {}, {}, false});
+        events_.append({row, line, clearFlag, refused, false, {}, {}, false});
     }
     void renamed(int row, const ListRow& now)
     {
-        events_.append({row, {}, false, true, now.Name, now.Date, false, now.Companions});
+        events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
         renamed_.insert(now.Directory + now.Name, now);
     }
-    void copied(int row) { events_.append({row, {}, false, false, {}, {}, true}); }
+    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 
     // Reports the events so far when enough time has passed, or always when `now`.
     void report(bool now)
@@ -232,18 +236,25 @@ platform::RenameResult RenamePicture(const QString& from, const QString& to)
     return platform::RenameNoReplace(from, to);
 }
 
+// Why a row was not renamed: its log lines, none when it was.
+struct RowFailure
+{
+    QStringList Lines;    // the failure line, then those of a group put back
+    bool Refused = false; // its new name was taken
+};
+
 // Renames one planned file in `folder`, never over another file; with `dryRun`, only checks
-// that it would. Returns the failure line, empty when renamed.
-QString RenameEntry(Journal* journal, int entry, const PlannedFile& file, const QString& folder,
-                    PlannedDisk* dryRun)
+// that it would.
+RowFailure RenameEntry(Journal* journal, int entry, const PlannedFile& file, const QString& folder,
+                       PlannedDisk* dryRun)
 {
     const platform::RenameResult result =
         dryRun ? PlannedRename(*dryRun, file.From, file.To) : RenamePicture(file.From, file.To);
     if (result.status == platform::RenameStatus::TargetExists)
-        return QStringLiteral("Rename failed:") + file.To + QStringLiteral(" existed ");
+        return {{QStringLiteral("Rename failed:") + file.To + QStringLiteral(" existed ")}, true};
     if (result.status != platform::RenameStatus::Ok) {
-        return QStringLiteral("Rename failed:") + NameOfPath(file.From) + QStringLiteral(" To ") +
-               file.To + QStringLiteral("Path: ") + folder + Reason(result.error);
+        return {{QStringLiteral("Rename failed:") + NameOfPath(file.From) + QStringLiteral(" To ") +
+                 file.To + QStringLiteral("Path: ") + folder + Reason(result.error)}};
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
@@ -277,17 +288,17 @@ QStringList PutBack(Journal* journal, const QString& folder, const QVector<Plann
 
 // Renames one row's planned files, its own and its companions', in its own folder; a member
 // failing puts back those already renamed, so that the group is never left half renamed.
-// Returns the failure line and those of the put back, empty when all are renamed.
-QStringList RenameRow(Run& run, Journal* journal, int q, int entry,
-                      const QVector<PlannedFile>& plan, const ListRow& renamed, PlannedDisk* dryRun)
+RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const QVector<PlannedFile>& plan,
+                     const ListRow& renamed, PlannedDisk* dryRun)
 {
     const QString& folder = run.columns(q).Directory;
     const int members = int(run.columns(q).Companions.size()) + 1;
     for (int m = 0; m < members; ++m) {
-        const QString failure = RenameEntry(journal, entry + m, plan.at(entry + m), folder, dryRun);
-        if (failure.isEmpty())
+        RowFailure failure = RenameEntry(journal, entry + m, plan.at(entry + m), folder, dryRun);
+        if (failure.Lines.isEmpty())
             continue;
-        return QStringList{failure} + PutBack(journal, folder, plan, entry, entry + m - 1, dryRun);
+        failure.Lines += PutBack(journal, folder, plan, entry, entry + m - 1, dryRun);
+        return failure;
     }
     run.renamed(q, renamed);
     return {};
@@ -487,12 +498,14 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
         if (dateMissing.at(q))
             run.setAside(q);
     }
-    // Whatever made a new name, it must be one name in the row's own folder.
+    // Whatever made a new name, it must be one name in the row's own folder, and one the file
+    // system can hold: a name is never cut.
     for (int q = 0; q < end.Total; ++q) {
         const QString& folder =
             request.Mode == RunMode::Copy ? request.OutputFolder : run.columns(q).Directory;
         const QString& line = outputLines.at(q);
-        if (run.flagged(q) && !(line.startsWith(folder) && IsOneName(line.mid(folder.size()))))
+        const QString name = line.mid(folder.size());
+        if (run.flagged(q) && !(line.startsWith(folder) && IsOneName(name) && NameFits(name)))
             run.refuse(q);
     }
     if (request.Mode == RunMode::Copy)
@@ -536,29 +549,30 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                 const QString folder = run.columns(q).Directory;
                 const bool checked = checkedFolders.contains(folder);
                 QString problem = checked ? QString() : platform::DirectoryError(folder);
-                QStringList failure; // the failure line, then those of a group put back
+                RowFailure failure;
                 if (problem.isEmpty()) {
                     checkedFolders.insert(folder);
                     // A row whose name stays is left out of the plan.
                     const int entry = entryOf.at(q);
                     failure = entry < 0
-                                  ? QStringList{QStringLiteral(
+                                  ? RowFailure{{QStringLiteral(
                                                     "Rename failed:same input output file name! ") +
-                                                run.columns(q).Name}
+                                                run.columns(q).Name},
+                                               true}
                                   : RenameRow(run, journal ? &*journal : nullptr, q, entry, plan,
                                               renamedRows.at(entry), dryRun);
-                    if (!failure.isEmpty() && checked)
+                    if (!failure.Lines.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }
                 if (!problem.isEmpty()) {
-                    for (qsizetype i = 1; i < failure.size(); ++i)
-                        run.fail(q, failure.at(i));
+                    for (qsizetype i = 1; i < failure.Lines.size(); ++i)
+                        run.fail(q, failure.Lines.at(i));
                     end.StopError = QStringLiteral("The folder ") + folder +
                                     QStringLiteral(" cannot be opened: ") + problem;
                     break;
                 }
-                for (const QString& line : failure)
-                    run.fail(q, line);
+                for (const QString& line : failure.Lines)
+                    run.fail(q, line, true, failure.Refused);
             }
         }
         ++end.Handled;

@@ -32,6 +32,7 @@ struct RowEvent
     int Row = -1;
     QString LogLine;                // empty when the event logs nothing
     bool FlagCleared = false;       // the row was refused or failed
+    bool Refused = false;           // left alone as its new name is taken, clashes or is its own
     bool Renamed = false;           // in place: the file now has its output line's name
     QString NewName;                // with Renamed: that name
     QString NewDate;                // with Renamed: the date column of the renamed file

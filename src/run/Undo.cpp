@@ -43,8 +43,8 @@ QString TimeOf(qint64 startedMs)
         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// Undoes one opened run into `result`.
-void Undo(Opened& o, bool dryRun, UndoResult& result)
+// Undoes one opened run, the kept run `id`, into `result`.
+void Undo(Opened& o, const QString& id, bool dryRun, UndoResult& result)
 {
     if (!o.Problem.isEmpty()) {
         result.Log.append(o.Problem);
@@ -56,6 +56,8 @@ void Undo(Opened& o, bool dryRun, UndoResult& result)
     result.Undone = undo.Undone;
     result.Total = undo.Total;
     result.Restored = undo.Restored;
+    result.Files = undo.Files;
+    result.RunId = id;
     result.JournalError = undo.JournalError;
     result.Log.append(QStringLiteral("Undone: ") + QString::number(result.Undone) +
                       QStringLiteral(" of ") + QString::number(result.Total) +
@@ -98,7 +100,7 @@ UndoResult UndoLastRun(const QString& runsFolder, bool dryRun)
                 continue;
             }
         }
-        Undo(o, dryRun, result);
+        Undo(o, run.Id, dryRun, result);
         return result;
     }
     result.Error = QStringLiteral("there is no run to undo");
@@ -122,7 +124,7 @@ UndoResult UndoRunWithId(const QString& runsFolder, const QString& id, bool dryR
             result.Error =
                 QStringLiteral("nothing of the run ") + id + QStringLiteral(" is left to undo");
         } else {
-            Undo(o, dryRun, result);
+            Undo(o, run.Id, dryRun, result);
         }
         return result;
     }

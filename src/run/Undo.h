@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Journal.h"
+#include "UndoRun.h"
 
 #include <QPair>
 #include <QStringList>
@@ -15,9 +16,11 @@ struct UndoResult
     int Total = 0;
     // Each renamed file given its old name back: (the name the run gave, the old name).
     QVector<QPair<QString, QString>> Restored;
-    bool Faulty = false;  // a journal was damaged, or was none
-    QString Error;        // no run was undone: why
-    QString JournalError; // files were undone, but that could not be recorded
+    QVector<UndoneFile> Files; // each file undone or left alone, its last first
+    QString RunId;             // of the run undone
+    bool Faulty = false;       // a journal was damaged, or was none
+    QString Error;             // no run was undone: why
+    QString JournalError;      // files were undone, but that could not be recorded
 };
 
 // True when a run is kept that may still be undone.

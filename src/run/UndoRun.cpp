@@ -156,8 +156,12 @@ RunUndo UndoRun(Journal& journal, const JournalContents& run, bool dryRun)
         if (step.Outcome == Step::Skipped) {
             result.Log.append(QStringLiteral("Undo skipped: ") + e.File.To + QStringLiteral(" (") +
                               step.Reason + QStringLiteral(")"));
+            result.Files.append({e.File.To, e.File.From, UndoneFile::Skipped, step.Reason});
             continue;
         }
+        result.Files.append(
+            {e.File.To, e.File.From,
+             step.Outcome == Step::Restored ? UndoneFile::Undone : UndoneFile::AlreadyBack});
         ++result.Undone;
         if (step.Outcome == Step::Restored && run.Mode == RunMode::InPlace)
             result.Restored.append({e.File.To, e.File.From});

@@ -5,6 +5,20 @@
 #include <QPair>
 #include <QStringList>
 
+// One file of a run as its undo found it.
+struct UndoneFile
+{
+    QString Path;     // what the run made: the file under its new name, or the copy
+    QString Original; // the file's old name, or the original the copy was made from
+    enum
+    {
+        Undone,      // back as before the run now, or with a dry run would be
+        AlreadyBack, // an undo before got to it
+        Skipped      // left alone, for the reason given
+    } Outcome = Undone;
+    QString Reason = {};
+};
+
 // What undoing one run did, or would do.
 struct RunUndo
 {
@@ -13,7 +27,8 @@ struct RunUndo
     int Total = 0;   // files of the run not yet recorded back
     // Each renamed file given its old name back: (the name the run gave, the old name).
     QVector<QPair<QString, QString>> Restored;
-    QString JournalError; // the undo could not be recorded
+    QVector<UndoneFile> Files; // each file counted in Total, its last first
+    QString JournalError;      // the undo could not be recorded
 };
 
 // Takes back what is left of one run, its last file first, recording each file as it goes.

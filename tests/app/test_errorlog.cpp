@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -22,38 +23,39 @@ private Q_SLOTS:
     void newLineRestartsCountNotRhythm();
     void clearKeepsBlinkGoing();
     void blinkEndsOnItsOwn();
+    void scrollBarWhenLinesPassTheView();
 
 private:
-    static QString caption(const TForm1& w) { return w.PageControl1->tabText(3); }
+    static QString caption(const MainWindow& w) { return w.workTabs->tabText(3); }
 };
 
 void TestErrorLog::appendsLinesUnchanged()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.LogError(QStringLiteral("same"));
     w.LogError(QStringLiteral("same"));
     w.LogError(QString());
     w.LogError(QStringLiteral("  padded  "));
-    QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("same\nsame\n\n  padded  "));
-    QCOMPARE(w.PageControl1->currentIndex(), 0); // the log tab is not brought to the front
-    QVERIFY(!w.CheckBox3->isChecked());
+    QCOMPARE(w.logText->toPlainText(), QStringLiteral("same\nsame\n\n  padded  "));
+    QCOMPARE(w.workTabs->currentIndex(), 0); // the log tab is not brought to the front
+    QVERIFY(!w.clearLogBeforeRunCheck->isChecked());
 }
 
 void TestErrorLog::emptyLineIntoEmptyLog()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.LogError(QString());
     w.LogError(QStringLiteral("b"));
-    QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("\nb"));
-    w.ToolButton12Click();
+    QCOMPARE(w.logText->toPlainText(), QStringLiteral("\nb"));
+    w.clearLog();
     w.LogError(QString());
     w.LogError(QString());
-    QCOMPARE(w.logMemo->blockCount(), 2);
-    w.ToolButton12Click();
+    QCOMPARE(w.logText->blockCount(), 2);
+    w.clearLog();
     w.LogError(QStringLiteral("a"));
-    QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("a"));
+    QCOMPARE(w.logText->toPlainText(), QStringLiteral("a"));
 }
 
 void TestErrorLog::oneLinePerEvent_data()
@@ -66,8 +68,8 @@ void TestErrorLog::oneLinePerEvent_data()
                                      << "a\\rb";
     QTest::newRow("line separator") << QString::fromUtf8("a\u2028b") << "a\\u2028b";
     QTest::newRow("paragraph separator") << QString::fromUtf8("a\u2029b") << "a\\u2029b";
-    QTest::newRow("backslash") << "a\\nb"
-                               << "a\\\\nb";
+    QTest::newRow("backslash shown as itself") << "a\\nb"
+                                               << "a\\nb";
 }
 
 void TestErrorLog::oneLinePerEvent()
@@ -75,44 +77,44 @@ void TestErrorLog::oneLinePerEvent()
     QFETCH(QString, line);
     QFETCH(QString, shown);
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.LogError(line);
-    QCOMPARE(w.logMemo->blockCount(), 1);
-    QCOMPARE(w.logMemo->toPlainText(), shown);
+    QCOMPARE(w.logText->blockCount(), 1);
+    QCOMPARE(w.logText->toPlainText(), shown);
 }
 
 void TestErrorLog::blinksSixTicks()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.LogError(QStringLiteral("x"));
     QVERIFY(w.logTimer->isActive());
     QCOMPARE(w.logTimer->interval(), 300);
     QStringList seen;
     for (int tick = 0; tick < 6; ++tick) {
-        w.logTimerTimer();
+        w.blinkLogTab();
         seen << caption(w);
     }
     QCOMPARE(seen, (QStringList{"   ", "Error Log", "   ", "Error Log", "   ", "Error Log"}));
     QVERIFY(!w.logTimer->isActive());
-    QCOMPARE(w.G.BlinkCount, 0);
+    QCOMPARE(w.state.BlinkCount, 0);
 }
 
 void TestErrorLog::newLineRestartsCountNotRhythm()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.LogError(QStringLiteral("first"));
     const int timerId = w.logTimer->timerId();
-    w.logTimerTimer();
-    w.logTimerTimer();
+    w.blinkLogTab();
+    w.blinkLogTab();
     w.LogError(QStringLiteral("second"));
-    QCOMPARE(w.G.BlinkCount, 6);
+    QCOMPARE(w.state.BlinkCount, 6);
     QCOMPARE(w.logTimer->timerId(), timerId); // not restarted
     for (int tick = 0; tick < 5; ++tick)
-        w.logTimerTimer();
+        w.blinkLogTab();
     QVERIFY(w.logTimer->isActive());
-    w.logTimerTimer();
+    w.blinkLogTab();
     QVERIFY(!w.logTimer->isActive());
     QCOMPARE(caption(w), QStringLiteral("Error Log"));
 }
@@ -120,24 +122,41 @@ void TestErrorLog::newLineRestartsCountNotRhythm()
 void TestErrorLog::clearKeepsBlinkGoing()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.LogError(QStringLiteral("x"));
-    w.logTimerTimer();
-    w.ToolButton12Click();
-    QVERIFY(w.logMemo->toPlainText().isEmpty());
+    w.blinkLogTab();
+    w.clearLog();
+    QVERIFY(w.logText->toPlainText().isEmpty());
     QVERIFY(w.logTimer->isActive());
-    QCOMPARE(w.G.BlinkCount, 5);
+    QCOMPARE(w.state.BlinkCount, 5);
 }
 
 void TestErrorLog::blinkEndsOnItsOwn()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QSignalSpy ticks(w.logTimer, &QTimer::timeout);
     w.LogError(QStringLiteral("x"));
     QTRY_VERIFY_WITH_TIMEOUT(!w.logTimer->isActive(), 10000);
     QCOMPARE(ticks.count(), 6);
     QCOMPARE(caption(w), QStringLiteral("Error Log"));
+}
+
+// Early lines scrolled out of view are reachable, and the bar says they are there.
+void TestErrorLog::scrollBarWhenLinesPassTheView()
+{
+    WindowFixture f;
+    MainWindow& w = *f.form;
+    w.workTabs->setCurrentWidget(w.errorLogTab);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.LogError(QStringLiteral("one line"));
+    QTRY_VERIFY(w.logText->verticalScrollBar()->maximum() == 0);
+    QVERIFY(!w.logText->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 200; ++i)
+        w.LogError(QStringLiteral("line %1").arg(i));
+    QTRY_VERIFY(w.logText->verticalScrollBar()->isVisible());
+    QVERIFY(w.logText->verticalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestErrorLog)

@@ -1,7 +1,7 @@
 #include "HelpPath.h"
 #include "HelpWindow.h"
 #include "TestSupport.h"
-#include "aboutUnit.h"
+#include "AboutBox.h"
 #include "dialogs/Dialogs.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QFile::remove(HelpBesideExecutable());
-        TAboutForm::ModalHook = nullptr;
+        AboutBox::ModalHook = nullptr;
     }
 
     void helpPath_data()
@@ -108,9 +108,9 @@ private Q_SLOTS:
     {
         PutHelpBesideExecutable();
         testsupport::WindowFixture f;
-        f.form->Content1Click();
+        f.form->showHelpContents();
         QVERIFY(platform::Dialogs::takeShown().isEmpty());
-        HelpWindow* help = f.form->HelpRouter1;
+        HelpWindow* help = f.form->helpWindow;
         QVERIFY(help);
         QVERIFY(help->isVisible());
         QCOMPARE(help->browser->source().toLocalFile(), HelpBesideExecutable());
@@ -126,8 +126,8 @@ private Q_SLOTS:
 
         // Chosen again after scrolling away: the same window, back at the contents.
         bar->setValue(bar->maximum());
-        f.form->Content1Click();
-        QCOMPARE(f.form->HelpRouter1, help);
+        f.form->showHelpContents();
+        QCOMPARE(f.form->helpWindow, help);
         QCOMPARE(bar->value(), atContents);
     }
 
@@ -135,8 +135,8 @@ private Q_SLOTS:
     {
         PutHelpBesideExecutable();
         testsupport::WindowFixture f;
-        f.form->Content1Click();
-        HelpWindow* help = f.form->HelpRouter1;
+        f.form->showHelpContents();
+        HelpWindow* help = f.form->helpWindow;
         QVERIFY(!help->backButton->isEnabled());
 
         Q_EMIT help->browser->anchorClicked(QUrl(QStringLiteral("#errors")));
@@ -163,8 +163,8 @@ private Q_SLOTS:
         PutHelpBesideExecutable();
         testsupport::WindowFixture f;
         f.form->show();
-        f.form->Content1Click();
-        QVERIFY(f.form->HelpRouter1->isVisible());
+        f.form->showHelpContents();
+        QVERIFY(f.form->helpWindow->isVisible());
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         platform::Dialogs::setNextAnswer(platform::Dialogs::Button::Yes);
         // The program ends when its event loop does; the guard only bounds a failure.
@@ -178,20 +178,20 @@ private Q_SLOTS:
     {
         QFile::remove(HelpBesideExecutable());
         testsupport::WindowFixture f;
-        f.form->Content1Click();
+        f.form->showHelpContents();
         const auto shown = platform::Dialogs::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, QStringLiteral("Quentora"));
         QCOMPARE(shown[0].text, QStringLiteral("The help file ") + HelpBesideExecutable() +
                                     QStringLiteral(" was not found."));
-        QVERIFY(!f.form->HelpRouter1);
+        QVERIFY(!f.form->helpWindow);
     }
 
     void aboutBoxLooksAsDesigned()
     {
         testsupport::WindowFixture f;
         int calls = 0;
-        TAboutForm::ModalHook = [&](TAboutForm& box) {
+        AboutBox::ModalHook = [&](AboutBox& box) {
             ++calls;
             box.show();
             [&] {
@@ -199,85 +199,92 @@ private Q_SLOTS:
                 QCOMPARE(box.size(), QSize(378, 291));
                 QCOMPARE(box.minimumSize(), box.maximumSize());
                 QVERIFY(!(box.windowFlags() & Qt::WindowMinMaxButtonsHint));
-                QCOMPARE(box.GroupBox1->geometry(), QRect(24, 24, 329, 129));
-                QVERIFY(box.GroupBox1->title().isEmpty());
+                QCOMPARE(box.productBox->geometry(), QRect(24, 24, 329, 129));
+                QVERIFY(box.productBox->title().isEmpty());
 
-                QCOMPARE(box.Label3->text(), QStringLiteral("Quentora"));
-                QVERIFY(box.Label3->font().bold());
-                QCOMPARE(box.Label3->font().pointSize(), 10);
-                QCOMPARE(box.Label15->text(), QStringLiteral("Version 2.2"));
-                QVERIFY(box.Label15->font().bold());
-                QCOMPARE(box.Label14->text(), QStringLiteral(QUENTORA_HOMEPAGE));
-                QVERIFY(box.Label14->font().underline());
-                QCOMPARE(box.Label14->palette().color(QPalette::WindowText), QColor(Qt::blue));
-                QCOMPARE(box.Label14->cursor().shape(), Qt::PointingHandCursor);
+                QCOMPARE(box.productLabel->text(), QStringLiteral("Quentora"));
+                QVERIFY(box.productLabel->font().bold());
+                QCOMPARE(box.productLabel->font().pointSize(), 10);
+                QCOMPARE(box.versionLabel->text(), QStringLiteral("Version 2.2"));
+                QVERIFY(box.versionLabel->font().bold());
+                QCOMPARE(box.homePageLabel->text(), QStringLiteral("Quentora Help"));
+                QVERIFY(box.homePageLabel->font().underline());
+                QCOMPARE(box.homePageLabel->palette().color(QPalette::WindowText), QColor(Qt::blue));
+                QCOMPARE(box.homePageLabel->cursor().shape(), Qt::PointingHandCursor);
 
-                const int frame = box.GroupBox1->width();
-                for (QLabel* l : {box.Label3, box.Label15, box.Label14}) {
+                const int frame = box.productBox->width();
+                for (QLabel* l : {box.productLabel, box.versionLabel, box.homePageLabel}) {
                     QCOMPARE(l->textFormat(), Qt::PlainText);
                     QCOMPARE(l->width(), l->sizeHint().width());
                     QCOMPARE(l->x(), (frame - l->width()) / 2);
                 }
-                QCOMPARE(box.Label3->y(), 16);
-                QCOMPARE(box.Label15->y(), 40);
-                QCOMPARE(box.Label14->y(), 96);
+                QCOMPARE(box.productLabel->y(), 16);
+                QCOMPARE(box.versionLabel->y(), 40);
+                QCOMPARE(box.homePageLabel->y(), 96);
 
-                QCOMPARE(box.Panel1->geometry(), QRect(24, 240, 329, 2));
-                QCOMPARE(box.Panel1->frameShadow(), QFrame::Sunken);
-                QCOMPARE(box.Button1->text(), QStringLiteral("&Ok"));
-                QCOMPARE(box.Button1->geometry(), QRect(264, 248, 89, 33));
-                QCOMPARE(box.focusWidget(), box.Button1);
+                QCOMPARE(box.buttonPanel->geometry(), QRect(24, 240, 329, 2));
+                QCOMPARE(box.buttonPanel->frameShadow(), QFrame::Sunken);
+                QCOMPARE(box.okButton->text(), QStringLiteral("&Ok"));
+                QCOMPARE(box.okButton->geometry(), QRect(264, 248, 89, 33));
+                QCOMPARE(box.focusWidget(), box.okButton);
             }();
-            QTest::mouseClick(box.Button1, Qt::LeftButton);
+            QTest::mouseClick(box.okButton, Qt::LeftButton);
             return box.result();
         };
-        f.form->About1Click();
+        f.form->showAboutBox();
         QCOMPARE(calls, 1);
     }
 
     void aboutIsFreshEachTime()
     {
         testsupport::WindowFixture f;
-        QPointer<TAboutForm> first;
-        TAboutForm::ModalHook = [&](TAboutForm& box) {
+        QPointer<AboutBox> first;
+        AboutBox::ModalHook = [&](AboutBox& box) {
             box.show();
             first = &box;
-            box.Label3->setText(QStringLiteral("changed"));
-            box.Label3->move(0, box.Label3->y());
+            box.productLabel->setText(QStringLiteral("changed"));
+            box.productLabel->move(0, box.productLabel->y());
             box.accept();
             return box.result();
         };
-        f.form->About1Click();
+        f.form->showAboutBox();
         QVERIFY(first.isNull()); // released once closed
 
         QString title;
         int left = -1;
         int expected = -2;
-        TAboutForm::ModalHook = [&](TAboutForm& box) {
+        AboutBox::ModalHook = [&](AboutBox& box) {
             box.show();
-            title = box.Label3->text();
-            left = box.Label3->x();
-            expected = (box.GroupBox1->width() - box.Label3->width()) / 2;
+            title = box.productLabel->text();
+            left = box.productLabel->x();
+            expected = (box.productBox->width() - box.productLabel->width()) / 2;
             box.accept();
             return box.result();
         };
-        f.form->About1Click();
+        f.form->showAboutBox();
         QCOMPARE(title, QStringLiteral("Quentora"));
         QCOMPARE(left, expected);
     }
 
-    void homePageLinkGoesToTheDesktop()
+    // The link opens the help installed with the program, in its own window, once the box is
+    // closed; no web address is opened.
+    void linkOpensTheHelp()
     {
+        PutHelpBesideExecutable();
         testsupport::WindowFixture f;
-        TAboutForm::ModalHook = [&](TAboutForm& box) {
+        AboutBox::ModalHook = [&](AboutBox& box) {
             box.show();
-            QTest::mouseClick(box.Label14, Qt::LeftButton);
-            box.accept();
+            QTest::mouseClick(box.homePageLabel, Qt::LeftButton);
+            [&] { QVERIFY(!box.isVisible()); }();
             return box.result();
         };
-        f.form->About1Click();
-        QCOMPARE(platform::Dialogs::takeOpened(),
-                 QList<QUrl>{QUrl(QStringLiteral(QUENTORA_HOMEPAGE))});
+        f.form->showAboutBox();
+        HelpWindow* help = f.form->helpWindow;
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->browser->source().toLocalFile(), HelpBesideExecutable());
+        QCOMPARE(Fragment(help->browser), QStringLiteral("contents"));
+        QVERIFY(platform::Dialogs::takeOpened().isEmpty());
     }
 };
 

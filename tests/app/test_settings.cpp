@@ -32,27 +32,27 @@ private Q_SLOTS:
 namespace {
 
 // Sets every remembered control away from its designed value.
-void ChangeEverything(TForm1& w, const QString& folder, const QString& output)
+void ChangeEverything(MainWindow& w, const QString& folder, const QString& output)
 {
-    w.Edit2->setText(QStringLiteral("Trip"));
-    w.CheckBox1->click();
-    w.CheckBox4->click();
-    w.SpinEdit1->setValue(5);
-    w.SpinEdit2->setValue(2);
-    w.SpinEdit3->setValue(3);
-    w.RadioButton3->click();
-    w.Edit3->setText(output);
+    w.prefixEdit->setText(QStringLiteral("Trip"));
+    w.addDateCheck->click();
+    w.underscoreSeparatorCheck->click();
+    w.startSpin->setValue(5);
+    w.incrementSpin->setValue(2);
+    w.digitsSpin->setValue(3);
+    w.copyToFolderRadio->click();
+    w.outputFolderEdit->setText(output);
     QVERIFY(w.SelectFolder(folder));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.resize(700, 500);
-    w.Splitter2->setSizes({150, 547});
+    w.mainSplitter->setSizes({150, 547});
     w.folderListView->setColumnWidth(0, 90);
-    w.readyListView->setColumnWidth(2, 70);
+    w.queueView->setColumnWidth(2, 70);
 }
 
 // Closes the window with Yes to the exit question, which saves its settings.
-void CloseWithYes(TForm1& w)
+void CloseWithYes(MainWindow& w)
 {
     Dialogs::setNextAnswer(Dialogs::Button::Yes);
     QVERIFY(w.close());
@@ -63,14 +63,14 @@ void CloseWithYes(TForm1& w)
 void TestSettings::firstStartShowsDesignedState()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
-    QCOMPARE(w.Edit2->text(), QString());
-    QVERIFY(!w.CheckBox1->isChecked() && !w.CheckBox2->isChecked() && !w.CheckBox4->isChecked());
-    QCOMPARE(w.SpinEdit1->value(), 1);
-    QCOMPARE(w.SpinEdit2->value(), 1);
-    QCOMPARE(w.SpinEdit3->value(), 1);
-    QVERIFY(w.RadioButton2->isChecked());
-    QCOMPARE(w.Edit3->text(), f.homePath() + QStringLiteral("/quentora"));
+    MainWindow& w = *f.form;
+    QCOMPARE(w.prefixEdit->text(), QString());
+    QVERIFY(!w.addDateCheck->isChecked() && !w.dashSeparatorCheck->isChecked() && !w.underscoreSeparatorCheck->isChecked());
+    QCOMPARE(w.startSpin->value(), 1);
+    QCOMPARE(w.incrementSpin->value(), 1);
+    QCOMPARE(w.digitsSpin->value(), 1);
+    QVERIFY(w.renameInPlaceRadio->isChecked());
+    QCOMPARE(w.outputFolderEdit->text(), f.homePath() + QStringLiteral("/quentora"));
     QCOMPARE(QDir::cleanPath(w.SelectedFolderPath()), QDir::cleanPath(f.homePath()));
     QCOMPARE(w.folderListView->columnWidth(0), 50);
 }
@@ -86,7 +86,7 @@ void TestSettings::secondProgramRestoresSettings()
     testsupport::WriteFile(folder + QStringLiteral("/a.jpg"), "x");
     const QString gone = f.homePath() + QStringLiteral("/gone/out");
     ChangeEverything(*f.form, folder, gone);
-    const QString example = f.form->Label5->text();
+    const QString example = f.form->firstExampleLabel->text();
     CloseWithYes(*f.form);
     f.form.reset();
     QVERIFY(QDir(f.homePath() + QStringLiteral("/quentora")).removeRecursively());
@@ -107,27 +107,27 @@ void TestSettings::secondProgramRestoresSettings()
     QVERIFY(!QFileInfo::exists(gone));
 
     Dialogs::startScripting();
-    TForm1 w;
-    QCOMPARE(w.Edit2->text(), QStringLiteral("Trip"));
-    QVERIFY(w.CheckBox1->isChecked());
-    QVERIFY(!w.CheckBox2->isChecked());
-    QVERIFY(w.CheckBox4->isChecked());
-    QCOMPARE(w.SpinEdit1->value(), 5);
-    QCOMPARE(w.SpinEdit2->value(), 2);
-    QCOMPARE(w.SpinEdit3->value(), 3);
-    QVERIFY(w.RadioButton3->isChecked());
-    QVERIFY(!w.GroupBox2->isHidden());
+    MainWindow w;
+    QCOMPARE(w.prefixEdit->text(), QStringLiteral("Trip"));
+    QVERIFY(w.addDateCheck->isChecked());
+    QVERIFY(!w.dashSeparatorCheck->isChecked());
+    QVERIFY(w.underscoreSeparatorCheck->isChecked());
+    QCOMPARE(w.startSpin->value(), 5);
+    QCOMPARE(w.incrementSpin->value(), 2);
+    QCOMPARE(w.digitsSpin->value(), 3);
+    QVERIFY(w.copyToFolderRadio->isChecked());
+    QVERIFY(!w.outputFolderBox->isHidden());
     QCOMPARE(w.renameButton->text(), QStringLiteral("&Rename&&Copy"));
-    QCOMPARE(w.Edit3->text(), gone);
-    QCOMPARE(w.Label5->text(), example);
+    QCOMPARE(w.outputFolderEdit->text(), gone);
+    QCOMPARE(w.firstExampleLabel->text(), example);
     // Selected, not listed, as at a first start.
     QCOMPARE(QDir::cleanPath(w.SelectedFolderPath()), folder);
     QCOMPARE(w.folderRows->rowCount(), 0);
     QCOMPARE(w.size(), QSize(700, 500));
     QCOMPARE(w.folderListView->columnWidth(0), 90);
-    QCOMPARE(w.readyListView->columnWidth(2), 70);
+    QCOMPARE(w.queueView->columnWidth(2), 70);
     w.show();
-    QTRY_COMPARE(w.Splitter2->sizes().first(), 150);
+    QTRY_COMPARE(w.mainSplitter->sizes().first(), 150);
 }
 
 void TestSettings::noQuestionNoSave()
@@ -136,9 +136,9 @@ void TestSettings::noQuestionNoSave()
     ChangeEverything(*f.form, f.homePath(), f.homePath());
     Dialogs::setNextAnswer(Dialogs::Button::No);
     QVERIFY(!f.form->close());
-    f.form = std::make_unique<TForm1>();
-    QCOMPARE(f.form->Edit2->text(), QString());
-    QVERIFY(f.form->RadioButton2->isChecked());
+    f.form = std::make_unique<MainWindow>();
+    QCOMPARE(f.form->prefixEdit->text(), QString());
+    QVERIFY(f.form->renameInPlaceRadio->isChecked());
 }
 
 QTEST_MAIN(TestSettings)

@@ -90,7 +90,7 @@ void TestWindowGeometry::placement()
 void TestWindowGeometry::windowOnScreen()
 {
     QVERIFY(showWindow());
-    const TForm1& w = *fx->form;
+    const MainWindow& w = *fx->form;
     const QRect available = w.screen()->availableGeometry();
     qInfo("window %s on %s", qPrintable(Text(w.frameGeometry())), qPrintable(Text(available)));
     QVERIFY2(available.contains(w.frameGeometry()),
@@ -103,7 +103,7 @@ void TestWindowGeometry::windowOnScreen()
 void TestWindowGeometry::noChildClipped_data()
 {
     QTest::addColumn<QString>("container");
-    QTest::addColumn<QString>("tab"); // the page of PageControl1 to show first, if any
+    QTest::addColumn<QString>("tab"); // the page of workTabs to show first, if any
     QTest::newRow("ToolBar1") << "ToolBar1"
                               << "";
     QTest::newRow("ToolBar2") << "ToolBar2"
@@ -125,9 +125,9 @@ void TestWindowGeometry::noChildClipped()
     QVERIFY(showWindow());
     QFETCH(QString, container);
     QFETCH(QString, tab);
-    TForm1& w = *fx->form;
+    MainWindow& w = *fx->form;
     if (!tab.isEmpty())
-        w.PageControl1->setCurrentWidget(w.findChild<QWidget*>(tab));
+        w.workTabs->setCurrentWidget(w.findChild<QWidget*>(tab));
     auto* box = w.findChild<QWidget*>(container);
     QVERIFY(box);
     QTRY_VERIFY(box->isVisible());

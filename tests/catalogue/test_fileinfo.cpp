@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "catalogue/TypeGlobs.h"
-#include "catalogue/fileinfo.h"
+#include "catalogue/FileInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +56,8 @@ void TestFileInfo::plainFile()
     // Odd seconds fall to the even second below, as in the DOS format.
     QVERIFY(SetFileTimes(path("IMG_0001.jpg"), QDateTime(QDate(2021, 7, 9), QTime(8, 15, 31)),
                          QDateTime(QDate(2020, 1, 2), QTime(10, 20, 33))));
-    TFileInfo info;
-    TFileInfoRec rec;
+    FileInfo info;
+    FileInfoRecord rec;
     QVERIFY(info.GetInfo(path("IMG_0001.jpg"), rec));
     QCOMPARE(rec.DisplayName, QStringLiteral("IMG_0001.jpg"));
     QCOMPARE(rec.TypeName, QStringLiteral("JPEG image"));
@@ -73,14 +73,14 @@ void TestFileInfo::plainFile()
 void TestFileInfo::typeNameFollowsWholeName()
 {
     // One object serves a whole listing; what it keeps between files must not blur types.
-    TFileInfo info;
+    FileInfo info;
     const QMimeDatabase db;
     for (const char* name :
          {"a.tar.gz", "b.gz", "c.JPG", "d.jpeg", "e.jpg.png", "README", "f", "notes.txt",
           "CMakeLists.txt", "x.am", "Makefile.am", "a.md", "README.md", "IMG_1.jpg"}) {
         const QString n = QLatin1String(name);
         QVERIFY(WriteFile(path(n), "x"));
-        TFileInfoRec rec;
+        FileInfoRecord rec;
         QVERIFY(info.GetInfo(path(n), rec));
         QCOMPARE(rec.TypeName, db.mimeTypeForFile(n, QMimeDatabase::MatchExtension).comment());
     }
@@ -116,8 +116,8 @@ void TestFileInfo::sizeBeyondFourGiB()
     QVERIFY(f.open(QIODevice::WriteOnly));
     QVERIFY(f.resize(size)); // sparse: takes no room
     f.close();
-    TFileInfo info;
-    TFileInfoRec rec;
+    FileInfo info;
+    FileInfoRecord rec;
     QVERIFY(info.GetInfo(path("big.jpg"), rec));
     QCOMPARE(rec.Size, size);
 }
@@ -135,8 +135,8 @@ void TestFileInfo::timesOutsideDosRange()
     const QDateTime inside(QDate(1980, 1, 1), QTime(0, 0, 0));
     QVERIFY(WriteFile(path("a.jpg"), "x"));
     QVERIFY(SetFileTimes(path("a.jpg"), outside, inside));
-    TFileInfo info;
-    TFileInfoRec rec;
+    FileInfo info;
+    FileInfoRecord rec;
     QVERIFY(info.GetInfo(path("a.jpg"), rec));
     QCOMPARE(rec.LastWriteTime, 0.0);
     QCOMPARE(rec.LastAccessTime, Value(inside.date(), inside.time()));
@@ -168,8 +168,8 @@ void TestFileInfo::attributes()
     else
         QVERIFY(WriteFile(path(name), "x"));
     QCOMPARE(chmod(QFile::encodeName(path(name)).constData(), mode_t(mode)), 0);
-    TFileInfo info;
-    TFileInfoRec rec;
+    FileInfo info;
+    FileInfoRecord rec;
     QVERIFY(info.GetInfo(path(name), rec));
     QCOMPARE(rec.AttrText, attrText);
     QCOMPARE(rec.Attributes, bits);
@@ -179,10 +179,10 @@ void TestFileInfo::attributes()
 void TestFileInfo::missingPathLeavesRecord()
 {
     QVERIFY(WriteFile(path("a.jpg"), "abc"));
-    TFileInfo info;
-    TFileInfoRec rec;
+    FileInfo info;
+    FileInfoRecord rec;
     QVERIFY(info.GetInfo(path("a.jpg"), rec));
-    const TFileInfoRec before = rec;
+    const FileInfoRecord before = rec;
     for (const QString& missing :
          {path("gone.jpg"), path("nofolder/a.jpg"), QString(), path("a.jpg/x")}) {
         QVERIFY(!info.GetInfo(missing, rec));

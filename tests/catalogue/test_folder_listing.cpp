@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
-#include "catalogue/fileinfo.h"
+#include "catalogue/FileInfo.h"
 
 #include <QDir>
 #include <QLabel>
@@ -42,7 +42,7 @@ private Q_SLOTS:
 private:
     QStringList names() const;
     int listedRows() const { return form().folderRows->rowCount(); }
-    TForm1& form() const { return *fixture_->form; }
+    MainWindow& form() const { return *fixture_->form; }
 
     std::unique_ptr<WindowFixture> fixture_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -89,8 +89,8 @@ void TestFolderListing::listsMatchingFilesInOrder()
     QCOMPARE(row.Directory, dir_->path() + QLatin1Char('/'));
     QCOMPARE(row.Type, QStringLiteral("JPEG image"));
     QCOMPARE(row.Size, QStringLiteral("4"));
-    QCOMPARE(form().G.CurrentFolder, dir_->path() + QLatin1Char('/'));
-    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:7"));
+    QCOMPARE(form().state.CurrentFolder, dir_->path() + QLatin1Char('/'));
+    QCOMPARE(form().folderStatusText->text(), QStringLiteral("Total files:7"));
 }
 
 void TestFolderListing::folderWithClosingSeparator()
@@ -104,7 +104,7 @@ void TestFolderListing::folderWithClosingSeparator()
 void TestFolderListing::rootKeepsOneSeparator()
 {
     form().ListFolder(QStringLiteral("/"));
-    QCOMPARE(form().G.CurrentFolder, QStringLiteral("/"));
+    QCOMPARE(form().state.CurrentFolder, QStringLiteral("/"));
     for (const ListRow& r : form().folderRows->rows())
         QCOMPARE(r.Directory, QStringLiteral("/"));
 }
@@ -116,7 +116,7 @@ void TestFolderListing::missingFolderGivesEmptyList()
     QCOMPARE(listedRows(), 1);
     form().ListFolder(dir_->filePath(QStringLiteral("missing")));
     QCOMPARE(listedRows(), 0);
-    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:0"));
+    QCOMPARE(form().folderStatusText->text(), QStringLiteral("Total files:0"));
 }
 
 void TestFolderListing::blankPathEmptiesList()
@@ -126,8 +126,8 @@ void TestFolderListing::blankPathEmptiesList()
     QCOMPARE(listedRows(), 1);
     form().ListFolder(QStringLiteral(" \t"));
     QCOMPARE(listedRows(), 0);
-    QCOMPARE(form().G.CurrentFolder, QStringLiteral(" \t"));
-    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:0"));
+    QCOMPARE(form().state.CurrentFolder, QStringLiteral(" \t"));
+    QCOMPARE(form().folderStatusText->text(), QStringLiteral("Total files:0"));
 }
 
 void TestFolderListing::maskComesFromFilterEdit()
@@ -148,7 +148,7 @@ void TestFolderListing::refreshPicksUpChanges()
 
     QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("a.jpg"))));
     QVERIFY(WriteFile(dir_->filePath(QStringLiteral("c.jpeg")), "x"));
-    form().Button3->click();
+    form().refreshButton->click();
     QCOMPARE(names(), QStringList({"b.jpg", "c.jpeg"}));
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -33,10 +34,12 @@ private Q_SLOTS:
     void unknownFolderChangesNothing();
     void clearedSelectionEmptiesList();
     void tooltipShowsPathAsPlainText();
+    void selectedFolderStaysInView_data();
+    void selectedFolderStaysInView();
 
 private:
-    TForm1& form() const { return *fixture_->form; }
-    QTreeView* tree() const { return form().OrtusShellTreeView1; }
+    MainWindow& form() const { return *fixture_->form; }
+    QTreeView* tree() const { return form().folderTreeView; }
     QStringList childNames(const QString& folder) const;
     // The node reached from `from` through the named folders, each read as the view reads it
     // on expanding; invalid when one is not there.
@@ -115,7 +118,7 @@ void TestFolderTree::startsAtHomeWithNothingListed()
     QCOMPARE(form().folderTree->index(0, 0).data().toString(), home);
     QCOMPARE(form().folderTree->index(1, 0).data().toString(), QStringLiteral("/"));
     QCOMPARE(form().folderRows->rowCount(), 0);
-    QCOMPARE(form().G.CurrentFolder, QString());
+    QCOMPARE(form().state.CurrentFolder, QString());
 }
 
 void TestFolderTree::selectFolderLists()
@@ -130,7 +133,7 @@ void TestFolderTree::selectFolderLists()
     QVERIFY(tree()->isExpanded(form().folderTree->indexOfPath(dir_->filePath("trip"))));
     QCOMPARE(form().folderRows->rowCount(), 1);
     QCOMPARE(form().folderRows->rows().first().Directory, sub + QLatin1Char('/'));
-    QCOMPARE(form().StatusBar2Panel->text(), QStringLiteral("Total files:1"));
+    QCOMPARE(form().folderStatusText->text(), QStringLiteral("Total files:1"));
 }
 
 void TestFolderTree::treeShowsFoldersOnlyHiddenIncluded()
@@ -147,7 +150,7 @@ void TestFolderTree::rootKeepsItsSeparator()
 {
     QVERIFY(form().SelectFolder(QStringLiteral("/")));
     QCOMPARE(form().SelectedFolderPath(), QStringLiteral("/"));
-    QCOMPARE(form().G.CurrentFolder, QStringLiteral("/"));
+    QCOMPARE(form().state.CurrentFolder, QStringLiteral("/"));
 }
 
 void TestFolderTree::followsFoldersMadeAndRemoved()
@@ -296,6 +299,64 @@ void TestFolderTree::tooltipShowsPathAsPlainText()
     const QModelIndex index = form().folderTree->indexOfPath(folder);
     QVERIFY(index.isValid());
     QCOMPARE(ShownText(index.data(Qt::ToolTipRole).toString()), folder);
+}
+
+void TestFolderTree::selectedFolderStaysInView_data()
+{
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<bool>("atBottom"); // where the selected folder stands in the view
+    // Another program makes a hidden folder such as ~/.config, above every other folder of home.
+    QTest::newRow("~/.config made above") << QStringList{".config"} << QStringList{} << true;
+    QTest::newRow("folders made above")
+        << QStringList{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10"} << QStringList{}
+        << true;
+    QTest::newRow("folders removed above")
+        << QStringList{} << QStringList{"f01", "f02", "f03", "f04", "f05", "f06", "f07", "f08"}
+        << false;
+    QTest::newRow("made and removed around it")
+        << QStringList{".cache", "g1", "zz"} << QStringList{"f02", "f29"} << true;
+}
+
+// Folders appearing or vanishing beside or above the selected one leave it selected, at its
+// place in the view.
+void TestFolderTree::selectedFolderStaysInView()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, removed);
+    QFETCH(bool, atBottom);
+    const QDir home(fixture_->homePath());
+    QStringList names;
+    for (int i = 1; i <= 30; ++i)
+        names.append(QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (const QString& name : names)
+        QVERIFY(home.mkdir(name));
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    const QString selected = home.filePath(QStringLiteral("f20"));
+    QVERIFY(form().SelectFolder(selected));
+    const QModelIndex current = tree()->currentIndex();
+    tree()->scrollTo(current, atBottom ? QAbstractItemView::PositionAtBottom
+                                       : QAbstractItemView::PositionAtTop);
+    const QRect before = tree()->visualRect(current);
+    QVERIFY(before.top() >= 0 && before.top() < tree()->viewport()->height());
+
+    for (const QString& name : made)
+        QVERIFY(home.mkdir(name));
+    for (const QString& name : removed)
+        QVERIFY(home.rmdir(name));
+    const auto followed = [&] {
+        const QStringList now = childNames(home.path());
+        return std::all_of(made.cbegin(), made.cend(),
+                           [&](const QString& name) { return now.contains(name); }) &&
+               std::none_of(removed.cbegin(), removed.cend(),
+                            [&](const QString& name) { return now.contains(name); });
+    };
+    QTRY_VERIFY(followed());
+
+    QCOMPARE(form().SelectedFolderPath(), selected);
+    QCOMPARE(form().folderTree->pathOf(tree()->currentIndex()), selected);
+    QCOMPARE(tree()->visualRect(tree()->currentIndex()).top(), before.top());
 }
 
 QTEST_MAIN(TestFolderTree)

@@ -1,4 +1,4 @@
-#include "catalogue/orvantis_filelib.h"
+#include "catalogue/PathHelpers.h"
 
 #include <QTest>
 

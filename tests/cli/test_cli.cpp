@@ -1,120 +1,24 @@
+#include "CliFixture.h"
 #include "ExifJpeg.h"
 #include "MediaFiles.h"
 #include "TestSupport.h"
+#include "cli/CommandLine.h"
+#include "naming/SchemeStore.h"
 #include "platform/DirSearch.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-namespace {
-
-using testsupport::WriteFile;
-
-struct Result
-{
-    int Exit = -1;
-    QStringList Out;
-    QStringList Err;
-};
-
-QStringList Lines(const QByteArray& bytes)
-{
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Every file of a folder with its bytes.
-QMap<QString, QByteArray> Contents(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        files.insert(name, ReadAll(dir.filePath(name)));
-    return files;
-}
-
-// A temporary tree with pics/ and out/, and the program run in it with no display: any
-// attempt to start a window fails on the made-up platform name.
-struct Cli
-{
-    QTemporaryDir root;
-    QString pics = root.path() + "/pics/";
-    QString out = root.path() + "/out/";
-    QString runs = root.path() + "/state/quentora/runs/";
-
-    Cli()
-    {
-        QDir(root.path()).mkpath("pics");
-        QDir(root.path()).mkpath("out");
-        QDir(root.path()).mkpath("home");
-    }
-
-    // With `fileSizeLimit`, no file the program writes may grow past that many bytes, as on a
-    // full disk.
-    void start(QProcess& p, const QStringList& args, qint64 fileSizeLimit = -1) const
-    {
-        if (fileSizeLimit >= 0)
-            p.setChildProcessModifier([fileSizeLimit] {
-                ::signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-            });
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.insert("QT_QPA_PLATFORM", "no-such-platform");
-        env.insert("HOME", root.path() + "/home");
-        env.insert("XDG_STATE_HOME", root.path() + "/state");
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(root.path());
-        p.start(QUENTORA_EXE, args);
-    }
-
-    Result run(const QStringList& args, qint64 fileSizeLimit = -1) const
-    {
-        QProcess p;
-        start(p, args, fileSizeLimit);
-        Result r;
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-            return r;
-        r.Exit = p.exitCode();
-        r.Out = Lines(p.readAllStandardOutput());
-        r.Err = Lines(p.readAllStandardError());
-        return r;
-    }
-
-    // The kept runs' journals, and anything else in their folder.
-    QStringList journals() const
-    {
-        return QDir(runs).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot);
-    }
-
-    bool write(const QMap<QString, QByteArray>& files) const
-    {
-        for (auto it = files.cbegin(); it != files.cend(); ++it) {
-            if (!WriteFile(pics + it.key(), it.value()))
-                return false;
-        }
-        return true;
-    }
-};
-
-} // namespace
 
 class TestCli : public QObject
 {
@@ -138,6 +42,10 @@ private Q_SLOTS:
     void closedStdoutLetsTheRunFinish();
     void fullJournalDiskKeepsTheRunBefore();
     void keptRunsListedAndUndoneByTheirId();
+    void everyEscapePrintedIsListed();
+    void namingOptionsMatchTheSavedScheme_data();
+    void namingOptionsMatchTheSavedScheme();
+    void tooLongNameIsRefusedNeverCut();
 };
 
 void TestCli::versionAndHelp()
@@ -152,9 +60,11 @@ void TestCli::versionAndHelp()
     QCOMPARE(help.Exit, 0);
     const QString text = help.Out.join('\n');
     for (const char* part :
-         {"quentora rename", "quentora undo", "--prefix", "--date", "--separator", "--start",
-          "--step", "--digits", "--copy-to", "--dry-run", "--all-kinds", "--companions",
-          "--recursive", "File date used: "})
+         {"quentora rename", "quentora undo", "--prefix",    "--date",           "--separator",
+          "--start",         "--step",        "--digits",    "--copy-to",        "--dry-run",
+          "--all-kinds",     "--companions",  "--recursive", "File date used: ", "--time",
+          "--camera",        "--keep-name",   "--count",     "--clock-offset",   "--scheme",
+          "--by-date",       "--json"})
         QVERIFY2(text.contains(QLatin1String(part)), part);
     QCOMPARE(help.Err, QStringList{});
 }
@@ -173,6 +83,12 @@ void TestCli::usageErrorsTouchNothing_data()
     QTest::newRow("number out of range")
         << QStringList{"rename", "--digits", "0", "pics"}
         << usage("--digits must be a whole number from 1 to 5, not 0");
+    QTest::newRow("bad clock offset") << QStringList{"rename", "--clock-offset", "1h30", "pics"}
+                                      << usage("--clock-offset must be +h:mm or -h:mm, not 1h30");
+    QTest::newRow("bad count") << QStringList{"rename", "--count=week", "pics"}
+                               << usage("--count must be run, day or folder, not week");
+    QTest::newRow("unknown scheme") << QStringList{"rename", "--scheme", "Nope", "pics"}
+                                    << usage("no scheme named Nope is saved");
     QTest::newRow("bad separator")
         << QStringList{"rename", "-s", "+", "pics"} << usage("--separator must be - or _, not +");
     QTest::newRow("missing PATH after a good one")
@@ -428,6 +344,21 @@ void TestCli::takenTargetRefusesTheGroup()
              (QStringList{"Rename refused:" + cli.pics + "IMG_1.jpg To " + cli.pics + "T1.jpg",
                           "Rename refused:" + cli.pics + "IMG_1.NEF To " + cli.pics + "T1.NEF"}));
     QCOMPARE(Contents(cli.pics), before);
+
+    // The group is one file to --json: one object, then the counts.
+    const Result json = cli.run({"rename", "--json", "--companions", "-p", "T", "pics"});
+    QCOMPARE(json.Exit, 1);
+    QCOMPARE(json.Out.size(), 2);
+    const QJsonObject object = QJsonDocument::fromJson(json.Out.at(0).toUtf8()).object();
+    QCOMPARE(object.value("from").toString(), cli.pics + "IMG_1.jpg");
+    QCOMPARE(object.value("status").toString(), QString("refused"));
+    QCOMPARE(object.value("reason").toString(),
+             "Rename refused:" + cli.pics + "IMG_1.jpg To " + cli.pics + "T1.jpg");
+    const QJsonObject counts =
+        QJsonDocument::fromJson(json.Out.at(1).toUtf8()).object().value("counts").toObject();
+    QCOMPARE(counts.value("refused").toInt(), 1);
+    QCOMPARE(counts.value("not_reached").toInt(), 0);
+    QCOMPARE(Contents(cli.pics), before);
 }
 
 void TestCli::everyKindIsDated()
@@ -645,6 +576,146 @@ void TestCli::keptRunsListedAndUndoneByTheirId()
     const Result none = cli.run({"undo"});
     QCOMPARE(none.Err, (QStringList{refused, "Cannot undo: there is no run to undo"}));
     QCOMPARE(none.Exit, 1);
+}
+
+// Names that cannot be printed as they are reach stdout in escapes, each one of those that
+// --help lists, and a backslash doubled, so that every line reads back one way.
+void TestCli::everyEscapePrintedIsListed()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"back\\slash.jpg", "1"},
+                       {"tab\t.jpg", "2"},
+                       {"feed\n.jpg", "3"},
+                       {"return\r.jpg", "4"},
+                       {"control\x01.jpg", "5"},
+                       {QString::fromUtf8("c1\u009e.jpg"), "6"},
+                       {QString::fromUtf8("separator\u2028.jpg"), "7"}}));
+    const QByteArray raw = QFile::encodeName(cli.pics) + "caf\xe9.jpg";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::close(fd), 0);
+
+    const Result r = cli.run({"rename", "-n", "pics"});
+    QCOMPARE(::unlink(raw.constData()), 0); // beyond the reach of Qt's removal
+    QCOMPARE(r.Exit, 0);
+    QCOMPARE(r.Out.size(), 8);
+    QVERIFY(r.Out.contains(cli.pics + "back\\\\slash.jpg\t" + cli.pics + "1.jpg"));
+    static const QRegularExpression escape(QStringLiteral(R"(\\(x[0-9A-F]{2}|u[0-9a-f]{4}|.))"));
+    QSet<QString> forms;
+    for (const QString& line : r.Out) {
+        for (const QRegularExpressionMatch& m : escape.globalMatch(line)) {
+            const QString what = m.captured(1);
+            forms.insert(what.startsWith('x')   ? QStringLiteral("\\xHH")
+                         : what.startsWith('u') ? QStringLiteral("\\uHHHH")
+                                                : QStringLiteral("\\") + what);
+        }
+    }
+    QCOMPARE(forms, (QSet<QString>{"\\\\", "\\t", "\\n", "\\r", "\\uHHHH", "\\xHH"}));
+    const QString help = cli.run({"--help"}).Out.join('\n');
+    for (const QString& form : forms)
+        QVERIFY2(help.contains(form), qPrintable(form));
+}
+
+void TestCli::namingOptionsMatchTheSavedScheme_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("renames"); // old name > new name, in the order done
+
+    QTest::newRow("none") << QStringList{}
+                          << QStringList{"IMG_0001.jpg>1.jpg", "x.jpg>2.jpg", "y.jpg>3.jpg"};
+    QTest::newRow("time") << QStringList{"-t"}
+                          << QStringList{"IMG_0001.jpg>2330001.jpg", "x.jpg>0800002.jpg",
+                                         "y.jpg>0700003.jpg"};
+    QTest::newRow("camera") << QStringList{"--camera"}
+                            << QStringList{"IMG_0001.jpg>1_Canon EOS R5.jpg", "x.jpg>2.jpg",
+                                           "y.jpg>3_NIKON Z 6.jpg"};
+    QTest::newRow("keep name") << QStringList{"--keep-name", "-s", "-", "-p", "P"}
+                               << QStringList{"IMG_0001.jpg>P-1-IMG_0001.jpg", "x.jpg>P-2-x.jpg",
+                                              "y.jpg>P-3-y.jpg"};
+    QTest::newRow("count per day") << QStringList{"-d", "--count", "day", "-s", "_"}
+                                   << QStringList{"IMG_0001.jpg>20240101_1.jpg",
+                                                  "x.jpg>20240102_1.jpg", "y.jpg>20240101_2.jpg"};
+    QTest::newRow("count per folder")
+        << QStringList{"--count=folder", "--start", "5", "--digits", "2"}
+        << QStringList{"IMG_0001.jpg>05.jpg", "x.jpg>06.jpg", "y.jpg>05.jpg"};
+    QTest::newRow("clock offset") << QStringList{"-d",    "--time", "--clock-offset",
+                                                 "+0:45", "-s",     "_"}
+                                  << QStringList{"IMG_0001.jpg>20240102_001500_1.jpg",
+                                                 "x.jpg>20240102_084500_2.jpg",
+                                                 "y.jpg>20240101_074500_3.jpg"};
+    QTest::newRow("by date") << QStringList{"--by-date"}
+                             << QStringList{"y.jpg>1.jpg", "IMG_0001.jpg>2.jpg", "x.jpg>3.jpg"};
+}
+
+// Each naming option gives the names that the same scheme, saved in the window's settings,
+// gives through --scheme.
+void TestCli::namingOptionsMatchTheSavedScheme()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, renames);
+    Cli cli;
+    const auto jpeg = [](const char* taken, const QByteArray& model) {
+        testsupport::ExifSpec spec;
+        spec.dateTimeOriginal = QByteArray(taken, qsizetype(qstrlen(taken) + 1));
+        if (!model.isEmpty())
+            spec.model = model + '\0';
+        return testsupport::ExifJpeg(spec);
+    };
+    QVERIFY(QDir(cli.root.path()).mkpath("more"));
+    QVERIFY(WriteFile(cli.pics + "IMG_0001.jpg", jpeg("2024:01:01 23:30:00", "Canon EOS R5")));
+    QVERIFY(WriteFile(cli.pics + "x.jpg", jpeg("2024:01:02 08:00:00", {})));
+    QVERIFY(WriteFile(cli.root.path() + "/more/y.jpg", jpeg("2024:01:01 07:00:00", "NIKON Z 6")));
+    const auto done = [](const QStringList& out) {
+        QStringList pairs;
+        for (const QString& line : out) {
+            const QStringList paths = line.split('\t');
+            pairs.append(paths.first().section('/', -1) + '>' + paths.last().section('/', -1));
+        }
+        return pairs;
+    };
+    const QStringList paths{"pics", "more"};
+    const Result typed = cli.run(QStringList{"rename", "-n"} + options + paths);
+    QCOMPARE(typed.Err, QStringList{});
+    QCOMPARE(done(typed.Out), renames);
+    QCOMPARE(typed.Exit, 0);
+
+    const cli::CommandLine line = cli::ParseCommandLine(QStringList{"rename"} + options + paths);
+    QVERIFY(line.Problem.isEmpty());
+    {
+        QSettings settings(cli.root.path() + "/config/quentora/quentora.conf",
+                           QSettings::IniFormat);
+        schemes::Save(settings, "Saved one", line.Scheme);
+    }
+    QStringList order;
+    if (line.ByDate)
+        order.append("--by-date");
+    const Result saved = cli.run(QStringList{"rename", "-n", "--scheme=Saved one"} + order + paths);
+    QCOMPARE(saved.Err, QStringList{});
+    QCOMPARE(done(saved.Out), renames);
+    // An option given beside the scheme changes that part only.
+    const Result changed =
+        cli.run(QStringList{"rename", "-n", "--scheme", "Saved one", "-p", "Q"} + order + paths);
+    QCOMPARE(done(changed.Out).first().section('>', 1).left(1), QString("Q"));
+}
+
+// A name longer than a file name can be is refused for its row before anything is touched,
+// in the dry run as in the run; the other rows go on.
+void TestCli::tooLongNameIsRefusedNeverCut()
+{
+    Cli cli;
+    const QString longName = QString(250, 'a') + ".jpg";
+    const QMap<QString, QByteArray> files{{longName, "long"}, {"b.jpg", "b"}};
+    QVERIFY(cli.write(files));
+    for (const bool dryRun : {true, false}) {
+        const QStringList args{"rename", "--keep-name", "pics/" + longName, "pics/b.jpg"};
+        const Result r = cli.run(dryRun ? args + QStringList{"-n"} : args);
+        QCOMPARE(r.Err, QStringList{"Rename refused:" + cli.pics + longName + " To " + cli.pics +
+                                    "1_" + QString(250, 'a') + ".jpg"});
+        QCOMPARE(r.Out, QStringList{cli.pics + "b.jpg\t" + cli.pics + "2_b.jpg"});
+        QCOMPARE(r.Exit, 1);
+        QCOMPARE(Contents(cli.pics).contains(longName), true);
+        QCOMPARE(Contents(cli.pics).contains("2_b.jpg"), !dryRun);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

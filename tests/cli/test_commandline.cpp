@@ -47,6 +47,8 @@ void TestCommandLine::choosesCommand_data()
         << QStringList{"undo", "--run"} << Command::Undo << "--run needs a value";
     QTest::newRow("undo list with more") << QStringList{"undo", "--list", "--run", "r1"}
                                          << Command::Undo << "--list takes no other option";
+    QTest::newRow("undo list as JSON") << QStringList{"undo", "--json", "--list"} << Command::Undo
+                                       << "--list takes no other option";
     QTest::newRow("no PATH") << QStringList{"rename", "-n"} << Command::Rename << "no PATH given";
     QTest::newRow("unknown option")
         << QStringList{"rename", "--force", "a.jpg"} << Command::Rename << "unknown option --force";

@@ -33,7 +33,7 @@ std::span<const std::uint8_t> Span(const QByteArray& bytes)
 QByteArray Read(const QByteArray& bytes, Kind kind)
 {
     exif::BufferSource source(Span(bytes));
-    return QByteArray::fromStdString(formats::CaptureDateText(source, kind));
+    return QByteArray::fromStdString(formats::CaptureFacts(source, kind).Date);
 }
 
 QByteArray ReadAll(const QString& path)
@@ -60,7 +60,7 @@ QByteArray Mvhd(int version, quint64 created)
 
 // QuickTime's metadata holding a make and the creation date `date`: in QuickTime's own
 // "meta" (no version and flags) or in an ISO full box, as ffmpeg writes it into "udta".
-QByteArray AppleMeta(const QByteArray& date, bool isoBox)
+QByteArray AppleMeta(const QByteArray& date, bool isoBox, const QByteArray& model = {})
 {
     const auto key = [](const QByteArray& name) {
         return BigEndian(quint64(8 + name.size()), 4) + "mdta" + name;
@@ -69,11 +69,12 @@ QByteArray AppleMeta(const QByteArray& date, bool isoBox)
         const QByteArray data = IsoBox("data", BigEndian(1, 4) + BigEndian(0, 4) + text);
         return BigEndian(quint64(8 + data.size()), 4) + BigEndian(index, 4) + data;
     };
-    const QByteArray body = IsoFullBox("hdlr", 0, BigEndian(0, 4) + "mdta" + QByteArray(13, '\0')) +
-                            IsoFullBox("keys", 0,
-                                       BigEndian(2, 4) + key("com.apple.quicktime.make") +
-                                           key("com.apple.quicktime.creationdate")) +
-                            IsoBox("ilst", item(1, "Apple") + item(2, date));
+    const QByteArray body =
+        IsoFullBox("hdlr", 0, BigEndian(0, 4) + "mdta" + QByteArray(13, '\0')) +
+        IsoFullBox("keys", 0,
+                   BigEndian(3, 4) + key("com.apple.quicktime.make") +
+                       key("com.apple.quicktime.creationdate") + key("com.apple.quicktime.model")) +
+        IsoBox("ilst", item(1, "Apple") + item(2, date) + (model.isEmpty() ? "" : item(3, model)));
     return isoBox ? IsoFullBox("meta", 0, body) : IsoBox("meta", body);
 }
 
@@ -116,26 +117,6 @@ public:
     std::uint64_t asked = 0;
 };
 
-// Sets the local time zone for the life of the object.
-struct TimeZone
-{
-    explicit TimeZone(const char* tz) : old(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", tz);
-        tzset();
-    }
-    ~TimeZone()
-    {
-        if (had)
-            qputenv("TZ", old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    const QByteArray old;
-    const bool had;
-};
-
 } // namespace
 
 class TestCaptureDates : public QObject
@@ -158,6 +139,8 @@ private Q_SLOTS:
     void contentMustMatchTheKind();
     void everyTruncationGivesNothingOrTheDate_data();
     void everyTruncationGivesNothingOrTheDate();
+    void everyKindNamesItsCamera_data();
+    void everyKindNamesItsCamera();
 
 private:
     QTemporaryDir samplesDir;
@@ -284,13 +267,13 @@ void TestCaptureDates::movieDatedWhereverItsMoovSits()
     // A 4 GiB mdat with a 64-bit size, then moov.
     const QByteArray mdat = BigEndian(1, 4) + "mdat" + BigEndian(16 + gap, 8);
     GapSource source(ftyp + mdat, gap, moov);
-    QCOMPARE(formats::VideoDateText(source), std::string("2021:07:14 12:00:00"));
+    QCOMPARE(formats::VideoFacts(source).Date, std::string("2021:07:14 12:00:00"));
     QVERIFY(!source.touchedGap);
     QVERIFY2(source.asked < 512, qPrintable(QString::number(source.asked)));
 
     // moov first, then the 4 GiB mdat that runs to the end (size 0).
     GapSource first(ftyp + moov + BigEndian(0, 4) + "mdat", gap, {});
-    QCOMPARE(formats::VideoDateText(first), std::string("2021:07:14 12:00:00"));
+    QCOMPARE(formats::VideoFacts(first).Date, std::string("2021:07:14 12:00:00"));
     QVERIFY(!first.touchedGap);
 }
 
@@ -398,9 +381,55 @@ void TestCaptureDates::everyTruncationGivesNothingOrTheDate()
     const int fd = open(QFile::encodeName(dir + sample).constData(), O_RDONLY);
     QVERIFY(fd >= 0);
     exif::FileSource source(fd, 7);
-    const std::string pieces = formats::CaptureDateText(source, kind);
+    const std::string pieces = formats::CaptureFacts(source, kind).Date;
     close(fd);
     QCOMPARE(QByteArray::fromStdString(pieces), whole);
+}
+
+void TestCaptureDates::everyKindNamesItsCamera_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>(
+        "bytes"); // empty: the sample of that name, its Model set by exiftool
+    QTest::addColumn<QString>("date");
+    for (const char* sample : {"dated.heic", "dated.nef", "dated.dng", "dated.png", "dated.webp"})
+        QTest::newRow(sample) << sample << QByteArray() << "";
+    ExifSpec jpeg;
+    jpeg.dateTimeOriginal = QByteArray("2017:08:09 10:11:12", 20);
+    jpeg.model = QByteArray("Test Cam 1", 11);
+    QTest::newRow("raf") << "c.raf" << RafFile(ExifJpeg(jpeg)) << "20170809";
+    Cr3Spec cr3;
+    cr3.dateTimeOriginal = jpeg.dateTimeOriginal;
+    cr3.model = jpeg.model;
+    QTest::newRow("cr3") << "c.cr3" << Cr3File(cr3) << "20170809";
+    QTest::newRow("mov") << "c.mov"
+                         << IsoBox("ftyp", "qt  ") + IsoBox("moov", AppleMeta("2017-08-09T10:11:12",
+                                                                              false, "Test Cam 1"))
+                         << "20170809";
+}
+
+// The camera is read beside the date, which stays as it was.
+void TestCaptureDates::everyKindNamesItsCamera()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, date);
+    QTemporaryDir cams;
+    const QString path = cams.filePath(name);
+    if (bytes.isEmpty()) {
+        QVERIFY(QFile::copy(dir + name, path));
+        QVERIFY(RunTool("exiftool", {"-q", "-overwrite_original", "-Model=Test Cam 1", path}));
+        const auto sample = std::find_if(samples.cbegin(), samples.cend(),
+                                         [&](const KindSample& s) { return s.Name == name; });
+        QVERIFY(sample != samples.cend());
+        date = sample->Date;
+    } else {
+        QVERIFY(WriteFile(path, bytes));
+    }
+    const PictureFacts facts = ReadPictureFacts(path);
+    QCOMPARE(facts.Camera, QString("Test Cam 1"));
+    QCOMPARE(facts.Date, std::optional<QString>(date));
+    QVERIFY(!facts.FileDate);
 }
 
 QTEST_GUILESS_MAIN(TestCaptureDates)

@@ -236,10 +236,10 @@ void TestEmbeddedJpeg::brokenFilesGiveNothing_data()
     QByteArray raf = RafFile(large);
     raf.replace(88, 4, BigEndian(quint64(raf.size()), 4));
     QTest::newRow("RAF JPEG longer than the file") << raf << 1;
-    QByteArray cr3 = Cr3File({{}, true, 1, large});
+    QByteArray cr3 = Cr3File({{}, true, 1, large, {}});
     cr3.replace(cr3.indexOf(large) - 4, 4, BigEndian(quint64(large.size() + 100), 4));
     QTest::newRow("CR3 JPEG longer than its box") << cr3 << 2;
-    QTest::newRow("CR3 cut short") << Cr3File({{}, true, 1, large}).chopped(200) << 2;
+    QTest::newRow("CR3 cut short") << Cr3File({{}, true, 1, large, {}}).chopped(200) << 2;
 }
 
 void TestEmbeddedJpeg::brokenFilesGiveNothing()

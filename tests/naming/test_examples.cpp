@@ -30,9 +30,9 @@ void typeInto(SpinEdit* box, int value)
     box->findChild<QLineEdit*>()->setText(QString::number(value));
 }
 
-QStringList examples(const TForm1& w)
+QStringList examples(const MainWindow& w)
 {
-    return {w.Label5->text(), w.Label6->text(), w.Label7->text()};
+    return {w.firstExampleLabel->text(), w.secondExampleLabel->text(), w.thirdExampleLabel->text()};
 }
 
 } // namespace
@@ -78,31 +78,31 @@ void TestExamples::followScheme()
     QFETCH(int, digits);
     QFETCH(QStringList, labels);
     WindowFixture f;
-    TForm1& w = *f.form;
-    w.Edit2->setText(prefix);
+    MainWindow& w = *f.form;
+    w.prefixEdit->setText(prefix);
     if (date)
-        w.CheckBox1->click();
+        w.addDateCheck->click();
     if (dash)
-        w.CheckBox2->click();
-    typeInto(w.SpinEdit1, start);
-    typeInto(w.SpinEdit2, increment);
-    typeInto(w.SpinEdit3, digits);
+        w.dashSeparatorCheck->click();
+    typeInto(w.startSpin, start);
+    typeInto(w.incrementSpin, increment);
+    typeInto(w.digitsSpin, digits);
     QCOMPARE(examples(w), labels);
 }
 
 void TestExamples::characterBoxesExcludeEachOther()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
-    w.Edit2->setText(QStringLiteral("A"));
-    w.CheckBox2->click();
-    QCOMPARE(w.Label5->text(), QStringLiteral("A-1.jpg"));
-    w.CheckBox4->click();
-    QVERIFY(!w.CheckBox2->isChecked());
-    QCOMPARE(w.Label5->text(), QStringLiteral("A_1.jpg"));
-    w.CheckBox4->click(); // unchecking leaves the other as it is
-    QVERIFY(!w.CheckBox2->isChecked());
-    QCOMPARE(w.Label5->text(), QStringLiteral("A1.jpg"));
+    MainWindow& w = *f.form;
+    w.prefixEdit->setText(QStringLiteral("A"));
+    w.dashSeparatorCheck->click();
+    QCOMPARE(w.firstExampleLabel->text(), QStringLiteral("A-1.jpg"));
+    w.underscoreSeparatorCheck->click();
+    QVERIFY(!w.dashSeparatorCheck->isChecked());
+    QCOMPARE(w.firstExampleLabel->text(), QStringLiteral("A_1.jpg"));
+    w.underscoreSeparatorCheck->click(); // unchecking leaves the other as it is
+    QVERIFY(!w.dashSeparatorCheck->isChecked());
+    QCOMPARE(w.firstExampleLabel->text(), QStringLiteral("A1.jpg"));
 }
 
 void TestExamples::followValuesSetByTheProgram_data()
@@ -121,7 +121,7 @@ void TestExamples::followValuesSetByTheProgram()
     QFETCH(int, value);
     QFETCH(QStringList, labels);
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.findChild<SpinEdit*>(spin)->setValue(value);
     QCOMPARE(examples(w), labels);
 }
@@ -129,19 +129,19 @@ void TestExamples::followValuesSetByTheProgram()
 void TestExamples::hugeDigitCountStopsAtANameLength()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
-    typeInto(w.SpinEdit3, std::numeric_limits<int>::max());
-    QCOMPARE(w.Label5->text(), QString(254, QLatin1Char('0')) + QStringLiteral("1.jpg"));
-    typeInto(w.SpinEdit3, 4);
-    QCOMPARE(w.Label5->text(), QStringLiteral("0001.jpg"));
+    MainWindow& w = *f.form;
+    typeInto(w.digitsSpin, std::numeric_limits<int>::max());
+    QCOMPARE(w.firstExampleLabel->text(), QString(254, QLatin1Char('0')) + QStringLiteral("1.jpg"));
+    typeInto(w.digitsSpin, 4);
+    QCOMPARE(w.firstExampleLabel->text(), QStringLiteral("0001.jpg"));
 }
 
 void TestExamples::showPrefixAsPlainText()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
-    w.Edit2->setText(QStringLiteral("<b>Trip</b>"));
-    for (const QLabel* label : {w.Label5, w.Label6, w.Label7}) {
+    MainWindow& w = *f.form;
+    w.prefixEdit->setText(QStringLiteral("<b>Trip</b>"));
+    for (const QLabel* label : {w.firstExampleLabel, w.secondExampleLabel, w.thirdExampleLabel}) {
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(label->text().startsWith(QStringLiteral("<b>Trip</b>")));
     }

@@ -1,7 +1,7 @@
 #include "ExifJpeg.h"
 #include "TestSupport.h"
-#include "app/SpinEdit.h"
 #include "app/OutputListBox.h"
+#include "app/SpinEdit.h"
 #include "queue/QueueModel.h"
 
 #include <QCheckBox>
@@ -36,12 +36,12 @@ private Q_SLOTS:
 
 namespace {
 
-void useScheme(TForm1& w, const QString& prefix, bool underscore, int digits)
+void useScheme(MainWindow& w, const QString& prefix, bool underscore, int digits)
 {
-    w.Edit2->setText(prefix);
+    w.prefixEdit->setText(prefix);
     if (underscore)
-        w.CheckBox4->click();
-    w.SpinEdit3->findChild<QLineEdit*>()->setText(QString::number(digits));
+        w.underscoreSeparatorCheck->click();
+    w.digitsSpin->findChild<QLineEdit*>()->setText(QString::number(digits));
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void TestOutputList::linesFollowScheme()
     QFETCH(QString, name);
     QFETCH(QString, line);
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     useScheme(w, QStringLiteral("Trip"), true, 2);
     w.queue->append({QueuedFile("/Photos/", name)});
     w.BuildOutputList();
@@ -96,31 +96,31 @@ void TestOutputList::copyModeNormalisesOutputFolder()
     QFETCH(QString, typed);
     QFETCH(QString, normalised);
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     useScheme(w, QStringLiteral("Trip"), true, 2);
-    w.RadioButton3->click();
-    w.Edit3->setText(typed);
+    w.copyToFolderRadio->click();
+    w.outputFolderEdit->setText(typed);
     w.queue->append(
         {QueuedFile("/Photos/", "IMG_0001.JPG"), QueuedFile("/Photos/", "IMG_0002.JPG")});
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
-    QCOMPARE(w.Edit3->text(), normalised);
+    QCOMPARE(w.outputFolderEdit->text(), normalised);
     QCOMPARE(w.outputListBox->lines(),
              (QStringList{normalised + "Trip_01.JPG", normalised + "Trip_02.JPG"}));
 
     // In place the field is normalised all the same, and the rows keep their folders.
-    w.RadioButton2->click();
-    w.Edit3->setText(typed);
+    w.renameInPlaceRadio->click();
+    w.outputFolderEdit->setText(typed);
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
-    QCOMPARE(w.Edit3->text(), normalised);
+    QCOMPARE(w.outputFolderEdit->text(), normalised);
     QCOMPARE(w.outputListBox->lines().first(), QStringLiteral("/Photos/Trip_01.JPG"));
 }
 
 void TestOutputList::rowsFromTwoFoldersShareOneCounter()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.queue->append(
         {QueuedFile("/a/", "x.jpg"), QueuedFile("/b/", "y.jpg"), QueuedFile("/a/", "z.jpg")});
     w.BuildOutputList();
@@ -144,16 +144,16 @@ void TestOutputList::datesFromExif()
     QVERIFY(testsupport::WriteFile(folder + "b.jpg", testsupport::ExifJpeg(second)));
 
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     useScheme(w, QStringLiteral("Trip"), true, 3);
-    w.CheckBox1->click();
+    w.addDateCheck->click();
     w.queue->append({QueuedFile(folder, "a.jpg"), QueuedFile(folder, "b.jpg")});
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->lines(),
              (QStringList{folder + "Trip_20090628_001.jpg", folder + "Trip_20111201_002.jpg"}));
     QVERIFY(!w.queue->row(0).DateMissing);
-    QVERIFY(w.logMemo->toPlainText().isEmpty());
+    QVERIFY(w.logText->toPlainText().isEmpty());
 }
 
 void TestOutputList::unreadableDateIsLoggedAndMarked()
@@ -167,9 +167,9 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
     QVERIFY(testsupport::WriteFile(folder + "c.jpg", testsupport::ExifJpeg(spec)));
 
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     useScheme(w, QStringLiteral("T"), true, 1);
-    w.CheckBox1->click();
+    w.addDateCheck->click();
     w.queue->append(
         {QueuedFile(folder, "a.jpg"), QueuedFile(folder, "gone.jpg"), QueuedFile(folder, "c.jpg")});
     QVERIFY(QFile::remove(folder + "gone.jpg"));
@@ -179,7 +179,7 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
     // One line per row all the same; the row without a date is marked for the run to refuse.
     QCOMPARE(w.outputListBox->lines(), (QStringList{folder + "T_20090628_1.jpg", folder + "T_2.jpg",
                                                     folder + "T_20090628_3.jpg"}));
-    QCOMPARE(w.logMemo->toPlainText(), QStringLiteral("Cannot read date:") + folder + "gone.jpg");
+    QCOMPARE(w.logText->toPlainText(), QStringLiteral("Cannot read date:") + folder + "gone.jpg");
     QVERIFY(!w.queue->row(0).DateMissing);
     QVERIFY(w.queue->row(1).DateMissing);
     QVERIFY(!w.queue->row(2).DateMissing);
@@ -194,28 +194,29 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
 void TestOutputList::previewShowsItsTab()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     w.queue->append({QueuedFile("/a/", "x.jpg")});
-    w.previewButtonClick();
+    w.previewOutput();
     QVERIFY(testsupport::WaitIdle(w));
-    QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet6);
+    QCOMPARE(w.workTabs->currentWidget(), w.previewOutputTab);
     QCOMPARE(w.outputListBox->count(), 1);
 }
 
 void TestOutputList::extentCoversWidestLine()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     const QString deep = QStringLiteral("/") + QString(QStringLiteral("folder/")).repeated(40);
     w.queue->append({QueuedFile("/a/", "x.jpg"), QueuedFile(deep, "y.jpg")});
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
     const int widest =
         w.outputListBox->fontMetrics().horizontalAdvance(w.outputListBox->lines()[1]);
-    QCOMPARE(w.outputListBox->horizontalExtent(), widest + 5);
+    // The view leaves room round a line's text: at least 5 pixels in all.
+    QVERIFY(w.outputListBox->horizontalExtent() >= widest + 5);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.PageControl1->setCurrentWidget(w.TabSheet6);
+    w.workTabs->setCurrentWidget(w.previewOutputTab);
     QTRY_VERIFY(w.outputListBox->horizontalScrollBar()->maximum() > 0);
 }
 

@@ -1,7 +1,7 @@
 #include "ExifJpeg.h"
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
-#include "preview/ImageEnView.h"
+#include "preview/PictureView.h"
 #include "preview/ListClickFilter.h"
 #include "queue/QueueModel.h"
 
@@ -67,8 +67,8 @@ private:
 
     QTemporaryDir files;
     std::unique_ptr<WindowFixture> fx;
-    TForm1* form = nullptr;
-    ImageEnView* view = nullptr;
+    MainWindow* form = nullptr;
+    PictureView* view = nullptr;
 };
 
 void TestPreviewPane::initTestCase()
@@ -83,9 +83,9 @@ void TestPreviewPane::init()
 {
     fx = std::make_unique<WindowFixture>();
     form = fx->form.get();
-    view = form->ImageEnView1;
+    view = form->pictureView;
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->workTabs->setCurrentWidget(form->viewTab);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QVERIFY(!view->isVisible());
 }
@@ -165,7 +165,7 @@ void TestPreviewPane::clickFitsPicture()
     else
         form->folderRows->setRows({row});
 
-    click(queue ? form->readyListView : form->folderListView, 0);
+    click(queue ? form->queueView : form->folderListView, 0);
     QVERIFY(view->isVisible());
     QVERIFY(view->AutoFit);
     QCOMPARE(view->PictureSize(), size);
@@ -186,7 +186,7 @@ void TestPreviewPane::resetShowsLargePictureAtFullSize()
 {
     setFolderRows({QStringLiteral("large.jpg")});
     click(form->folderListView, 0);
-    form->ToolButton9->click();
+    form->fullSizeButton->click();
     QVERIFY(!view->AutoFit);
     QVERIFY(view->AutoStretch);
     QCOMPARE(view->Zoom(), 100.0);
@@ -205,7 +205,7 @@ void TestPreviewPane::resetShowsLargePictureAtFullSize()
     QCOMPARE(view->PictureRect().topLeft(), QPoint(-50, -30));
 
     // "Fit" brings the whole picture back.
-    form->ToolButton11->click();
+    form->fitButton->click();
     QVERIFY(view->AutoFit);
     QVERIFY(!view->AutoStretch);
     QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
@@ -218,7 +218,7 @@ void TestPreviewPane::resetKeepsSmallPictureEnlarged()
     click(form->folderListView, 0);
     const double fitted = view->Zoom();
     QVERIFY(fitted > 100);
-    form->ToolButton9->click();
+    form->fullSizeButton->click();
     QCOMPARE(view->Zoom(), fitted);
     verifyFitted();
 }
@@ -278,7 +278,7 @@ void TestPreviewPane::clickDecodesBeforeThePaint()
     form->folderListView->selectionModel()->select(form->folderRows->index(1, 0),
                                                    QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
-    form->folderListViewClick();
+    form->showFolderRowPicture();
     QCOMPARE(view->DecodeCount(), decodes + 1);
     const QImage shot = view->viewport()->grab().toImage();
     QCOMPARE(view->DecodeCount(), decodes + 1);
@@ -312,10 +312,10 @@ void TestPreviewPane::missingFileBlanksAndHides()
     form->queue->append({QueueRow{
         ListRow{QStringLiteral("renamed.jpg"), files.path() + QLatin1Char('/'), {}, {}, {}},
         path}});
-    click(form->readyListView, 0);
+    click(form->queueView, 0);
     QVERIFY(view->isVisible());
     QVERIFY(QFile::rename(path, path + QStringLiteral(".old")));
-    click(form->readyListView, 0);
+    click(form->queueView, 0);
     QVERIFY(!view->isVisible());
 }
 
@@ -337,7 +337,7 @@ void TestPreviewPane::shownPictureOutlivesItsFile()
     form->queue->append({QueuedFile(files.path() + QLatin1Char('/'), name)});
     if (step == "larger")
         form->resize(form->width() - 200, form->height() - 150);
-    click(form->readyListView, 0);
+    click(form->queueView, 0);
     view->viewport()->grab();
     int decodes = view->DecodeCount();
 
@@ -348,11 +348,11 @@ void TestPreviewPane::shownPictureOutlivesItsFile()
         form->resize(form->width() + 800, form->height() + 600);
         QTRY_VERIFY(view->viewport()->size() != pane);
     } else {
-        form->ToolButton9->click();
+        form->fullSizeButton->click();
         if (step == "Fit") {
             view->viewport()->grab();
             decodes = view->DecodeCount();
-            form->ToolButton11->click();
+            form->fitButton->click();
         }
     }
     const QImage shot = view->viewport()->grab().toImage();

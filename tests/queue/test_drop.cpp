@@ -63,7 +63,7 @@ bool DragAndDrop(QAbstractItemView* view, const QStringList& paths)
     return drop.isAccepted();
 }
 
-QStringList SourcePaths(const TForm1& w)
+QStringList SourcePaths(const MainWindow& w)
 {
     QStringList paths;
     for (const QueueRow& row : w.queue->rows())
@@ -90,23 +90,23 @@ void TestDrop::folderAndFilesOnQueue()
     WindowFixture f;
     // A folder's pictures come in the listing order, the folder's own subfolders left out; a
     // dropped file comes whatever its type, but a pipe does not.
-    QVERIFY(DragAndDrop(f.form->readyListView, {other + QStringLiteral("lone.png"), pictures,
+    QVERIFY(DragAndDrop(f.form->queueView, {other + QStringLiteral("lone.png"), pictures,
                                                 other + QStringLiteral("pipe.jpg")}));
     QCOMPARE(SourcePaths(*f.form), (QStringList{other + "lone.png", pictures + "a.JPG",
                                                 pictures + "b.jpg", pictures + "c.jpeg"}));
     QCOMPARE(f.form->queue->row(1).Columns.Directory, pictures);
-    QCOMPARE(f.form->StatusBar4Panel->text(), QStringLiteral("Total files:4"));
+    QCOMPARE(f.form->queueStatusText->text(), QStringLiteral("Total files:4"));
     QVERIFY(f.form->renameButton->isEnabled());
 }
 
 void TestDrop::droppedTwiceLogsDuplicates()
 {
     WindowFixture f;
-    QVERIFY(DragAndDrop(f.form->readyListView, {pictures + QStringLiteral("b.jpg")}));
-    QVERIFY(DragAndDrop(f.form->readyListView, {pictures}));
+    QVERIFY(DragAndDrop(f.form->queueView, {pictures + QStringLiteral("b.jpg")}));
+    QVERIFY(DragAndDrop(f.form->queueView, {pictures}));
     QCOMPARE(SourcePaths(*f.form),
              (QStringList{pictures + "b.jpg", pictures + "a.JPG", pictures + "c.jpeg"}));
-    QCOMPARE(f.form->logMemo->toPlainText(),
+    QCOMPARE(f.form->logText->toPlainText(),
              QStringLiteral("Duplicat file name:") + pictures + QStringLiteral("b.jpg"));
 }
 
@@ -130,7 +130,7 @@ void TestDrop::refusesDragWithoutFiles()
     QMimeData mime;
     mime.setText(QStringLiteral("/tmp"));
     QDragEnterEvent enter({5, 5}, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.form->readyListView->viewport(), &enter);
+    QApplication::sendEvent(f.form->queueView->viewport(), &enter);
     QVERIFY(!enter.isAccepted());
 }
 

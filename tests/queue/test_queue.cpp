@@ -52,7 +52,7 @@ QString TestQueue::makeFolder(const QTemporaryDir& root, const QString& name,
 
 namespace {
 
-QStringList sourcePaths(const TForm1& w)
+QStringList sourcePaths(const MainWindow& w)
 {
     QStringList paths;
     for (const QueueRow& row : w.queue->rows())
@@ -60,9 +60,9 @@ QStringList sourcePaths(const TForm1& w)
     return paths;
 }
 
-QStringList logLines(const TForm1& w)
+QStringList logLines(const MainWindow& w)
 {
-    const QString text = w.logMemo->toPlainText();
+    const QString text = w.logText->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -79,25 +79,25 @@ void selectRows(QTreeView* view, const QList<int>& rows)
 void TestQueue::addSelectedWithNothingSelected()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     w.ListFolder(makeFolder(root, "p", {"a.jpg", "b.jpg"}));
-    w.ToolButton1Click();
+    w.queueSelectedRows();
     QCOMPARE(w.queue->size(), 0);
     QVERIFY(logLines(w).isEmpty());
-    QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:0"));
+    QCOMPARE(w.queueStatusText->text(), QStringLiteral("Total files:0"));
     QVERIFY(!w.renameButton->isEnabled());
 }
 
 void TestQueue::addSelectedRows()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg", "c.jpg"});
     w.ListFolder(dir);
     selectRows(w.folderListView, {0, 2});
-    w.ToolButton1Click();
+    w.queueSelectedRows();
     QCOMPARE(sourcePaths(w), (QStringList{dir + "a.jpg", dir + "c.jpg"}));
     const QueueRow& row = w.queue->row(1);
     const ListRow& listed = w.folderRows->rows().at(2);
@@ -107,11 +107,11 @@ void TestQueue::addSelectedRows()
     QCOMPARE(row.Columns.Size, listed.Size);
     QCOMPARE(row.Columns.Date, listed.Date);
     QVERIFY(row.Flag);
-    QCOMPARE(w.readyListBox->model()
-                 ->data(w.readyListBox->model()->index(1, w.readyListBox->modelColumn()))
+    QCOMPARE(w.queueSourceList->model()
+                 ->data(w.queueSourceList->model()->index(1, w.queueSourceList->modelColumn()))
                  .toString(),
              dir + "c.jpg");
-    QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:2"));
+    QCOMPARE(w.queueStatusText->text(), QStringLiteral("Total files:2"));
     QVERIFY(w.previewButton->isEnabled());
     QVERIFY(w.renameButton->isEnabled());
 }
@@ -133,7 +133,7 @@ void TestQueue::addSelectedFollowsSelection()
     QFETCH(QList<int>, rows);
     QFETCH(QStringList, queued);
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
     w.ListFolder(dir);
@@ -141,28 +141,28 @@ void TestQueue::addSelectedFollowsSelection()
         w.folderListView->selectAll();
     else
         selectRows(w.folderListView, rows);
-    w.ToolButton1Click();
+    w.queueSelectedRows();
     QStringList names;
     for (const QueueRow& row : w.queue->rows())
         names << row.Columns.Name;
     QCOMPARE(names, queued);
 
     // Remove takes the same rows out again when they are selected in the queue.
-    w.readyListView->selectAll();
-    w.ToolButton7Click();
+    w.queueView->selectAll();
+    w.removeSelectedFromQueue();
     QCOMPARE(w.queue->size(), 0);
 }
 
 void TestQueue::addAllTwiceLogsEachDuplicate()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     const QString dir = makeFolder(root, "p", {"b.jpg", "A.jpg", "c.jpeg"});
     w.ListFolder(dir);
-    w.ToolButton3Click();
+    w.queueAllRows();
     QCOMPARE(w.queue->size(), 3);
-    w.ToolButton3Click();
+    w.queueAllRows();
     QCOMPARE(w.queue->size(), 3);
     QStringList expected;
     for (const ListRow& row : w.folderRows->rows())
@@ -209,17 +209,17 @@ void TestQueue::isQueuedMeansTheSameFile()
 void TestQueue::namesDifferingOnlyInLetterCaseAreTwoFiles()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     const QString dir = makeFolder(root, "p", {"IMG_0001.JPG", "img_0001.jpg"});
     QVERIFY(QFile::link(dir, root.filePath("link")));
     w.ListFolder(dir);
-    w.ToolButton3Click();
+    w.queueAllRows();
     QCOMPARE(sourcePaths(w), (QStringList{dir + "IMG_0001.JPG", dir + "img_0001.jpg"}));
     QVERIFY(logLines(w).isEmpty());
 
     w.ListFolder(root.filePath("link") + "/");
-    w.ToolButton3Click();
+    w.queueAllRows();
     QCOMPARE(w.queue->size(), 2);
     QCOMPARE(logLines(w),
              (QStringList{"Duplicat file name:" + root.filePath("link/IMG_0001.JPG"),
@@ -229,14 +229,14 @@ void TestQueue::namesDifferingOnlyInLetterCaseAreTwoFiles()
 void TestQueue::twoFoldersKeepQueueOrder()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     const QString one = makeFolder(root, "one", {"x.jpg", "y.jpg"});
     const QString two = makeFolder(root, "two", {"a.jpg"});
     w.ListFolder(one);
-    w.ToolButton3Click();
+    w.queueAllRows();
     w.ListFolder(two);
-    w.ToolButton3Click();
+    w.queueAllRows();
     QCOMPARE(sourcePaths(w), (QStringList{one + "x.jpg", one + "y.jpg", two + "a.jpg"}));
     QCOMPARE(w.queue->row(2).Columns.Directory, two);
 }
@@ -244,72 +244,72 @@ void TestQueue::twoFoldersKeepQueueOrder()
 void TestQueue::removeKeepsOtherRowsWithTheirPaths()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     const QString dir = makeFolder(root, "p", {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"});
     w.ListFolder(dir);
-    w.ToolButton3Click();
-    selectRows(w.readyListView, {0, 2, 3});
-    w.ToolButton7Click();
+    w.queueAllRows();
+    selectRows(w.queueView, {0, 2, 3});
+    w.removeSelectedFromQueue();
     QCOMPARE(sourcePaths(w), (QStringList{dir + "2.jpg", dir + "5.jpg"}));
     QCOMPARE(w.queue->row(1).Columns.Name, QStringLiteral("5.jpg"));
-    QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:2"));
+    QCOMPARE(w.queueStatusText->text(), QStringLiteral("Total files:2"));
 
-    w.readyListView->clearSelection();
-    w.ToolButton7Click();
+    w.queueView->clearSelection();
+    w.removeSelectedFromQueue();
     QCOMPARE(w.queue->size(), 2);
 }
 
 void TestQueue::clearEmptiesQueueAndOutput()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
-    w.ToolButton8Click();
+    MainWindow& w = *f.form;
+    w.clearQueue();
     QCOMPARE(w.queue->size(), 0);
     QVERIFY(!w.previewButton->isEnabled());
     QTemporaryDir root;
     w.ListFolder(makeFolder(root, "p", {"a.jpg"}));
-    w.ToolButton3Click();
-    w.previewButtonClick();
+    w.queueAllRows();
+    w.previewOutput();
     QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->count(), 1);
-    w.ToolButton8Click();
+    w.clearQueue();
     QCOMPARE(w.queue->size(), 0);
     QCOMPARE(w.outputListBox->count(), 0);
     QVERIFY(!w.previewButton->isEnabled());
     QVERIFY(!w.renameButton->isEnabled());
-    QCOMPARE(w.StatusBar4Panel->text(), QStringLiteral("Total files:0"));
+    QCOMPARE(w.queueStatusText->text(), QStringLiteral("Total files:0"));
 }
 
 void TestQueue::outputListWaitsForNextBuild()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg"});
     w.ListFolder(dir);
-    w.ToolButton3Click();
-    w.previewButtonClick();
+    w.queueAllRows();
+    w.previewOutput();
     QVERIFY(testsupport::WaitIdle(w));
     const QStringList built = w.outputListBox->lines();
     QCOMPARE(built, (QStringList{dir + "1.jpg", dir + "2.jpg"}));
 
-    selectRows(w.readyListView, {0});
-    w.ToolButton7Click();
+    selectRows(w.queueView, {0});
+    w.removeSelectedFromQueue();
     QCOMPARE(w.outputListBox->lines(), built); // the old lines until the next build
-    w.previewButtonClick();
+    w.previewOutput();
     QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->lines(), (QStringList{dir + "1.jpg"}));
 
-    w.readyListView->selectAll();
-    w.ToolButton7Click();
+    w.queueView->selectAll();
+    w.removeSelectedFromQueue();
     QCOMPARE(w.outputListBox->count(), 0);
 }
 
 void TestQueue::queueShowsTheFiveFolderColumns()
 {
     WindowFixture f;
-    TForm1& w = *f.form;
+    MainWindow& w = *f.form;
     QTemporaryDir root;
     const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg", "c.jpg"});
     w.ListFolder(dir);
@@ -323,20 +323,20 @@ void TestQueue::queueShowsTheFiveFolderColumns()
     QCOMPARE(columns(w.folderListView), folderColumns);
 
     // The columns stay five whatever resets the queue.
-    w.ToolButton3Click();
-    QCOMPARE(columns(w.readyListView), folderColumns);
-    selectRows(w.readyListView, {1});
-    w.ToolButton7Click();
-    QCOMPARE(columns(w.readyListView), folderColumns);
-    w.ToolButton8Click();
-    w.ToolButton3Click();
-    QCOMPARE(columns(w.readyListView), folderColumns);
-    const QAbstractItemModel* shown = w.readyListView->model();
+    w.queueAllRows();
+    QCOMPARE(columns(w.queueView), folderColumns);
+    selectRows(w.queueView, {1});
+    w.removeSelectedFromQueue();
+    QCOMPARE(columns(w.queueView), folderColumns);
+    w.clearQueue();
+    w.queueAllRows();
+    QCOMPARE(columns(w.queueView), folderColumns);
+    const QAbstractItemModel* shown = w.queueView->model();
     for (int c = 0; c < shown->columnCount(); ++c)
         QVERIFY(!shown->index(0, c).data(Qt::CheckStateRole).isValid());
 
     // The hidden list keeps the source path and the set flag.
-    const QModelIndex hidden = w.readyListBox->model()->index(0, w.readyListBox->modelColumn());
+    const QModelIndex hidden = w.queueSourceList->model()->index(0, w.queueSourceList->modelColumn());
     QCOMPARE(hidden.data().toString(), dir + "a.jpg");
     QCOMPARE(hidden.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 }

@@ -33,7 +33,7 @@ struct Picture
     QString written;
 };
 
-QStringList QueuedNames(const TForm1& w)
+QStringList QueuedNames(const MainWindow& w)
 {
     QStringList names;
     for (const QueueRow& row : w.queue->rows())
@@ -42,7 +42,7 @@ QStringList QueuedNames(const TForm1& w)
 }
 
 // Writes the pictures into `dir` and queues them in the order given.
-void QueuePictures(TForm1& w, const QString& dir, const QList<Picture>& pictures)
+void QueuePictures(MainWindow& w, const QString& dir, const QList<Picture>& pictures)
 {
     QVector<QueueRow> rows;
     for (const Picture& p : pictures) {
@@ -69,7 +69,7 @@ void TestQueueByDate::button()
 {
     WindowFixture f;
     const QToolButton* b = f.form->sortByDateButton;
-    QCOMPARE(b->parentWidget(), static_cast<QWidget*>(f.form->ToolBar2));
+    QCOMPARE(b->parentWidget(), static_cast<QWidget*>(f.form->queueToolBar));
     QCOMPARE(b->text(), QStringLiteral("By date"));
     QCOMPARE(b->toolTip(), QStringLiteral("Order the queue by the date each picture was taken"));
     QVERIFY(b->autoRaise());

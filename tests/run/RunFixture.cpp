@@ -23,7 +23,7 @@ RunFixture::RunFixture()
     other = dir.filePath("other") + "/";
     dotted = dir.filePath("my.photos") + "/";
     window = std::make_unique<testsupport::WindowFixture>();
-    form().Edit2->setText("T");
+    form().prefixEdit->setText("T");
 }
 
 RunFixture::~RunFixture()
@@ -44,7 +44,7 @@ bool RunFixture::queueAll(const QString& folder)
     const int before = form().queue->size();
     if (!show(folder))
         return false;
-    form().ToolButton3Click();
+    form().queueAllRows();
     return form().queue->size() > before;
 }
 
@@ -56,19 +56,19 @@ bool RunFixture::queueUndatedPair()
         !testsupport::SetFileTimes(photos + "a.jpg", longAgo, longAgo) ||
         !testsupport::SetFileTimes(photos + "b.jpg", taken, taken) || !queueAll(photos))
         return false;
-    form().CheckBox1->setChecked(true);
+    form().addDateCheck->setChecked(true);
     return true;
 }
 
 void RunFixture::copyInto(const QString& outputText)
 {
-    form().RadioButton3->click();
-    form().Edit3->setText(outputText);
+    form().copyToFolderRadio->click();
+    form().outputFolderEdit->setText(outputText);
 }
 
 void RunFixture::inPlace()
 {
-    form().RadioButton2->click();
+    form().renameInPlaceRadio->click();
 }
 
 void RunFixture::run()
@@ -79,7 +79,7 @@ void RunFixture::run()
 
 QStringList RunFixture::log() const
 {
-    return form().logMemo->toPlainText().split('\n', Qt::SkipEmptyParts);
+    return form().logText->toPlainText().split('\n', Qt::SkipEmptyParts);
 }
 
 QStringList RunFixture::queueNames() const

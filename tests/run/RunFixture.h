@@ -18,7 +18,7 @@ struct RunFixture
     QTemporaryDir base;
     QString photos, out, other, dotted;
     std::unique_ptr<testsupport::WindowFixture> window;
-    TForm1& form() const { return *window->form; }
+    MainWindow& form() const { return *window->form; }
 
     // Makes the tree select `folder` (the folder list then shows it); false when it cannot.
     [[nodiscard]] bool show(const QString& folder);

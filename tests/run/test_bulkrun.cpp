@@ -44,7 +44,7 @@ void TestBulkRun::thousandFilesInPlaceThenCopied()
     QVERIFY(WritePhotos(r.photos, sources));
     QVERIFY(r.queueAll(r.photos));
     QCOMPARE(r.form().queue->size(), Count);
-    r.form().SpinEdit3->setValue(4);
+    r.form().digitsSpin->setValue(4);
     // A file that is not queued takes the name meant for row 6 after the queue was made.
     QVERIFY(testsupport::WriteFile(r.photos + "T0007.jpg", "bystander"));
 
@@ -59,7 +59,7 @@ void TestBulkRun::thousandFilesInPlaceThenCopied()
                  r.photos + (i == 6 ? sources.at(i) : Numbered("T", i + 1)));
 
     QVERIFY(testsupport::WriteFile(r.out + "keep.jpg", "unrelated"));
-    r.form().Edit2->setText("C");
+    r.form().prefixEdit->setText("C");
     r.copyInto(r.out);
     r.run();
     QCOMPARE(r.log().size(), 1);

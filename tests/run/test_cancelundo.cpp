@@ -9,12 +9,16 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QStatusBar>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 using platform::Dialogs;
 
@@ -82,7 +86,7 @@ void TestCancelUndo::cancelStopsAfterTheFileInHand()
     QFETCH(bool, copy);
     QFETCH(bool, escape);
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(WritePhotos(r.photos, Names(20, "a")));
@@ -106,6 +110,11 @@ void TestCancelUndo::cancelStopsAfterTheFileInHand()
     QVERIFY(testsupport::WaitIdle(form));
 
     QCOMPARE(r.log(), QStringList{"Cancelled: 3 of 20 files done."});
+    // The bar tells what the log tells; an outcome the user asked for does not blink, and
+    // stands in the status bar.
+    QCOMPARE(form.progressBar->text(), QStringLiteral("3 of 20"));
+    QVERIFY(!form.logTimer->isActive());
+    QCOMPARE(form.queueStatusBar->currentMessage(), QStringLiteral("Cancelled: 3 of 20 files done."));
     QStringList expected = Names(20, "a");
     if (copy) {
         QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg", "T3.jpg"}));
@@ -119,13 +128,13 @@ void TestCancelUndo::cancelStopsAfterTheFileInHand()
     QCOMPARE(FilesIn(r.photos), expected);
     QVERIFY(!form.cancelButton->isEnabled());
     QVERIFY(form.renameButton->isEnabled());
-    QVERIFY(form.UndoRename1->isEnabled());
+    QVERIFY(form.undoAction->isEnabled());
 }
 
 void TestCancelUndo::closingDuringARunAsks()
 {
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     form.show();
     QVERIFY(WritePhotos(r.photos, Names(20, "a")));
     QVERIFY(r.queueAll(r.photos));
@@ -170,33 +179,40 @@ void TestCancelUndo::undoInPlace()
     QFETCH(int, start);
     QFETCH(QStringList, renamed);
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     QVERIFY(WritePhotos(r.photos, names));
     QVERIFY(r.queueAll(r.photos));
-    form.SpinEdit1->setValue(start);
-    QVERIFY(!form.UndoRename1->isEnabled());
+    form.startSpin->setValue(start);
+    QVERIFY(!form.undoAction->isEnabled());
     r.run();
     QCOMPARE(r.log(), QStringList());
     QCOMPARE(r.queueNames(), renamed);
-    QVERIFY(form.UndoRename1->isEnabled());
+    QVERIFY(form.undoAction->isEnabled());
 
-    form.UndoRename1->trigger();
+    form.undoAction->trigger();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log(), QStringList{"Undone: 2 of 2 files."});
+    QVERIFY(!form.logTimer->isActive());
+    QCOMPARE(form.queueStatusBar->currentMessage(), QStringLiteral("Undone: 2 of 2 files."));
+    QCOMPARE(form.progressBar->text(), QStringLiteral("2 of 2"));
     QCOMPARE(FilesIn(r.photos), names);
     for (const QString& name : names)
         QCOMPARE(ReadFile(r.photos + name), PhotoBytes(name));
     QCOMPARE(r.queueNames(), names);
     QCOMPARE(r.queueSources(), (QStringList{r.photos + names[0], r.photos + names[1]}));
     QCOMPARE(r.listedNames(), names);
-    QVERIFY(!form.UndoRename1->isEnabled());
+    QVERIFY(!form.undoAction->isEnabled());
+    // The counts come back with the next change of the lists.
+    form.clearQueue();
+    QVERIFY(form.queueStatusBar->currentMessage().isEmpty());
+    QCOMPARE(form.queueStatusText->text(), QStringLiteral("Total files:0"));
 }
 
 // A copy is removed only while it is the file the run wrote and its original is still there.
 void TestCancelUndo::undoCopyKeepsEditedAndOrphanedCopies()
 {
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg", "c.jpg"}));
     QVERIFY(r.queueAll(r.photos));
     r.copyInto(r.out);
@@ -205,12 +221,15 @@ void TestCancelUndo::undoCopyKeepsEditedAndOrphanedCopies()
     QVERIFY(testsupport::WriteFile(r.out + "T1.jpg", "edited after the run"));
     QVERIFY(QFile::remove(r.photos + "b.jpg"));
 
-    form.UndoRename1->trigger();
+    form.undoAction->trigger();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log(),
              (QStringList{"Undo skipped: " + r.out + "T2.jpg (its original is gone or changed)",
                           "Undo skipped: " + r.out + "T1.jpg (it differs from its original)",
                           "Undone: 1 of 3 files."}));
+    // The files left alone blink the log's tab; the count stands in the status bar.
+    QVERIFY(form.logTimer->isActive());
+    QCOMPARE(form.queueStatusBar->currentMessage(), QStringLiteral("Undone: 1 of 3 files."));
     QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg"}));
     QCOMPARE(ReadFile(r.out + "T2.jpg"), PhotoBytes("b.jpg"));
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "c.jpg"}));
@@ -220,26 +239,26 @@ void TestCancelUndo::undoCopyKeepsEditedAndOrphanedCopies()
 void TestCancelUndo::threeRunsUndoneOneAfterAnother()
 {
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
     QVERIFY(r.queueAll(r.photos));
     const QList<QStringList> names{
         {"a.jpg", "b.jpg"}, {"X1.jpg", "X2.jpg"}, {"Y1.jpg", "Y2.jpg"}, {"Z1.jpg", "Z2.jpg"}};
     for (const char* prefix : {"X", "Y", "Z"}) {
-        form.Edit2->setText(prefix);
+        form.prefixEdit->setText(prefix);
         r.run();
     }
     QCOMPARE(FilesIn(r.photos), names.last());
     for (int before = 2; before >= 0; --before) {
-        QVERIFY(form.UndoRename1->isEnabled());
-        form.UndoRename1->trigger();
+        QVERIFY(form.undoAction->isEnabled());
+        form.undoAction->trigger();
         QVERIFY(testsupport::WaitIdle(form));
         QCOMPARE(r.log().last(), "Undone: 2 of 2 files.");
         QCOMPARE(FilesIn(r.photos), names.at(before));
         QCOMPARE(r.queueNames(), names.at(before));
         QCOMPARE(ReadFile(r.photos + names.at(before).first()), PhotoBytes("a.jpg"));
     }
-    QVERIFY(!form.UndoRename1->isEnabled());
+    QVERIFY(!form.undoAction->isEnabled());
 }
 
 void TestCancelUndo::undoOutlivesARunThatChangesNothing_data()
@@ -254,14 +273,14 @@ void TestCancelUndo::undoOutlivesARunThatChangesNothing()
 {
     QFETCH(bool, copy);
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
     QVERIFY(r.queueAll(r.photos));
     if (copy)
         r.copyInto(r.out);
     r.run();
     if (!copy) {
-        form.Edit2->setText("U");
+        form.prefixEdit->setText("U");
         for (const char* name : {"U1.jpg", "U2.jpg"})
             QVERIFY(testsupport::WriteFile(r.photos + name, "in the way"));
     }
@@ -269,9 +288,9 @@ void TestCancelUndo::undoOutlivesARunThatChangesNothing()
     const QStringList log = r.log();
     QCOMPARE(log.size(), 2);
     QVERIFY(log.first().startsWith(copy ? "Rename refused:" : "Rename failed:"));
-    QVERIFY(form.UndoRename1->isEnabled());
+    QVERIFY(form.undoAction->isEnabled());
 
-    form.UndoRename1->trigger();
+    form.undoAction->trigger();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log().last(), "Undone: 2 of 2 files.");
     QCOMPARE(FilesIn(r.out), QStringList());
@@ -279,28 +298,28 @@ void TestCancelUndo::undoOutlivesARunThatChangesNothing()
     if (!copy)
         after += QStringList{"U1.jpg", "U2.jpg"};
     QCOMPARE(FilesIn(r.photos), after);
-    QVERIFY(!form.UndoRename1->isEnabled());
+    QVERIFY(!form.undoAction->isEnabled());
 }
 
 // A run of the command line, made while the window is open, can be undone from the window.
 void TestCancelUndo::commandLineRunUndoneFromAnOpenWindow()
 {
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
-    QVERIFY(!form.UndoRename1->isEnabled());
+    QVERIFY(!form.undoAction->isEnabled());
     QProcess cli;
     cli.start(QStringLiteral(QUENTORA_EXE), {"rename", "-p", "C", r.photos});
     QVERIFY(cli.waitForFinished(120000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(FilesIn(r.photos), (QStringList{"C1.jpg", "C2.jpg"}));
 
-    QVERIFY(QTest::qWaitFor([&] { return form.UndoRename1->isEnabled(); }, 30000));
-    form.UndoRename1->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return form.undoAction->isEnabled(); }, 30000));
+    form.undoAction->trigger();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log(), QStringList{"Undone: 2 of 2 files."});
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "b.jpg"}));
-    QVERIFY(!form.UndoRename1->isEnabled());
+    QVERIFY(!form.undoAction->isEnabled());
 }
 
 QTEST_MAIN(TestCancelUndo)

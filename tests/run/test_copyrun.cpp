@@ -62,8 +62,8 @@ void TestCopyRun::copiesKeepingQueueTimesAndSources()
     QCOMPARE(ReadFile(r.photos + "a.jpg"), PhotoBytes("a.jpg"));
     QCOMPARE(r.queueNames(), namesBefore);
     QCOMPARE(r.queueSources(), sourcesBefore);
-    QCOMPARE(r.form().Edit3->text(), r.out);
-    QCOMPARE(r.form().ProgressBar1->value(), r.form().ProgressBar1->maximum());
+    QCOMPARE(r.form().outputFolderEdit->text(), r.out);
+    QCOMPARE(r.form().progressBar->value(), r.form().progressBar->maximum());
     QVERIFY(r.form().renameButton->isEnabled());
 }
 
@@ -276,7 +276,7 @@ void TestCopyRun::existingTargetIsNeverReplaced()
     const QFile::Permissions mode = QFileInfo(targetPath).permissions();
     const QStringList before = FilesIn(QFileInfo(targetPath).path());
     QVERIFY(r.show(base + "/" + shown));
-    r.form().Edit2->setText(prefix);
+    r.form().prefixEdit->setText(prefix);
     r.copyInto(output.arg(base));
 
     r.run();

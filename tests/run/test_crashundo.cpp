@@ -109,10 +109,10 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart()
 
     // Started again: the run's leftovers go, and its undo is offered.
     r.window = std::make_unique<testsupport::WindowFixture>();
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     QCOMPARE(FilesIn(r.out).size(), copy ? KilledAt - 1 : 0);
-    QVERIFY(form.UndoRename1->isEnabled());
-    form.UndoRename1->trigger();
+    QVERIFY(form.undoAction->isEnabled());
+    form.undoAction->trigger();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log().last(), QStringLiteral("Undone: %1 of %1 files.").arg(KilledAt - 1));
     QCOMPARE(FilesIn(r.photos), names);

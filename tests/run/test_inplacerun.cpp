@@ -2,7 +2,7 @@
 #include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/Listing.h"
-#include "catalogue/fileinfo.h"
+#include "catalogue/FileInfo.h"
 #include "dialogs/Dialogs.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
@@ -70,7 +70,7 @@ void TestInPlaceRun::missingOutputFolderStopsEverything()
     }
     r.copyInto(typed);
     r.form().LogError("earlier line");
-    r.form().CheckBox3->setChecked(true);
+    r.form().clearLogBeforeRunCheck->setChecked(true);
     Dialogs::takeShown();
 
     r.run();
@@ -78,7 +78,7 @@ void TestInPlaceRun::missingOutputFolderStopsEverything()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().icon, Dialogs::Icon::Warning);
     QCOMPARE(boxes.first().text, "The output directory " + shown + " does not exist!");
-    QCOMPARE(r.form().Edit3->text(), shown);
+    QCOMPARE(r.form().outputFolderEdit->text(), shown);
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "b.jpg"}));
     QCOMPARE(r.log(), QStringList{"earlier line"});
     QCOMPARE(r.form().outputListBox->count(), 0);
@@ -103,14 +103,14 @@ void TestInPlaceRun::inPlaceRunIgnoresTheOutputFolder()
     RunFixture r;
     QVERIFY(WritePhotos(r.photos, {"a.jpg"}));
     QVERIFY(r.queueAll(r.photos));
-    r.form().Edit3->setText(typed);
+    r.form().outputFolderEdit->setText(typed);
     Dialogs::takeShown();
 
     r.run();
     QVERIFY(Dialogs::takeShown().isEmpty());
     QCOMPARE(r.log(), QStringList());
     QCOMPARE(FilesIn(r.photos), QStringList{"T1.jpg"});
-    QCOMPARE(r.form().Edit3->text(), shown);
+    QCOMPARE(r.form().outputFolderEdit->text(), shown);
 }
 
 void TestInPlaceRun::renamesAndUpdatesRows()
@@ -119,25 +119,25 @@ void TestInPlaceRun::renamesAndUpdatesRows()
     QVERIFY(WritePhotos(r.photos, {"b.jpg", "a.JPG", "c.jpeg"}));
     QVERIFY(r.queueAll(r.photos));
     const QVector<QueueRow> before = r.form().queue->rows();
-    r.form().Edit3->setText("  " + r.out.chopped(1) + " ");
+    r.form().outputFolderEdit->setText("  " + r.out.chopped(1) + " ");
     r.form().LogError("old line");
-    r.form().CheckBox3->setChecked(true);
+    r.form().clearLogBeforeRunCheck->setChecked(true);
 
     r.run();
     QCOMPARE(r.log(), QStringList());
     QCOMPARE(Dialogs::takeShown().size(), 0);
-    QCOMPARE(r.form().Edit3->text(), r.out);
+    QCOMPARE(r.form().outputFolderEdit->text(), r.out);
     QCOMPARE(FilesIn(r.photos), (QStringList{"T1.JPG", "T2.jpg", "T3.jpeg"}));
     // The dates first: reading a file's content below moves its last-access time.
     QCOMPARE(r.queueNames(), (QStringList{"T1.JPG", "T2.jpg", "T3.jpeg"}));
-    TFileInfo info;
+    FileInfo info;
     for (int i = 0; i < 3; ++i) {
         const QueueRow& row = r.form().queue->row(i);
         QCOMPARE(row.SourcePath, r.photos + row.Columns.Name);
         QCOMPARE(row.Columns.Directory, before.at(i).Columns.Directory);
         QCOMPARE(row.Columns.Type, before.at(i).Columns.Type);
         QCOMPARE(row.Columns.Size, before.at(i).Columns.Size);
-        TFileInfoRec rec;
+        FileInfoRecord rec;
         QVERIFY(info.GetInfo(row.SourcePath, rec));
         QCOMPARE(row.Columns.Date, DateTimeText(rec.LastAccessTime));
     }
@@ -148,7 +148,7 @@ void TestInPlaceRun::renamesAndUpdatesRows()
     QCOMPARE(ReadFile(r.photos + "T3.jpeg"), PhotoBytes("c.jpeg"));
     QCOMPARE(r.listedNames(), FilesIn(r.photos));
 
-    QCOMPARE(r.form().ProgressBar1->value(), r.form().ProgressBar1->maximum());
+    QCOMPARE(r.form().progressBar->value(), r.form().progressBar->maximum());
     QVERIFY(r.form().renameButton->isEnabled());
 }
 
@@ -193,7 +193,7 @@ void TestInPlaceRun::chainOfNamesTakesTwoRuns()
     QCOMPARE(ReadFile(r.photos + "T2.jpg"), PhotoBytes("T1.jpg"));
     QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T2.jpg"}));
 
-    r.form().logMemo->clear();
+    r.form().logText->clear();
     r.run();
     QCOMPARE(r.log(), QStringList{"Rename failed:same input output file name! T2.jpg"});
     QCOMPARE(FilesIn(r.photos), (QStringList{"T1.jpg", "T2.jpg"}));
@@ -363,11 +363,11 @@ void TestInPlaceRun::prefixNoNameCanHoldIsRefused()
     r.form().previewButton->click();
     QVERIFY(testsupport::WaitIdle(r.form()));
     const QStringList shown = r.form().outputListBox->lines();
-    r.form().Edit3->setText(" " + r.out + " ");
-    r.form().CheckBox3->setChecked(true);
+    r.form().outputFolderEdit->setText(" " + r.out + " ");
+    r.form().clearLogBeforeRunCheck->setChecked(true);
     r.form().LogError("earlier line");
-    r.form().PageControl1->setCurrentIndex(0);
-    r.form().Edit2->setText(prefix);
+    r.form().workTabs->setCurrentIndex(0);
+    r.form().prefixEdit->setText(prefix);
     Dialogs::takeShown();
 
     (preview ? r.form().previewButton : r.form().renameButton)->click();
@@ -378,8 +378,8 @@ void TestInPlaceRun::prefixNoNameCanHoldIsRefused()
     QCOMPARE(boxes.first().text, QStringLiteral("The prefix cannot contain \"/\"."));
     QCOMPARE(r.form().outputListBox->lines(), shown);
     QCOMPARE(r.log(), QStringList{"earlier line"});
-    QCOMPARE(r.form().Edit3->text(), " " + r.out + " ");
-    QCOMPARE(r.form().PageControl1->currentIndex(), 0);
+    QCOMPARE(r.form().outputFolderEdit->text(), " " + r.out + " ");
+    QCOMPARE(r.form().workTabs->currentIndex(), 0);
     QCOMPARE(FilesIn(r.photos), QStringList{"b.jpg"});
     QCOMPARE(FilesIn(r.photos + "a"), QStringList());
     QCOMPARE(FilesIn(r.out), QStringList());

@@ -19,30 +19,31 @@ private Q_SLOTS:
     void folderDialog();
     void launchHandsOverTheTextUnchanged_data();
     void launchHandsOverTheTextUnchanged();
+    void launchRefusedByTheDesktopIsShown();
 };
 
 void TestModeControls::modeButtonsSwitchPanelAndCaption()
 {
     testsupport::WindowFixture w;
-    TForm1& f = *w.form;
-    QVERIFY(f.RadioButton2->isChecked());
-    QVERIFY(f.GroupBox2->isHidden());
+    MainWindow& f = *w.form;
+    QVERIFY(f.renameInPlaceRadio->isChecked());
+    QVERIFY(f.outputFolderBox->isHidden());
     QCOMPARE(f.renameButton->text(), QStringLiteral("&Rename"));
 
-    f.Edit3->setText("  typed text ");
-    f.RadioButton3->click();
-    QVERIFY(!f.RadioButton2->isChecked());
-    QVERIFY(!f.GroupBox2->isHidden());
+    f.outputFolderEdit->setText("  typed text ");
+    f.copyToFolderRadio->click();
+    QVERIFY(!f.renameInPlaceRadio->isChecked());
+    QVERIFY(!f.outputFolderBox->isHidden());
     QCOMPARE(f.renameButton->text(), QStringLiteral("&Rename&&Copy"));
 
-    f.RadioButton3->click(); // clicking the checked button changes nothing
-    QVERIFY(!f.GroupBox2->isHidden());
+    f.copyToFolderRadio->click(); // clicking the checked button changes nothing
+    QVERIFY(!f.outputFolderBox->isHidden());
     QCOMPARE(f.renameButton->text(), QStringLiteral("&Rename&&Copy"));
 
-    f.RadioButton2->click();
-    QVERIFY(f.GroupBox2->isHidden());
+    f.renameInPlaceRadio->click();
+    QVERIFY(f.outputFolderBox->isHidden());
     QCOMPARE(f.renameButton->text(), QStringLiteral("&Rename"));
-    QCOMPARE(f.Edit3->text(), QStringLiteral("  typed text "));
+    QCOMPARE(f.outputFolderEdit->text(), QStringLiteral("  typed text "));
     QVERIFY(Dialogs::takeShown().isEmpty());
 }
 
@@ -61,12 +62,12 @@ void TestModeControls::folderDialog()
     QFETCH(std::optional<QString>, picked);
     QFETCH(QString, field);
     testsupport::WindowFixture w;
-    w.form->RadioButton3->click();
-    w.form->Edit3->setText(" old text");
+    w.form->copyToFolderRadio->click();
+    w.form->outputFolderEdit->setText(" old text");
     Dialogs::takeShown();
     Dialogs::setNextDirectory(picked);
-    w.form->Button2->click();
-    QCOMPARE(w.form->Edit3->text(), field);
+    w.form->chooseOutputFolderButton->click();
+    QCOMPARE(w.form->outputFolderEdit->text(), field);
     const QList<Dialogs::Shown> shown = Dialogs::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().title, QStringLiteral("Select Directory"));
@@ -84,15 +85,31 @@ void TestModeControls::launchHandsOverTheTextUnchanged()
 {
     QFETCH(QString, text);
     testsupport::WindowFixture w;
-    w.form->RadioButton3->click();
-    w.form->Edit3->setText(text);
+    w.form->copyToFolderRadio->click();
+    w.form->outputFolderEdit->setText(text);
     Dialogs::takeOpened();
-    w.form->Button1->click();
+    w.form->openOutputFolderButton->click();
     const QList<QUrl> opened = Dialogs::takeOpened();
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().toLocalFile(), text);
-    QCOMPARE(w.form->Edit3->text(), text);
+    QCOMPARE(w.form->outputFolderEdit->text(), text);
     QVERIFY(Dialogs::takeShown().isEmpty());
+}
+
+// A desktop with no program for folders declines the request; the user is told.
+void TestModeControls::launchRefusedByTheDesktopIsShown()
+{
+    testsupport::WindowFixture w;
+    w.form->copyToFolderRadio->click();
+    w.form->outputFolderEdit->setText(QStringLiteral("/tmp/out/"));
+    Dialogs::setNextOpened(false);
+    w.form->openOutputFolderButton->click();
+    QCOMPARE(Dialogs::takeOpened().size(), 1);
+    const QList<Dialogs::Shown> shown = Dialogs::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].icon, Dialogs::Icon::Warning);
+    QCOMPARE(shown[0].title, QStringLiteral("Quentora"));
+    QCOMPARE(shown[0].text, QStringLiteral("The desktop cannot open the folder /tmp/out/."));
 }
 
 QTEST_MAIN(TestModeControls)

@@ -1,19 +1,24 @@
 #include "ExifJpeg.h"
 #include "RunFixture.h"
 #include "app/FolderTreeModel.h"
+#include "app/OutputListBox.h"
 #include "catalogue/EscapedForDisplay.h"
 #include "catalogue/FolderModel.h"
 #include "platform/DirSearch.h"
 #include "platform/FileOps.h"
 #include "platform/FileStatus.h"
 #include "platform/PathCodec.h"
-#include "preview/ImageEnView.h"
+#include "preview/PictureView.h"
 #include "queue/QueueModel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,37 +79,51 @@ private Q_SLOTS:
     void copiedWithTheirDates();
     void previewed();
     void foldersSoNamedStayApart();
+    void backslashShownAsItself();
 };
 
 void TestRawNames::roundTrip_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << QByteArray("a.jpg") << "a.jpg";
-    QTest::newRow("valid UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9 \xf0\x9f\x93\xb7") << "été 📷";
-    QTest::newRow("Latin-1") << QByteArray("caf\xe9.jpg") << "caf\\xE9.jpg";
-    QTest::newRow("lone continuation") << QByteArray("\x80") << "\\x80";
-    QTest::newRow("FF FE") << QByteArray("\xff\xfe") << "\\xFF\\xFE";
-    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << "\\xC0\\xAF";
-    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xED\\xA0\\x80";
-    QTest::newRow("cut short") << QByteArray("a\xe2\x82") << "a\\xE2\\x82";
-    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << "\\xF4\\x90\\x80\\x80";
-    QTest::newRow("backslash stays apart") << QByteArray("\\xE9") << "\\\\xE9";
+    QTest::addColumn<QString>("printed"); // on the command line
+    QTest::newRow("plain") << QByteArray("a.jpg") << "a.jpg"
+                           << "a.jpg";
+    QTest::newRow("valid UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9 \xf0\x9f\x93\xb7") << "été 📷"
+                                 << "été 📷";
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.jpg") << "caf\\xE9.jpg"
+                             << "caf\\xE9.jpg";
+    QTest::newRow("lone continuation") << QByteArray("\x80") << "\\x80"
+                                       << "\\x80";
+    QTest::newRow("FF FE") << QByteArray("\xff\xfe") << "\\xFF\\xFE"
+                           << "\\xFF\\xFE";
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << "\\xC0\\xAF"
+                                    << "\\xC0\\xAF";
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xED\\xA0\\x80"
+                                       << "\\xED\\xA0\\x80";
+    QTest::newRow("cut short") << QByteArray("a\xe2\x82") << "a\\xE2\\x82"
+                               << "a\\xE2\\x82";
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << "\\xF4\\x90\\x80\\x80"
+                                   << "\\xF4\\x90\\x80\\x80";
+    QTest::newRow("backslash") << QByteArray("\\xE9") << "\\xE9"
+                               << "\\\\xE9";
 }
 
 void TestRawNames::roundTrip()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
+    QFETCH(QString, printed);
     const QString text = DecodePath(bytes);
     QCOMPARE(EncodePath(text), bytes);
     QCOMPARE(EscapedForDisplay(text), shown);
+    QCOMPARE(EscapedForConsole(text), printed);
 }
 
 void TestRawNames::listedQueuedRenamedAndUndone()
 {
     RunFixture r;
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     for (int i = 0; i < Names.size(); ++i)
         QVERIFY(WriteRaw(r.photos, Names[i], QByteArray(100 + i, char('a' + i))));
     QVERIFY(r.queueAll(r.photos));
@@ -126,7 +145,7 @@ void TestRawNames::listedQueuedRenamedAndUndone()
         QCOMPARE(i, -1); // the queue follows the new names
     }
 
-    form.UndoRename1->trigger();
+    form.undoAction->trigger();
     QVERIFY(testsupport::WaitIdle(form));
     QCOMPARE(r.log(), QStringList{"Undone: 4 of 4 files."});
     QList<QByteArray> expected = Names;
@@ -146,7 +165,7 @@ void TestRawNames::copiedWithTheirDates()
     const QByteArray jpeg = testsupport::ExifJpeg(spec);
     QVERIFY(WriteRaw(r.photos, Names[0], jpeg));
     QVERIFY(r.queueAll(r.photos));
-    r.form().CheckBox1->setChecked(true);
+    r.form().addDateCheck->setChecked(true);
     r.copyInto(r.out);
 
     r.run();
@@ -162,11 +181,11 @@ void TestRawNames::previewed()
     RunFixture r;
     QVERIFY(WriteRaw(r.photos, Names[2], testsupport::PlainJpeg()));
     QVERIFY(r.show(r.photos));
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     form.folderListView->selectionModel()->select(
         form.folderRows->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    form.folderListViewClick();
-    QCOMPARE(form.ImageEnView1->PictureSize(), QSize(16, 8));
+    form.showFolderRowPicture();
+    QCOMPARE(form.pictureView->PictureSize(), QSize(16, 8));
     RemoveRawFiles({r.photos});
 }
 
@@ -179,7 +198,7 @@ void TestRawNames::foldersSoNamedStayApart()
     QVERIFY(WriteRaw(DecodePath(EncodePath(root) + "x\xe9/"), "one.jpg", "1"));
     QVERIFY(WriteRaw(DecodePath(EncodePath(root) + "x\xe8/"), "two.jpg", "2"));
     testsupport::WindowFixture window;
-    TForm1& form = *window.form;
+    MainWindow& form = *window.form;
 
     const QModelIndex parent = form.folderTree->indexOfPath(base.path());
     QVERIFY(parent.isValid());
@@ -200,6 +219,32 @@ void TestRawNames::foldersSoNamedStayApart()
     RemoveRawFiles({first + "/", second + "/"});
     for (const QString& folder : {first, second})
         QCOMPARE(::rmdir(EncodePath(folder).constData()), 0);
+}
+
+// A backslash is an ordinary character of a name here: every list, the examples, Preview Output
+// and the log show it as the disk holds it.
+void TestRawNames::backslashShownAsItself()
+{
+    RunFixture r;
+    MainWindow& form = r.form();
+    QVERIFY(WritePhotos(r.photos, {"A\\B.jpg"}));
+    QVERIFY(r.queueAll(r.photos));
+    form.prefixEdit->setText("A\\B");
+    QCOMPARE(form.folderRows->index(0, 0).data().toString(), QString("A\\B.jpg"));
+    QCOMPARE(form.queueView->model()->index(0, 0).data().toString(), QString("A\\B.jpg"));
+    QCOMPARE(form.firstExampleLabel->text(), QString("A\\B1.jpg"));
+
+    form.previewButton->click();
+    QVERIFY(testsupport::WaitIdle(form));
+    QCOMPARE(form.outputListBox->model()->index(0, 0).data().toString(), r.photos + "A\\B1.jpg");
+
+    form.queueAllRows(); // the same file again
+    QCOMPARE(r.log(), QStringList{"Duplicat file name:" + r.photos + "A\\B.jpg"});
+
+    r.run();
+    QCOMPARE(FilesIn(r.photos), QStringList{"A\\B1.jpg"});
+    QCOMPARE(form.queueView->model()->index(0, 0).data().toString(), QString("A\\B1.jpg"));
+    QCOMPARE(form.folderRows->index(0, 0).data().toString(), QString("A\\B1.jpg"));
 }
 
 QTEST_MAIN(TestRawNames)

@@ -35,10 +35,10 @@ void TestRunInput::inputDuringRunDoesNotActAfterIt()
     QVERIFY(QTest::qWaitForWindowActive(&r.form()));
     QVERIFY(WritePhotos(r.photos, {"a.jpg", "b.jpg"}));
     QVERIFY(r.queueAll(r.photos));
-    TForm1& form = r.form();
+    MainWindow& form = r.form();
     const auto give = [&] {
         if (input == "clear")
-            QueueClick(form.ToolButton8);
+            QueueClick(form.clearQueueButton);
         else if (input == "rename")
             QueueClick(form.renameButton);
         else
@@ -54,7 +54,7 @@ void TestRunInput::inputDuringRunDoesNotActAfterIt()
         QTRY_VERIFY(QFile::exists(r.photos + "T1.jpg"));
         QVERIFY(testsupport::WaitIdle(form));
     }
-    form.Edit2->setText("U");
+    form.prefixEdit->setText("U");
 
     bool given = false;
     platform::faults::SetBeforeRename([&](const QString&, const QString&) {

@@ -14,6 +14,8 @@ namespace {
 // The tags of `spec`: IFD0's own, and the Exif IFD right after IFD0.
 void AddSpec(TiffBuilder& tiff, int ifd0, const ExifSpec& spec)
 {
+    if (spec.model)
+        tiff.addAscii(ifd0, 0x0110, *spec.model);
     if (spec.orientation)
         tiff.addShort(ifd0, 0x0112, *spec.orientation);
     if (spec.dateTime)

@@ -23,6 +23,7 @@ namespace testsupport {
 struct ExifSpec
 {
     bool bigEndian = false;                     // "MM" byte order when set, else "II"
+    std::optional<QByteArray> model;            // IFD0 tag 0x0110, ASCII
     std::optional<quint16> orientation;         // IFD0 tag 0x0112, SHORT
     std::optional<QByteArray> dateTime;         // IFD0 tag 0x0132, ASCII
     std::optional<QByteArray> dateTimeOriginal; // Exif IFD tag 0x9003, ASCII

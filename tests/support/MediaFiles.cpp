@@ -120,7 +120,10 @@ QByteArray BigEndian(quint64 value, int width)
 QByteArray Cr3File(const Cr3Spec& spec)
 {
     TiffBuilder ifd0Tiff;
-    ifd0Tiff.addShort(ifd0Tiff.addIfd(), 0x0112, spec.orientation);
+    const int ifd0 = ifd0Tiff.addIfd();
+    if (spec.model)
+        ifd0Tiff.addAscii(ifd0, 0x0110, *spec.model);
+    ifd0Tiff.addShort(ifd0, 0x0112, spec.orientation);
     TiffBuilder exifTiff;
     const int exifIfd = exifTiff.addIfd();
     if (spec.dateTimeOriginal)

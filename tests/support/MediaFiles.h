@@ -37,14 +37,15 @@ QByteArray IsoUuidBox(const QByteArray& user, const QByteArray& body);
 QByteArray BigEndian(quint64 value, int width);
 
 // A Canon CR3 structure: ftyp "crx ", moov with Canon's metadata box (CMT1: IFD0 with the
-// orientation, CMT2: the Exif IFD with the date), the preview box (PRVW with `preview`) and
-// some mdat bytes.
+// orientation and the model, CMT2: the Exif IFD with the date), the preview box (PRVW with
+// `preview`) and some mdat bytes.
 struct Cr3Spec
 {
     std::optional<QByteArray> dateTimeOriginal; // written as given, in CMT2
     bool cmt2 = true;                           // write the CMT2 box
     quint16 orientation = 1;
-    QByteArray preview; // the JPEG of the PRVW box; empty: no preview box
+    QByteArray preview;              // the JPEG of the PRVW box; empty: no preview box
+    std::optional<QByteArray> model; // written as given, in CMT1
 };
 QByteArray Cr3File(const Cr3Spec& spec);
 

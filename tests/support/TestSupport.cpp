@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+#include <ctime>
 
 namespace testsupport {
 
@@ -20,7 +21,7 @@ WindowFixture::WindowFixture()
 {
     SetHome(home.path());
     platform::Dialogs::startScripting();
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<MainWindow>();
 }
 
 WindowFixture::~WindowFixture()
@@ -29,7 +30,7 @@ WindowFixture::~WindowFixture()
     form.reset();
 }
 
-bool WaitIdle(const TForm1& form)
+bool WaitIdle(const MainWindow& form)
 {
     return QTest::qWaitFor([&] { return !form.Busy(); }, 120000);
 }
@@ -37,6 +38,21 @@ bool WaitIdle(const TForm1& form)
 QueueRow QueuedFile(const QString& dir, const QString& name)
 {
     return MakeQueueRow(ListRow{name, dir, {}, {}, {}});
+}
+
+TimeZone::TimeZone(const char* tz) : old(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ"))
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+
+TimeZone::~TimeZone()
+{
+    if (had)
+        qputenv("TZ", old);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)

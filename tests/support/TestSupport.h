@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "queue/QueueModel.h"
 
 #include <QTemporaryDir>
@@ -17,14 +17,14 @@ struct WindowFixture
     ~WindowFixture();
 
     QTemporaryDir home;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     QString homePath() const { return home.path(); }
 };
 
 // Waits, within a generous bound, until the window's work on the worker thread has ended and
 // its outcome is shown; false when it has not.
-[[nodiscard]] bool WaitIdle(const TForm1& form);
+[[nodiscard]] bool WaitIdle(const MainWindow& form);
 
 // A queue row for the file `name` in `dir` (which ends with "/"), as the add buttons make it.
 [[nodiscard]] QueueRow QueuedFile(const QString& dir, const QString& name);
@@ -34,6 +34,15 @@ void SetHome(const QString& path);
 
 // Writes `bytes` to `path`, creating the file; false when it cannot.
 bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// Sets TZ, the local time zone, while it lives, and then sets back the one before.
+struct TimeZone
+{
+    explicit TimeZone(const char* tz);
+    ~TimeZone();
+    const QByteArray old;
+    const bool had;
+};
 
 // Sets the last-write (and last-access) time of a file.
 bool SetFileTimes(const QString& path, const QDateTime& lastWrite, const QDateTime& lastAccess);

@@ -41,7 +41,7 @@ enum : quint32
 // The letters "d", "r", "h", "s", "a" for the bits that are set, in that order.
 QString AttrText(quint32 attributes);
 
-struct TFileInfoRec
+struct FileInfoRecord
 {
     QString DisplayName;
     QString TypeName;
@@ -55,14 +55,14 @@ struct TFileInfoRec
 };
 
 // What the file system knows about one file. One object serves a whole pass over many files.
-class TFileInfo
+class FileInfo
 {
 public:
-    TFileInfo();
+    FileInfo();
 
     // Fills `rec` and returns true when `path` exists; otherwise returns false and leaves
     // `rec` exactly as it was.
-    bool GetInfo(const QString& path, TFileInfoRec& rec);
+    bool GetInfo(const QString& path, FileInfoRecord& rec);
     // The type a listing shows for an entry of that name.
     QString typeName(const QString& name, bool isDir);
 

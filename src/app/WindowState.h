@@ -4,7 +4,7 @@
 
 // The program-wide state of the main window. There is one main window per run, and it owns
 // this; keeping it there rather than in free globals lets every test start from load values.
-struct TGlobals
+struct WindowState
 {
     QString CurrentFolder;       // folder of the latest listing, with its closing separator
     bool ListingEnabled = false; // true once start-up has finished

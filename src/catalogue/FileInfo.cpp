@@ -1,4 +1,4 @@
-#include "fileinfo.h"
+#include "FileInfo.h"
 
 #include "TypeGlobs.h"
 #include "platform/FileStatus.h"
@@ -111,7 +111,7 @@ QString AttrText(quint32 attributes)
     return text;
 }
 
-TFileInfo::TFileInfo() : uid_(geteuid()), gid_(getegid())
+FileInfo::FileInfo() : uid_(geteuid()), gid_(getegid())
 {
     const int count = getgroups(0, nullptr);
     if (count > 0) {
@@ -122,7 +122,7 @@ TFileInfo::TFileInfo() : uid_(geteuid()), gid_(getegid())
 
 // The read-only bit of the Windows world: the write bit of the class (owner, group, others)
 // the user belongs to is clear. Mode bits, not access(), so root sees the same as anyone.
-bool TFileInfo::isReadOnly(uid_t owner, gid_t group, unsigned mode) const
+bool FileInfo::isReadOnly(uid_t owner, gid_t group, unsigned mode) const
 {
     if (owner == uid_)
         return !(mode & S_IWUSR);
@@ -136,7 +136,7 @@ QString LastAccessText(const platform::FileStatus& status)
     return DateTimeText(FromFileTime(status.LastAccess));
 }
 
-bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)
+bool FileInfo::GetInfo(const QString& path, FileInfoRecord& rec)
 {
     const std::optional<platform::FileStatus> st = platform::StatusOf(path);
     if (!st)
@@ -166,7 +166,7 @@ bool TFileInfo::GetInfo(const QString& path, TFileInfoRec& rec)
     return true;
 }
 
-QString TFileInfo::typeName(const QString& name, bool isDir)
+QString FileInfo::typeName(const QString& name, bool isDir)
 {
     if (isDir) {
         if (folderTypeName_.isNull())
@@ -185,7 +185,7 @@ QString TFileInfo::typeName(const QString& name, bool isDir)
     return *it;
 }
 
-QString TFileInfo::describedType(const QString& name)
+QString FileInfo::describedType(const QString& name)
 {
     // Reading a type's description is slower still; descriptions are kept by type.
     const QMimeType type = mimeDb_.mimeTypeForFile(name, QMimeDatabase::MatchExtension);

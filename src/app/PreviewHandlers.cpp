@@ -1,7 +1,7 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "catalogue/ListRowModel.h"
 #include "platform/FileOps.h"
-#include "preview/ImageEnView.h"
+#include "preview/PictureView.h"
 
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -10,7 +10,7 @@
 namespace {
 
 // Shows the file of the list's topmost selected row; with no row selected, hides the view.
-void ShowSelectedFile(ImageEnView* view, const QTreeView* list)
+void ShowSelectedFile(PictureView* view, const QTreeView* list)
 {
     const QItemSelection selection = list->selectionModel()->selection();
     if (selection.isEmpty()) {
@@ -35,28 +35,28 @@ void ShowSelectedFile(ImageEnView* view, const QTreeView* list)
 
 } // namespace
 
-void TForm1::folderListViewClick()
+void MainWindow::showFolderRowPicture()
 {
-    ShowSelectedFile(ImageEnView1, folderListView);
+    ShowSelectedFile(pictureView, folderListView);
 }
 
-void TForm1::readyListViewClick()
+void MainWindow::showQueueRowPicture()
 {
-    ShowSelectedFile(ImageEnView1, readyListView);
+    ShowSelectedFile(pictureView, queueView);
 }
 
-void TForm1::ToolButton9Click()
+void MainWindow::showPictureAtFullSize()
 {
-    ImageEnView1->AutoFit = false;
-    ImageEnView1->AutoStretch = true;
-    ImageEnView1->Redraw();
-    ImageEnView1->LayOut();
+    pictureView->AutoFit = false;
+    pictureView->AutoStretch = true;
+    pictureView->Redraw();
+    pictureView->LayOut();
 }
 
-void TForm1::ToolButton11Click()
+void MainWindow::fitPicture()
 {
-    ImageEnView1->AutoFit = true;
-    ImageEnView1->AutoStretch = false;
-    ImageEnView1->Redraw();
-    ImageEnView1->LayOut();
+    pictureView->AutoFit = true;
+    pictureView->AutoStretch = false;
+    pictureView->Redraw();
+    pictureView->LayOut();
 }

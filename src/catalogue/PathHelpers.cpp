@@ -1,4 +1,4 @@
-#include "orvantis_filelib.h"
+#include "PathHelpers.h"
 
 QChar SeparatorOf(PathStyle style)
 {

@@ -7,12 +7,12 @@
 // The picture view of the "View" tab: one picture on a grey background, centred when smaller
 // than the pane, scrolled by its bars or by dragging when larger. With an automatic setting on,
 // every layout sets the zoom anew.
-class ImageEnView : public QAbstractScrollArea
+class PictureView : public QAbstractScrollArea
 {
     Q_OBJECT
 
 public:
-    explicit ImageEnView(QWidget* parent = nullptr);
+    explicit PictureView(QWidget* parent = nullptr);
 
     bool AutoFit = false;     // the whole picture always fits the pane
     bool AutoStretch = false; // a picture smaller than the pane is enlarged to fit it

@@ -1,4 +1,4 @@
-#include "ImageEnView.h"
+#include "PictureView.h"
 
 #include "ZoomRule.h"
 
@@ -12,14 +12,14 @@ const QColor Background(128, 128, 128);
 
 } // namespace
 
-ImageEnView::ImageEnView(QWidget* parent) : QAbstractScrollArea(parent)
+PictureView::PictureView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void ImageEnView::LoadFromFile(const QString& path)
+void PictureView::LoadFromFile(const QString& path)
 {
     picture_.open(path);
     horizontalScrollBar()->setValue(0);
@@ -29,18 +29,18 @@ void ImageEnView::LoadFromFile(const QString& path)
     (void)DrawnPicture();
 }
 
-void ImageEnView::Blank()
+void PictureView::Blank()
 {
     picture_.clear();
     LayOut();
 }
 
-void ImageEnView::Redraw()
+void PictureView::Redraw()
 {
     viewport()->repaint();
 }
 
-void ImageEnView::LayOut()
+void PictureView::LayOut()
 {
     const QSize pane = maximumViewportSize();
     if (AutoFit || AutoStretch)
@@ -59,7 +59,7 @@ void ImageEnView::LayOut()
     viewport()->update();
 }
 
-QRect ImageEnView::PictureRect() const
+QRect PictureView::PictureRect() const
 {
     const QSize drawn = drawnSize();
     if (drawn.isEmpty())
@@ -68,22 +68,22 @@ QRect ImageEnView::PictureRect() const
     return {PictureOrigin(drawn, viewport()->size(), scroll), drawn};
 }
 
-QImage ImageEnView::DrawnPicture()
+QImage PictureView::DrawnPicture()
 {
     return picture_.drawn(drawnSize());
 }
 
-QSize ImageEnView::drawnSize() const
+QSize PictureView::drawnSize() const
 {
     return DrawnSize(picture_.size(), zoom_);
 }
 
-bool ImageEnView::scrollable() const
+bool PictureView::scrollable() const
 {
     return horizontalScrollBar()->maximum() > 0 || verticalScrollBar()->maximum() > 0;
 }
 
-void ImageEnView::paintEvent(QPaintEvent*)
+void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Background);
@@ -95,12 +95,12 @@ void ImageEnView::paintEvent(QPaintEvent*)
         painter.drawImage(where.topLeft(), image);
 }
 
-void ImageEnView::resizeEvent(QResizeEvent*)
+void PictureView::resizeEvent(QResizeEvent*)
 {
     LayOut();
 }
 
-void ImageEnView::mousePressEvent(QMouseEvent* event)
+void PictureView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !scrollable())
         return;
@@ -110,7 +110,7 @@ void ImageEnView::mousePressEvent(QMouseEvent* event)
     viewport()->setCursor(Qt::ClosedHandCursor);
 }
 
-void ImageEnView::mouseMoveEvent(QMouseEvent* event)
+void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragging_)
         return;
@@ -119,7 +119,7 @@ void ImageEnView::mouseMoveEvent(QMouseEvent* event)
     verticalScrollBar()->setValue(scrollFrom_.y() - moved.y());
 }
 
-void ImageEnView::mouseReleaseEvent(QMouseEvent* event)
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !dragging_)
         return;

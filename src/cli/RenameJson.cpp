@@ -1,0 +1,75 @@
+#include "RenameJson.h"
+
+#include "JsonOutput.h"
+
+namespace cli {
+
+RenameJson::RenameJson(const QVector<QueueRow>& rows, bool dated, bool dryRun)
+    : rows_(rows), dated_(dated), dryRun_(dryRun)
+{
+}
+
+void RenameJson::setOutput(const OutputLines& out)
+{
+    out_ = &out;
+    // The log has one line per row with no date, in the rows' order.
+    qsizetype next = 0;
+    for (int q = 0; q < out.DateMissing.size() && next < out.Log.size(); ++q) {
+        if (out.DateMissing.at(q))
+            dateProblems_.insert(q, out.Log.at(next++));
+    }
+}
+
+void RenameJson::print(const RowEvent& event)
+{
+    const int q = event.Row;
+    if (printed_.contains(q))
+        return;
+    printed_.insert(q);
+    const bool noDate = out_->DateMissing.value(q);
+    QString status;
+    QJsonValue reason;
+    if (event.Renamed || event.Copied) {
+        status = dryRun_         ? QStringLiteral("planned")
+                 : event.Renamed ? QStringLiteral("renamed")
+                                 : QStringLiteral("copied");
+    } else {
+        status = event.Refused ? QStringLiteral("refused") : QStringLiteral("failed");
+        reason = event.LogLine.isEmpty() ? dateProblems_.value(q) : event.LogLine;
+    }
+    ++counts_[status];
+
+    QJsonObject object;
+    SetJsonPath(object, QStringLiteral("from"), rows_.at(q).SourcePath);
+    // With no date, the new name is none of the file's.
+    if (noDate)
+        object.insert(QStringLiteral("to"), QJsonValue::Null);
+    else
+        SetJsonPath(object, QStringLiteral("to"), out_->Lines.at(q));
+    object.insert(QStringLiteral("date_source"), !dated_ || noDate ? QJsonValue(QJsonValue::Null)
+                                                 : out_->FileDate.value(q)
+                                                     ? QStringLiteral("file")
+                                                     : QStringLiteral("capture"));
+    object.insert(QStringLiteral("status"), status);
+    object.insert(QStringLiteral("reason"), reason);
+    PrintJson(object);
+}
+
+void RenameJson::printCounts(int leftOut) const
+{
+    QJsonObject counts;
+    int reported = 0;
+    for (const QString& status :
+         {QStringLiteral("renamed"), QStringLiteral("copied"), QStringLiteral("planned"),
+          QStringLiteral("refused"), QStringLiteral("failed")}) {
+        counts.insert(status, counts_.value(status));
+        reported += counts_.value(status);
+    }
+    counts.insert(QStringLiteral("total"), int(rows_.size()));
+    counts.insert(QStringLiteral("not_reached"), int(rows_.size()) - reported);
+    counts.insert(QStringLiteral("left_out"), leftOut);
+    counts.insert(QStringLiteral("dry_run"), dryRun_);
+    PrintJson({{QStringLiteral("counts"), counts}});
+}
+
+} // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "naming/OutputLines.h"
+#include "queue/QueueModel.h"
+#include "run/RunEngine.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace cli {
+
+// The --json lines of a rename: one object per file the run dealt with, then the counts.
+class RenameJson
+{
+public:
+    RenameJson(const QVector<QueueRow>& rows, bool dated, bool dryRun);
+
+    // The new names are known: from now on each event prints its file's object.
+    void setOutput(const OutputLines& out);
+    void print(const RowEvent& event);
+    // The last line: how many files came to what; `leftOut` files were given more than once.
+    void printCounts(int leftOut) const;
+
+private:
+    const QVector<QueueRow>& rows_;
+    const OutputLines* out_ = nullptr;
+    bool dated_;
+    bool dryRun_;
+    QHash<int, QString> dateProblems_; // each row with no date: its log line
+    QHash<QString, int> counts_;
+    QSet<int> printed_; // a group's row has a line per member: its first one speaks for it
+};
+
+} // namespace cli
