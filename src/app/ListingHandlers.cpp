@@ -10,6 +10,7 @@
 #include "naming/NameComposer.h"
 #include "platform/FileOps.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -28,9 +29,8 @@ void StartFolderTree(MainWindow& form)
     MainWindow* f = &form;
     // Rows of other folders coming or going move the selection without changing it; Qt still
     // reports that, with nothing selected or deselected, and the list is not made again for it.
-    QObject::connect(form.folderTreeView->selectionModel(),
-                     &QItemSelectionModel::selectionChanged, f,
-                     [f](const QItemSelection& selected, const QItemSelection& deselected) {
+    QObject::connect(form.folderTreeView->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     f, [f](const QItemSelection& selected, const QItemSelection& deselected) {
                          if (selected.isEmpty() && deselected.isEmpty())
                              return;
                          RunGuarded(f, [f] { f->listChosenFolder(); });
@@ -45,11 +45,15 @@ void MainWindow::ListFolder(const QString& path, const QHash<QString, ListRow>& 
     // A blank path lists nothing; the counts still follow the emptied list.
     if (TrimText(state.CurrentFolder).isEmpty()) {
         folderRows->setRows({});
+        state.HiddenPhotos = 0;
         UpdateCounts();
         return;
     }
     state.CurrentFolder = IncludeBackslash(state.CurrentFolder);
-    folderRows->setRows(ListFolderRows(state.CurrentFolder, filterEdit->text(), known));
+    const Kinds kinds = allKindsCheckBox->isChecked() ? Kinds::PhotosAndVideos : Kinds::Any;
+    FolderListing listing = ListFolderKinds(state.CurrentFolder, filterEdit->text(), kinds, known);
+    folderRows->setRows(std::move(listing.Rows));
+    state.HiddenPhotos = listing.HiddenPhotos;
     UpdateCounts();
 }
 
@@ -66,8 +70,7 @@ bool MainWindow::SelectFolder(const QString& path)
         return false;
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
         folderTreeView->expand(p);
-    folderTreeView->selectionModel()->setCurrentIndex(index,
-                                                           QItemSelectionModel::ClearAndSelect);
+    folderTreeView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     folderTreeView->scrollTo(index);
     return true;
 }
@@ -79,6 +82,12 @@ void MainWindow::listChosenFolder()
 
 void MainWindow::refreshListing()
 {
+    listChosenFolder();
+}
+
+void MainWindow::allKindsToggled()
+{
+    filterEdit->setText(allKindsCheckBox->isChecked() ? QStringLiteral("*") : QString(PictureMask));
     listChosenFolder();
 }
 

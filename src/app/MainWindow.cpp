@@ -6,8 +6,8 @@
 #include "SpinEdit.h"
 #include "app/OutputListBox.h"
 #include "dialogs/Dialogs.h"
-#include "preview/PictureView.h"
 #include "preview/ListClickFilter.h"
+#include "preview/PictureView.h"
 #include "run/Worker.h"
 
 #include <QAction>
@@ -58,6 +58,7 @@ void MainWindow::WireHandlers()
     wire(this, clearLogButton, &QToolButton::clicked, &MainWindow::clearLog);
 
     wire(this, refreshButton, &QPushButton::clicked, &MainWindow::refreshListing);
+    wire(this, allKindsCheckBox, &QCheckBox::toggled, &MainWindow::allKindsToggled);
 
     wire(this, queueSelectedButton, &QToolButton::clicked, &MainWindow::queueSelectedRows);
     wire(this, queueAllButton, &QToolButton::clicked, &MainWindow::queueAllRows);
@@ -72,7 +73,8 @@ void MainWindow::WireHandlers()
     wire(this, prefixEdit, &QLineEdit::textChanged, &MainWindow::prefixChanged);
     wire(this, addDateCheck, &QCheckBox::clicked, &MainWindow::addDateToggled);
     wire(this, dashSeparatorCheck, &QCheckBox::clicked, &MainWindow::dashSeparatorToggled);
-    wire(this, underscoreSeparatorCheck, &QCheckBox::clicked, &MainWindow::underscoreSeparatorToggled);
+    wire(this, underscoreSeparatorCheck, &QCheckBox::clicked,
+         &MainWindow::underscoreSeparatorToggled);
     wire(this, startSpin, &SpinEdit::Change, &MainWindow::startChanged);
     wire(this, incrementSpin, &SpinEdit::Change, &MainWindow::incrementChanged);
     wire(this, digitsSpin, &SpinEdit::Change, &MainWindow::digitsChanged);
@@ -115,8 +117,7 @@ bool MainWindow::CancelWorkToClose()
             QStringLiteral("A rename is in progress. Cancel it and exit?")) !=
         platform::Dialogs::Button::Yes) {
         if (worker_->busy())
-            noInput_ =
-                std::make_unique<InputBlocker>(cancelButton, [this] { cancelWork(); });
+            noInput_ = std::make_unique<InputBlocker>(cancelButton, [this] { cancelWork(); });
         return false;
     }
     // The file in hand is finished, so that nothing is left half done; the journal has the rest.

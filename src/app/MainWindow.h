@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ListRow.h"
 #include "WindowState.h"
+#include "catalogue/ListRow.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -88,6 +88,7 @@ public:
     // Folder catalogue.
     void listChosenFolder();
     void refreshListing();
+    void allKindsToggled();
 
     // Rename queue.
     void queueSelectedRows();
@@ -153,6 +154,7 @@ public:
     QLabel* filterLabel = nullptr;
     QLineEdit* filterEdit = nullptr;
     QPushButton* refreshButton = nullptr;
+    QCheckBox* allKindsCheckBox = nullptr;
     QToolBar* addToQueueBar = nullptr;
     QToolButton* queueSelectedButton = nullptr;
     QToolButton* queueAllButton = nullptr;

@@ -2,10 +2,10 @@
 #include "DesignScale.h"
 #include "ErrorDisplay.h"
 #include "HelpWindow.h"
+#include "MainWindow.h"
 #include "Named.h"
 #include "SnapSplitter.h"
 #include "SpinEdit.h"
-#include "MainWindow.h"
 #include "WindowPlacement.h"
 #include "app/FolderTreeModel.h"
 #include "app/ListingHandlers.h"
@@ -339,20 +339,24 @@ void MainWindow::BuildFolderPane()
     filterBar = named(new QWidget(folderListPanel), "Panel10");
     filterBar->setFixedHeight(Scale(25));
     filterLabel = label(filterBar, "Label8", QStringLiteral("Filter:"), 8, 2);
-    filterEdit = placed(named(new QLineEdit(QStringLiteral("*.jpg"), filterBar), "filterEdit"), 40, 0,
-                        105, 21);
-    refreshButton = placed(named(new QPushButton(QStringLiteral("Refresh"), filterBar), "Button3"), 152, 0,
-                     57, 25);
+    filterEdit = placed(named(new QLineEdit(QStringLiteral("*.jpg"), filterBar), "filterEdit"), 40,
+                        0, 105, 21);
+    refreshButton = placed(named(new QPushButton(QStringLiteral("Refresh"), filterBar), "Button3"),
+                           152, 0, 57, 25);
     folderListLayout->addWidget(filterBar, 0, 0, 1, 2);
+    allKindsCheckBox =
+        named(new QCheckBox(QStringLiteral("All photos and videos"), folderListPanel),
+              "allKindsCheckBox");
+    folderListLayout->addWidget(allKindsCheckBox, 1, 0, 1, 2);
 
     folderListView = reportList("folderListView", folderRows, folderListPanel);
-    folderListLayout->addWidget(folderListView, 1, 0);
+    folderListLayout->addWidget(folderListView, 2, 0);
 
     addToQueueBar = toolBar("ToolBar1", folderListPanel);
     addToQueueBar->setOrientation(Qt::Vertical);
-    queueSelectedButton = toolButton(addToQueueBar, "ToolButton1", QStringLiteral(">"),
-                             QStringLiteral("Add the selected images to 'Files to name' list"),
-                             QSize(19, 21));
+    queueSelectedButton = toolButton(
+        addToQueueBar, "ToolButton1", QStringLiteral(">"),
+        QStringLiteral("Add the selected images to 'Files to name' list"), QSize(19, 21));
     queueAllButton =
         toolButton(addToQueueBar, "ToolButton3", QStringLiteral(">>"),
                    QStringLiteral("Add all images to 'Files to name' list"), QSize(19, 21));
@@ -360,8 +364,8 @@ void MainWindow::BuildFolderPane()
     AddShortcut(queueAllButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
     // The designed 19 pixels leave no room for the bar's own margins round the buttons.
     Sized([this] { addToQueueBar->setFixedWidth(addToQueueBar->sizeHint().width()); });
-    folderListLayout->addWidget(addToQueueBar, 1, 1);
-    folderListLayout->setRowStretch(1, 1);
+    folderListLayout->addWidget(addToQueueBar, 2, 1);
+    folderListLayout->setRowStretch(2, 1);
     folderListLayout->setColumnStretch(0, 1);
     StartFolderTree(*this);
 }
@@ -382,11 +386,11 @@ void MainWindow::BuildQueuePane()
     auto* tab = column(queueTab);
     queueToolBar = toolBar("ToolBar2", queueTab);
     Sized([this] { queueToolBar->setFixedHeight(Scale(25)); });
-    removeFromQueueButton = toolButton(queueToolBar, "ToolButton7", QStringLiteral("Remove"),
-                             QStringLiteral("Remove the selected images from 'Files to name' list"),
-                             QSize(47, 21));
+    removeFromQueueButton = toolButton(
+        queueToolBar, "ToolButton7", QStringLiteral("Remove"),
+        QStringLiteral("Remove the selected images from 'Files to name' list"), QSize(47, 21));
     clearQueueButton = toolButton(queueToolBar, "ToolButton8", QStringLiteral("Clear"),
-                             QStringLiteral("Clear 'Files to name' list"), QSize(47, 21));
+                                  QStringLiteral("Clear 'Files to name' list"), QSize(47, 21));
     sortByDateButton = toolButton(
         queueToolBar, "sortByDateButton", QStringLiteral("By date"),
         QStringLiteral("Order the queue by the date each picture was taken"), QSize(47, 21));
@@ -423,12 +427,15 @@ void MainWindow::BuildWorkPane()
     strip->addWidget(progressPanel);
     strip->addStretch(1);
     Sized([this] { progressPanel->setFixedHeight(Scale(16)); });
-    previewButton = placed(
-        named(new QPushButton(QStringLiteral("&Preview"), runControls), "previewButton"), 8, 24, 97, 33);
-    renameButton = placed(named(new QPushButton(QStringLiteral("&Rename"), runControls), "renameButton"),
-                          112, 24, 97, 33);
-    cancelButton = placed(named(new QPushButton(QStringLiteral("&Cancel"), runControls), "cancelButton"),
-                          216, 24, 97, 33);
+    previewButton =
+        placed(named(new QPushButton(QStringLiteral("&Preview"), runControls), "previewButton"), 8,
+               24, 97, 33);
+    renameButton =
+        placed(named(new QPushButton(QStringLiteral("&Rename"), runControls), "renameButton"), 112,
+               24, 97, 33);
+    cancelButton =
+        placed(named(new QPushButton(QStringLiteral("&Cancel"), runControls), "cancelButton"), 216,
+               24, 97, 33);
     previewButton->setEnabled(false);
     renameButton->setEnabled(false);
     cancelButton->setEnabled(false);
@@ -451,11 +458,11 @@ void MainWindow::BuildRenameOption()
     prefixLabel = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);
     prefixEdit = placed(named(new QLineEdit(t), "Edit2"), 40, 8, 185, 21);
     addDateCheck = placed(named(new QCheckBox(QStringLiteral("Add the file date"), t), "CheckBox1"),
-                       40, 32, 97, 17);
-    dashSeparatorCheck = placed(named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144,
-                       32, 89, 17);
-    underscoreSeparatorCheck = placed(named(new QCheckBox(QStringLiteral("Add char '_'"), t), "CheckBox4"), 144,
-                       48, 89, 17);
+                          40, 32, 97, 17);
+    dashSeparatorCheck = placed(
+        named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144, 32, 89, 17);
+    underscoreSeparatorCheck = placed(
+        named(new QCheckBox(QStringLiteral("Add char '_'"), t), "CheckBox4"), 144, 48, 89, 17);
     startLabel = label(t, "Label2", QStringLiteral("Start"), 8, 72);
     incrementLabel = label(t, "Label3", QStringLiteral("Increament"), 8, 104);
     digitsLabel = label(t, "Label4", QStringLiteral("Mni Digital"), 8, 136);
@@ -471,7 +478,8 @@ void MainWindow::BuildRenameOption()
     Sized([this] {
         // In this font a label can reach its field's designed place; keep a gap after it.
         const int labelGap = Scale(6);
-        prefixEdit->move(std::max(prefixEdit->x(), prefixLabel->geometry().right() + 1 + labelGap), prefixEdit->y());
+        prefixEdit->move(std::max(prefixEdit->x(), prefixLabel->geometry().right() + 1 + labelGap),
+                         prefixEdit->y());
         int spinColumn = Scale(72);
         for (const QLabel* l : {startLabel, incrementLabel, digitsLabel})
             spinColumn = std::max(spinColumn, l->geometry().right() + 1 + labelGap);
@@ -481,13 +489,14 @@ void MainWindow::BuildRenameOption()
         // the character boxes clear of the date box.
         for (QCheckBox* box : {addDateCheck, dashSeparatorCheck, underscoreSeparatorCheck})
             box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-        const int charColumn = std::max(dashSeparatorCheck->x(), addDateCheck->geometry().right() + Scale(8));
+        const int charColumn =
+            std::max(dashSeparatorCheck->x(), addDateCheck->geometry().right() + Scale(8));
         dashSeparatorCheck->move(charColumn, dashSeparatorCheck->y());
         underscoreSeparatorCheck->move(charColumn, underscoreSeparatorCheck->y());
     });
 
     examplesBox = placed(named(new QGroupBox(QStringLiteral("Renamed Example"), t), "GroupBox1"), 8,
-                       160, 233, 73);
+                         160, 233, 73);
     firstExampleLabel = placed(named(new QLabel(examplesBox), "Label5"), 16, 16, 210, 16);
     secondExampleLabel = placed(named(new QLabel(examplesBox), "Label6"), 16, 32, 210, 16);
     thirdExampleLabel = placed(named(new QLabel(examplesBox), "Label7"), 16, 48, 210, 16);
@@ -509,13 +518,15 @@ void MainWindow::BuildRenameOption()
     renameInPlaceRadio->setChecked(true);
 
     outputFolderBox = placed(named(new QGroupBox(t), "GroupBox2"), 8, 280, 233, 73);
-    outputFolderEdit = placed(named(new QLineEdit(QStringLiteral("c:\\quentora\\"), outputFolderBox), "Edit3"), 16,
-                   16, 161, 21);
-    chooseOutputFolderButton =
-        placed(named(new QPushButton(QStringLiteral(".."), outputFolderBox), "Button2"), 184, 16, 33, 25);
-    openOutputFolderButton = placed(
-        named(new QPushButton(QStringLiteral("Lauch the output directory"), outputFolderBox), "Button1"),
-        16, 40, 153, 25);
+    outputFolderEdit =
+        placed(named(new QLineEdit(QStringLiteral("c:\\quentora\\"), outputFolderBox), "Edit3"), 16,
+               16, 161, 21);
+    chooseOutputFolderButton = placed(
+        named(new QPushButton(QStringLiteral(".."), outputFolderBox), "Button2"), 184, 16, 33, 25);
+    openOutputFolderButton =
+        placed(named(new QPushButton(QStringLiteral("Lauch the output directory"), outputFolderBox),
+                     "Button1"),
+               16, 40, 153, 25);
     outputFolderBox->hide();
     MakeRoomForChildren(outputFolderBox, 8);
     MakeRoomForChildren(renameOptionTab, 8);
@@ -541,9 +552,9 @@ void MainWindow::BuildViewAndLog()
     viewToolBar = toolBar("ToolBar3", viewTab);
     Sized([this] { viewToolBar->setFixedHeight(Scale(25)); });
     fullSizeButton = toolButton(viewToolBar, "ToolButton9", QStringLiteral("Reset"),
-                             QStringLiteral("reset to original size"), QSize(46, 21));
+                                QStringLiteral("reset to original size"), QSize(46, 21));
     fitButton = toolButton(viewToolBar, "ToolButton11", QStringLiteral("Fit"),
-                              QStringLiteral("Auto fit to display window"), QSize(46, 21));
+                           QStringLiteral("Auto fit to display window"), QSize(46, 21));
     view->addWidget(viewToolBar);
     pictureFrame = named(new QFrame(viewTab), "Panel9");
     pictureFrame->setFrameShape(QFrame::Panel);
@@ -559,7 +570,7 @@ void MainWindow::BuildViewAndLog()
     logToolBar = toolBar("ToolBar4", errorLogTab);
     Sized([this] { logToolBar->setFixedHeight(Scale(25)); });
     clearLogButton = toolButton(logToolBar, "ToolButton12", QStringLiteral(" Clear "),
-                              QStringLiteral("Clear log"), QSize(37, 21));
+                                QStringLiteral("Clear log"), QSize(37, 21));
     logToolBar->addSeparator()->setObjectName(QStringLiteral("ToolButton13"));
     clearLogBeforeRunCheck =
         named(new QCheckBox(QStringLiteral("Clear log before rename"), logToolBar), "CheckBox3");

@@ -6,6 +6,29 @@
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 
+// The shown lines, those dated by their file in the palette's disabled-text colour.
+class OutputLinesModel : public QStringListModel
+{
+public:
+    explicit OutputLinesModel(QWidget* view) : QStringListModel(view), view_(view) {}
+
+    QVector<bool> fileDate;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if ((role == Qt::ForegroundRole || role == Qt::ToolTipRole) &&
+            fileDate.value(index.row())) {
+            if (role == Qt::ToolTipRole)
+                return QStringLiteral("Date of the file: no capture date found");
+            return view_->palette().brush(QPalette::Disabled, QPalette::Text);
+        }
+        return QStringListModel::data(index, role);
+    }
+
+private:
+    const QWidget* view_;
+};
+
 namespace {
 
 // Every line as wide as the widest. The view takes its content width from the lines' size,
@@ -44,7 +67,7 @@ int LinePadding(const QListView& view)
 } // namespace
 
 OutputListBox::OutputListBox(QWidget* parent)
-    : QListView(parent), model_(new QStringListModel(this))
+    : QListView(parent), model_(new OutputLinesModel(this))
 {
     setModel(model_);
     setItemDelegate(new WidestLineDelegate(this));
@@ -59,7 +82,7 @@ QStringList OutputListBox::lines() const
     return lines_;
 }
 
-void OutputListBox::setLines(const QStringList& lines)
+void OutputListBox::setLines(const QStringList& lines, const QVector<bool>& fileDate)
 {
     lines_ = lines;
     QStringList shown;
@@ -67,6 +90,7 @@ void OutputListBox::setLines(const QStringList& lines)
     for (const QString& line : lines)
         shown.append(EscapedForDisplay(line));
     extent_ = -1;
+    model_->fileDate = fileDate;
     model_->setStringList(shown);
 }
 

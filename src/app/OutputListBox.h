@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QListView>
+#include <QVector>
 
-class QStringListModel;
+class OutputLinesModel;
 
 // The output list: one output path per queue row, as wide as its widest line, so that the
 // view's own scroll bars reach every line's end.
@@ -14,7 +15,8 @@ public:
     explicit OutputListBox(QWidget* parent = nullptr);
 
     [[nodiscard]] QStringList lines() const;
-    void setLines(const QStringList& lines);
+    // `fileDate`: the rows whose date is their file's own, greyed and explained in a tooltip.
+    void setLines(const QStringList& lines, const QVector<bool>& fileDate = {});
     void clear();
     [[nodiscard]] int count() const;
 
@@ -28,6 +30,6 @@ protected:
 
 private:
     QStringList lines_; // the paths; the view shows them in their escaped display form
-    QStringListModel* model_;
+    OutputLinesModel* model_;
     mutable int extent_ = -1; // not measured since the lines or the font changed
 };

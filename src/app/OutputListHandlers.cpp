@@ -1,6 +1,6 @@
 // "&Preview": the output list, built on the worker thread from a snapshot of the queue.
-#include "SchemeOf.h"
 #include "MainWindow.h"
+#include "SchemeOf.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
 #include "naming/OutputLines.h"
@@ -22,7 +22,8 @@ void MainWindow::BuildOutputList()
     outputFolderEdit->setText(NormaliseOutputFolder(outputFolderEdit->text()));
     outputListBox->clear();
     StartWork(
-        [this, rows = queue->rows(), scheme = SchemeOf(*this), copyMode = copyToFolderRadio->isChecked(),
+        [this, rows = queue->rows(), scheme = SchemeOf(*this),
+         copyMode = copyToFolderRadio->isChecked(),
          folder = outputFolderEdit->text()](Worker& worker) {
             ProgressReport progress(this, worker);
             const int total = int(rows.size());
@@ -47,7 +48,7 @@ void MainWindow::ApplyOutputLines(const OutputLines& out)
         LogError(line);
     for (int i = 0; i < out.DateMissing.size(); ++i)
         queue->setDateMissing(i, out.DateMissing.at(i));
-    outputListBox->setLines(out.Lines);
+    outputListBox->setLines(out.Lines, out.FileDate);
 }
 
 void MainWindow::previewOutput()

@@ -1,6 +1,6 @@
 // The window's settings, kept between starts in the desktop's configuration folder.
-#include "SpinEdit.h"
 #include "MainWindow.h"
+#include "SpinEdit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -64,12 +64,14 @@ void MainWindow::RestoreSettings()
     Restore(*s, QStringLiteral("Scheme/Start"), startSpin);
     Restore(*s, QStringLiteral("Scheme/Increment"), incrementSpin);
     Restore(*s, QStringLiteral("Scheme/Digits"), digitsSpin);
+    Restore(*s, QStringLiteral("Folders/AllKinds"), allKindsCheckBox);
 
     if (s->value(QStringLiteral("Run/CopyMode")).toBool()) {
         copyToFolderRadio->setChecked(true);
         chooseCopyToFolder();
     }
-    outputFolderEdit->setText(s->value(QStringLiteral("Run/OutputFolder"), outputFolderEdit->text()).toString());
+    outputFolderEdit->setText(
+        s->value(QStringLiteral("Run/OutputFolder"), outputFolderEdit->text()).toString());
     // Selected, not listed: listing is still off while the window starts.
     const QString folder = s->value(QStringLiteral("Folders/Last")).toString();
     if (!folder.isEmpty())
@@ -95,6 +97,7 @@ void MainWindow::SaveSettings()
     s->setValue(QStringLiteral("Run/CopyMode"), copyToFolderRadio->isChecked());
     s->setValue(QStringLiteral("Run/OutputFolder"), outputFolderEdit->text());
     s->setValue(QStringLiteral("Folders/Last"), SelectedFolderPath());
+    s->setValue(QStringLiteral("Folders/AllKinds"), allKindsCheckBox->isChecked());
 }
 
 void MainWindow::CloseWhenAskedByEnvironment()

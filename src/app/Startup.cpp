@@ -68,8 +68,11 @@ void MainWindow::UpdateCounts()
         outputListBox->clear();
     renameButton->setEnabled(queued);
     previewButton->setEnabled(queued);
-    folderStatusText->setText(QStringLiteral("Total files:") +
-                             QString::number(folderRows->rowCount()));
+    QString folderCounts = QStringLiteral("Total files:") + QString::number(folderRows->rowCount());
+    if (state.HiddenPhotos > 0)
+        folderCounts +=
+            QStringLiteral("   Not shown: %1 photos and videos").arg(state.HiddenPhotos);
+    folderStatusText->setText(folderCounts);
     queueStatusBar->clearMessage();
     queueStatusText->setText(QStringLiteral("Total files:") + QString::number(queue->size()));
 }

@@ -10,4 +10,5 @@ struct WindowState
     bool ListingEnabled = false; // true once start-up has finished
     int BlinkCount = 0;          // timer ticks the error-log blink still has to run
     QString ExampleExt;          // extension of the example names
+    int HiddenPhotos = 0;        // photos and videos of the listed folder the mask hides
 };

@@ -37,6 +37,7 @@ void ChangeEverything(MainWindow& w, const QString& folder, const QString& outpu
     w.prefixEdit->setText(QStringLiteral("Trip"));
     w.addDateCheck->click();
     w.underscoreSeparatorCheck->click();
+    w.allKindsCheckBox->click();
     w.startSpin->setValue(5);
     w.incrementSpin->setValue(2);
     w.digitsSpin->setValue(3);
@@ -65,7 +66,10 @@ void TestSettings::firstStartShowsDesignedState()
     WindowFixture f;
     MainWindow& w = *f.form;
     QCOMPARE(w.prefixEdit->text(), QString());
-    QVERIFY(!w.addDateCheck->isChecked() && !w.dashSeparatorCheck->isChecked() && !w.underscoreSeparatorCheck->isChecked());
+    QVERIFY(!w.addDateCheck->isChecked() && !w.dashSeparatorCheck->isChecked() &&
+            !w.underscoreSeparatorCheck->isChecked());
+    QVERIFY(!w.allKindsCheckBox->isChecked());
+    QCOMPARE(w.filterEdit->text(), QStringLiteral("*.j*g"));
     QCOMPARE(w.startSpin->value(), 1);
     QCOMPARE(w.incrementSpin->value(), 1);
     QCOMPARE(w.digitsSpin->value(), 1);
@@ -112,6 +116,8 @@ void TestSettings::secondProgramRestoresSettings()
     QVERIFY(w.addDateCheck->isChecked());
     QVERIFY(!w.dashSeparatorCheck->isChecked());
     QVERIFY(w.underscoreSeparatorCheck->isChecked());
+    QVERIFY(w.allKindsCheckBox->isChecked());
+    QCOMPARE(w.filterEdit->text(), QStringLiteral("*"));
     QCOMPARE(w.startSpin->value(), 5);
     QCOMPARE(w.incrementSpin->value(), 2);
     QCOMPARE(w.digitsSpin->value(), 3);

@@ -1,7 +1,8 @@
 #include "TestSupport.h"
-#include "catalogue/FolderModel.h"
 #include "catalogue/FileInfo.h"
+#include "catalogue/FolderModel.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void maskComesFromFilterEdit();
     void refreshPicksUpChanges();
     void dateColumnShowsLastAccess();
+    void allKindsBox_data();
+    void allKindsBox();
+    void uncheckingRestoresPictureMask();
 
 private:
     QStringList names() const;
@@ -90,7 +94,9 @@ void TestFolderListing::listsMatchingFilesInOrder()
     QCOMPARE(row.Type, QStringLiteral("JPEG image"));
     QCOMPARE(row.Size, QStringLiteral("4"));
     QCOMPARE(form().state.CurrentFolder, dir_->path() + QLatin1Char('/'));
-    QCOMPARE(form().folderStatusText->text(), QStringLiteral("Total files:7"));
+    // x.png is a photo the mask leaves out.
+    QCOMPARE(form().folderStatusText->text(),
+             QStringLiteral("Total files:7   Not shown: 1 photos and videos"));
 }
 
 void TestFolderListing::folderWithClosingSeparator()
@@ -170,6 +176,61 @@ void TestFolderListing::dateColumnShowsLastAccess()
     QCOMPARE(form().folderRows->rows()[0].Date, date);
     QCOMPARE(form().folderRows->rows()[1].Date,
              DateTimeText(Value(QDate(2021, 3, 4), QTime(13, 45, 10))));
+}
+
+void TestFolderListing::allKindsBox_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("mask"); // typed after the box is set; empty keeps the box's own
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("unchecked: JPEGs, the rest counted")
+        << false << QString() << QStringList{"a.jpg", "e.jpeg"}
+        << "Total files:2   Not shown: 4 photos and videos";
+    QTest::newRow("checked: every photo and video, no other file")
+        << true << QString() << QStringList{"a.jpg", "b.HEIC", "c.mov", "e.jpeg", "f.NEF", "g.png"}
+        << "Total files:6";
+    QTest::newRow("checked, narrower mask") << true << "*.mov" << QStringList{"c.mov"}
+                                            << "Total files:1   Not shown: 5 photos and videos";
+    QTest::newRow("checked, mask of other files only")
+        << true << "*.txt" << QStringList{} << "Total files:0   Not shown: 6 photos and videos";
+}
+
+// The box picks the kinds of the listing; the status bar counts the photos the mask hides.
+void TestFolderListing::allKindsBox()
+{
+    QFETCH(bool, checked);
+    QFETCH(QString, mask);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, status);
+    for (const char* name : {"a.jpg", "b.HEIC", "c.mov", "d.txt", "e.jpeg", "f.NEF", "g.png"})
+        QVERIFY(WriteFile(dir_->filePath(QLatin1String(name)), "x"));
+    QVERIFY(form().SelectFolder(dir_->path()));
+    if (checked)
+        form().allKindsCheckBox->click();
+    if (!mask.isEmpty()) {
+        form().filterEdit->setText(mask);
+        form().refreshButton->click();
+    }
+    QCOMPARE(names(), listed);
+    QCOMPARE(form().folderStatusText->text(), status);
+}
+
+void TestFolderListing::uncheckingRestoresPictureMask()
+{
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("a.jpg")), "x"));
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("b.heic")), "x"));
+    QVERIFY(form().SelectFolder(dir_->path()));
+    QCOMPARE(form().allKindsCheckBox->text(), QStringLiteral("All photos and videos"));
+    QVERIFY(!form().allKindsCheckBox->isChecked());
+    form().allKindsCheckBox->click();
+    QCOMPARE(form().filterEdit->text(), QStringLiteral("*"));
+    QCOMPARE(names(), QStringList({"a.jpg", "b.heic"}));
+    form().allKindsCheckBox->click();
+    QCOMPARE(form().filterEdit->text(), QStringLiteral("*.j*g"));
+    QCOMPARE(names(), QStringList({"a.jpg"}));
+    QCOMPARE(form().folderStatusText->text(),
+             QStringLiteral("Total files:1   Not shown: 1 photos and videos"));
 }
 
 QTEST_MAIN(TestFolderListing)

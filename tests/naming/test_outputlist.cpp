@@ -30,6 +30,8 @@ private Q_SLOTS:
     void rowsFromTwoFoldersShareOneCounter();
     void datesFromExif();
     void unreadableDateIsLoggedAndMarked();
+    void fileDateLinesGreyed_data();
+    void fileDateLinesGreyed();
     void previewShowsItsTab();
     void extentCoversWidestLine();
 };
@@ -189,6 +191,56 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
     QVERIFY(!w.queue->row(1).DateMissing);
+}
+
+void TestOutputList::fileDateLinesGreyed_data()
+{
+    QTest::addColumn<bool>("exif");
+    QTest::addColumn<bool>("addDate");
+    QTest::addColumn<bool>("greyed");
+    QTest::newRow("capture date") << true << true << false;
+    QTest::newRow("file date stands in") << false << true << true;
+    QTest::newRow("no date in the name") << false << false << false;
+}
+
+// A line named with the file's own date is greyed and says why; the others look as before.
+void TestOutputList::fileDateLinesGreyed()
+{
+    QFETCH(bool, exif);
+    QFETCH(bool, addDate);
+    QFETCH(bool, greyed);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    testsupport::ExifSpec spec;
+    spec.dateTimeOriginal = QByteArray("2009:06:28 14:03:11", 20);
+    QVERIFY(testsupport::WriteFile(folder + "a.jpg",
+                                   exif ? testsupport::ExifJpeg(spec) : testsupport::PlainJpeg()));
+    QVERIFY(testsupport::WriteFile(folder + "b.jpg", testsupport::ExifJpeg(spec)));
+
+    WindowFixture f;
+    MainWindow& w = *f.form;
+    if (addDate)
+        w.addDateCheck->click();
+    w.queue->append({QueuedFile(folder, "a.jpg"), QueuedFile(folder, "b.jpg")});
+    w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
+    QCOMPARE(w.outputListBox->count(), 2);
+
+    const QModelIndex first = w.outputListBox->model()->index(0, 0);
+    const QModelIndex second = w.outputListBox->model()->index(1, 0);
+    const QColor disabled = w.outputListBox->palette().color(QPalette::Disabled, QPalette::Text);
+    QCOMPARE(first.data(Qt::ForegroundRole).value<QBrush>().color() == disabled, greyed);
+    QCOMPARE(first.data(Qt::ToolTipRole).toString(),
+             greyed ? QStringLiteral("Date of the file: no capture date found") : QString());
+    QVERIFY(!second.data(Qt::ForegroundRole).isValid());
+    QVERIFY(second.data(Qt::ToolTipRole).toString().isEmpty());
+
+    // A list emptied and filled again takes the new rows' marks.
+    w.queue->clear();
+    w.queue->append({QueuedFile(folder, "b.jpg")});
+    w.BuildOutputList();
+    QVERIFY(testsupport::WaitIdle(w));
+    QVERIFY(!w.outputListBox->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
 }
 
 void TestOutputList::previewShowsItsTab()
