@@ -4,16 +4,12 @@
 #include <QCheckBox>
 #include <QLabel>
 
-namespace {
-const QString ExampleDate = QStringLiteral("20090628");
-}
-
 void MainWindow::UpdateExamples()
 {
     const NamingScheme scheme = SchemeOf(*this);
     QLabel* const labels[] = {firstExampleLabel, secondExampleLabel, thirdExampleLabel};
     for (int n = 1; n <= 3; ++n)
-        labels[n - 1]->setText(NameStem(scheme, ExampleDate, n) + state.ExampleExt);
+        labels[n - 1]->setText(ExampleStem(scheme, n) + state.ExampleExt);
 }
 
 void MainWindow::prefixChanged()

@@ -18,11 +18,6 @@ QString NameStem(const NamingScheme& scheme, const NameFacts& facts, qint32 n)
     return stem;
 }
 
-QString NameStem(const NamingScheme& scheme, const QString& date, qint32 n)
-{
-    return NameStem(scheme, NameFacts{date, {}, {}, {}}, n);
-}
-
 QString ExampleStem(const NamingScheme& scheme, qint32 n)
 {
     static const NameFacts Example{QStringLiteral("20090628"), QStringLiteral("101500"),

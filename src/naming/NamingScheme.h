@@ -40,8 +40,6 @@ struct NameFacts
 // The new name of the n-th file (n counts from 1) without its extension: prefix, date, time,
 // counter, camera and old name, each only when the scheme asks for it.
 [[nodiscard]] QString NameStem(const NamingScheme& scheme, const NameFacts& facts, qint32 n);
-// The same with the date alone known.
-[[nodiscard]] QString NameStem(const NamingScheme& scheme, const QString& date, qint32 n);
 
 // The n-th example name the window shows: taken on 2009-06-28 at 10:15:00 by "Camera", its
 // old name "IMG_0001".
