@@ -4,8 +4,8 @@
 #include "Spawn.h"
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
-#include "preview/PictureView.h"
 #include "preview/Lanczos.h"
+#include "preview/PictureView.h"
 
 #include <QFile>
 #include <QFileInfo>

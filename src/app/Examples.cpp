@@ -1,5 +1,5 @@
-#include "SchemeOf.h"
 #include "MainWindow.h"
+#include "SchemeOf.h"
 
 #include <QCheckBox>
 #include <QLabel>

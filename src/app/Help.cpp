@@ -1,7 +1,7 @@
+#include "AboutBox.h"
 #include "HelpPath.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
-#include "AboutBox.h"
 #include "dialogs/Dialogs.h"
 
 #include <QCoreApplication>

@@ -28,7 +28,8 @@ void MainWindow::chooseOutputFolder()
     if (!folder)
         return;
     // The root comes back with its separator; every other folder gets exactly one.
-    outputFolderEdit->setText(folder->endsWith(QLatin1Char('/')) ? *folder : *folder + QLatin1Char('/'));
+    outputFolderEdit->setText(folder->endsWith(QLatin1Char('/')) ? *folder
+                                                                 : *folder + QLatin1Char('/'));
 }
 
 void MainWindow::outputFolderChanged() {}

@@ -1,8 +1,8 @@
 // Rename, Cancel and Undo: the window hands a snapshot to the engine on the worker thread and
 // applies what comes back.
 #include "ErrorDisplay.h"
-#include "SchemeOf.h"
 #include "MainWindow.h"
+#include "SchemeOf.h"
 #include "WorkReports.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/PathHelpers.h"

@@ -1,7 +1,7 @@
 #include "SchemeOf.h"
 
-#include "SpinEdit.h"
 #include "MainWindow.h"
+#include "SpinEdit.h"
 #include "dialogs/Dialogs.h"
 
 #include <QCheckBox>
@@ -10,7 +10,8 @@
 NamingScheme SchemeOf(const MainWindow& form)
 {
     return {form.prefixEdit->text(),
-            SchemeSeparator(form.dashSeparatorCheck->isChecked(), form.underscoreSeparatorCheck->isChecked()),
+            SchemeSeparator(form.dashSeparatorCheck->isChecked(),
+                            form.underscoreSeparatorCheck->isChecked()),
             form.addDateCheck->isChecked(),
             form.startSpin->Value(),
             form.incrementSpin->Value(),

@@ -94,10 +94,12 @@ QStringList FixedPlaces(const MainWindow& w)
     for (const QWidget* button : {w.previewButton, w.renameButton, w.cancelButton})
         places.append(Where(button));
     for (const QWidget* sized :
-         {static_cast<const QWidget*>(w.folderStatusBar), static_cast<const QWidget*>(w.queueStatusBar),
-          static_cast<const QWidget*>(w.runControls), static_cast<const QWidget*>(w.progressPanel),
+         {static_cast<const QWidget*>(w.folderStatusBar),
+          static_cast<const QWidget*>(w.queueStatusBar), static_cast<const QWidget*>(w.runControls),
+          static_cast<const QWidget*>(w.progressPanel),
           static_cast<const QWidget*>(w.addToQueueBar), static_cast<const QWidget*>(w.queueToolBar),
-          static_cast<const QWidget*>(w.removeFromQueueButton), static_cast<const QWidget*>(w.clearLogButton)})
+          static_cast<const QWidget*>(w.removeFromQueueButton),
+          static_cast<const QWidget*>(w.clearLogButton)})
         places.append(
             sized->objectName() +
             QStringLiteral(" %1x%2").arg(sized->minimumWidth()).arg(sized->minimumHeight()));

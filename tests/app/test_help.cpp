@@ -1,7 +1,7 @@
+#include "AboutBox.h"
 #include "HelpPath.h"
 #include "HelpWindow.h"
 #include "TestSupport.h"
-#include "AboutBox.h"
 #include "dialogs/Dialogs.h"
 
 #include <QCoreApplication>
@@ -209,7 +209,8 @@ private Q_SLOTS:
                 QVERIFY(box.versionLabel->font().bold());
                 QCOMPARE(box.homePageLabel->text(), QStringLiteral("Quentora Help"));
                 QVERIFY(box.homePageLabel->font().underline());
-                QCOMPARE(box.homePageLabel->palette().color(QPalette::WindowText), QColor(Qt::blue));
+                QCOMPARE(box.homePageLabel->palette().color(QPalette::WindowText),
+                         QColor(Qt::blue));
                 QCOMPARE(box.homePageLabel->cursor().shape(), Qt::PointingHandCursor);
 
                 const int frame = box.productBox->width();

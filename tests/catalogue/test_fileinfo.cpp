@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "catalogue/TypeGlobs.h"
 #include "catalogue/FileInfo.h"
+#include "catalogue/TypeGlobs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ExifJpeg.h"
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
-#include "preview/PictureView.h"
 #include "preview/ListClickFilter.h"
+#include "preview/PictureView.h"
 #include "queue/QueueModel.h"
 
 #include <QScrollBar>

@@ -91,7 +91,7 @@ void TestDrop::folderAndFilesOnQueue()
     // A folder's pictures come in the listing order, the folder's own subfolders left out; a
     // dropped file comes whatever its type, but a pipe does not.
     QVERIFY(DragAndDrop(f.form->queueView, {other + QStringLiteral("lone.png"), pictures,
-                                                other + QStringLiteral("pipe.jpg")}));
+                                            other + QStringLiteral("pipe.jpg")}));
     QCOMPARE(SourcePaths(*f.form), (QStringList{other + "lone.png", pictures + "a.JPG",
                                                 pictures + "b.jpg", pictures + "c.jpeg"}));
     QCOMPARE(f.form->queue->row(1).Columns.Directory, pictures);

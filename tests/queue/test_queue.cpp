@@ -336,7 +336,8 @@ void TestQueue::queueShowsTheFiveFolderColumns()
         QVERIFY(!shown->index(0, c).data(Qt::CheckStateRole).isValid());
 
     // The hidden list keeps the source path and the set flag.
-    const QModelIndex hidden = w.queueSourceList->model()->index(0, w.queueSourceList->modelColumn());
+    const QModelIndex hidden =
+        w.queueSourceList->model()->index(0, w.queueSourceList->modelColumn());
     QCOMPARE(hidden.data().toString(), dir + "a.jpg");
     QCOMPARE(hidden.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 }

@@ -114,7 +114,8 @@ void TestCancelUndo::cancelStopsAfterTheFileInHand()
     // stands in the status bar.
     QCOMPARE(form.progressBar->text(), QStringLiteral("3 of 20"));
     QVERIFY(!form.logTimer->isActive());
-    QCOMPARE(form.queueStatusBar->currentMessage(), QStringLiteral("Cancelled: 3 of 20 files done."));
+    QCOMPARE(form.queueStatusBar->currentMessage(),
+             QStringLiteral("Cancelled: 3 of 20 files done."));
     QStringList expected = Names(20, "a");
     if (copy) {
         QCOMPARE(FilesIn(r.out), (QStringList{"T1.jpg", "T2.jpg", "T3.jpg"}));
