@@ -1,6 +1,7 @@
 // The window's settings, kept between starts in the desktop's configuration folder.
 #include "MainWindow.h"
 #include "SpinEdit.h"
+#include "naming/SchemeStore.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 #include <memory>
@@ -20,10 +20,7 @@ namespace {
 // XDG_CONFIG_HOME is followed (QSettings's own paths are fixed at first use).
 std::unique_ptr<QSettings> Store()
 {
-    return std::make_unique<QSettings>(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-            QStringLiteral("/quentora/quentora.conf"),
-        QSettings::IniFormat);
+    return std::make_unique<QSettings>(schemes::SettingsPath(), QSettings::IniFormat);
 }
 
 void Restore(QSettings& s, const QString& key, QCheckBox* box)
