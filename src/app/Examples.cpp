@@ -50,3 +50,18 @@ void MainWindow::digitsChanged()
 {
     UpdateExamples();
 }
+
+void MainWindow::namePartToggled()
+{
+    UpdateExamples();
+}
+
+void MainWindow::countChosen()
+{
+    UpdateExamples();
+}
+
+void MainWindow::clockOffsetChanged()
+{
+    UpdateExamples();
+}

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,6 +79,13 @@ void MainWindow::WireHandlers()
     wire(this, startSpin, &SpinEdit::Change, &MainWindow::startChanged);
     wire(this, incrementSpin, &SpinEdit::Change, &MainWindow::incrementChanged);
     wire(this, digitsSpin, &SpinEdit::Change, &MainWindow::digitsChanged);
+    for (QCheckBox* part : {timeCheckBox, cameraCheckBox, keepNameCheckBox})
+        wire(this, part, &QCheckBox::toggled, &MainWindow::namePartToggled);
+    wire(this, countComboBox, &QComboBox::currentIndexChanged, &MainWindow::countChosen);
+    wire(this, clockEdit, &QLineEdit::textChanged, &MainWindow::clockOffsetChanged);
+    wire(this, schemeComboBox, &QComboBox::activated, &MainWindow::schemeChosen);
+    wire(this, saveSchemeButton, &QPushButton::clicked, &MainWindow::saveScheme);
+    wire(this, deleteSchemeButton, &QPushButton::clicked, &MainWindow::deleteScheme);
     wire(this, previewButton, &QPushButton::clicked, &MainWindow::previewOutput);
 
     wire(this, renameButton, &QPushButton::clicked, &MainWindow::renameFiles);

@@ -12,6 +12,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFileSystemWatcher;
 class QFrame;
 class QGroupBox;
@@ -107,7 +108,17 @@ public:
     void startChanged();
     void incrementChanged();
     void digitsChanged();
+    void namePartToggled(); // the time, the camera or the old name
+    void countChosen();
+    void clockOffsetChanged();
     void previewOutput();
+
+    // Saved schemes.
+    void schemeChosen();
+    void saveScheme();
+    void deleteScheme();
+    // Fills the scheme box with the saved names, `current` chosen if it is one of them.
+    void ListSchemes(const QString& current);
 
     // Rename run and its controls.
     void renameFiles();
@@ -196,6 +207,9 @@ public:
     SpinEdit* incrementSpin = nullptr;
     QLabel* digitsLabel = nullptr;
     SpinEdit* digitsSpin = nullptr;
+    QCheckBox* timeCheckBox = nullptr;
+    QCheckBox* cameraCheckBox = nullptr;
+    QCheckBox* keepNameCheckBox = nullptr;
     QGroupBox* examplesBox = nullptr;
     QLabel* firstExampleLabel = nullptr;
     QLabel* secondExampleLabel = nullptr;
@@ -206,6 +220,14 @@ public:
     QLineEdit* outputFolderEdit = nullptr;
     QPushButton* chooseOutputFolderButton = nullptr;
     QPushButton* openOutputFolderButton = nullptr;
+    QLabel* countLabel = nullptr;
+    QComboBox* countComboBox = nullptr;
+    QLabel* clockLabel = nullptr;
+    QLineEdit* clockEdit = nullptr;
+    QLabel* schemeLabel = nullptr;
+    QComboBox* schemeComboBox = nullptr;
+    QPushButton* saveSchemeButton = nullptr;
+    QPushButton* deleteSchemeButton = nullptr;
 
     // "Preview Output".
     QWidget* previewOutputTab = nullptr;
@@ -249,6 +271,7 @@ private:
     void BuildQueuePane();
     void BuildWorkPane();
     void BuildRenameOption();
+    void BuildNameRows(); // the naming controls below the output folder
     void BuildViewAndLog();
     void WireHandlers();
     // The desktop's font changed while the program runs: the controls take it, sized as at

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -475,6 +476,12 @@ void MainWindow::BuildRenameOption()
     startSpin = spin("SpinEdit1", 72, 1000);
     incrementSpin = spin("SpinEdit2", 104, 1000);
     digitsSpin = spin("SpinEdit3", 136, 5);
+    auto part = [t](const char* name, const QString& caption, int y) {
+        return placed(named(new QCheckBox(caption, t), name), 168, y, 97, 17);
+    };
+    timeCheckBox = part("timeCheckBox", QStringLiteral("Add the time"), 72);
+    cameraCheckBox = part("cameraCheckBox", QStringLiteral("Add the camera"), 96);
+    keepNameCheckBox = part("keepNameCheckBox", QStringLiteral("Keep the old name"), 120);
     Sized([this] {
         // In this font a label can reach its field's designed place; keep a gap after it.
         const int labelGap = Scale(6);
@@ -493,6 +500,11 @@ void MainWindow::BuildRenameOption()
             std::max(dashSeparatorCheck->x(), addDateCheck->geometry().right() + Scale(8));
         dashSeparatorCheck->move(charColumn, dashSeparatorCheck->y());
         underscoreSeparatorCheck->move(charColumn, underscoreSeparatorCheck->y());
+        const int partColumn = std::max(Scale(168), startSpin->geometry().right() + Scale(8));
+        for (QCheckBox* box : {timeCheckBox, cameraCheckBox, keepNameCheckBox}) {
+            box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+            box->move(partColumn, box->y());
+        }
     });
 
     examplesBox = placed(named(new QGroupBox(QStringLiteral("Renamed Example"), t), "GroupBox1"), 8,
@@ -529,6 +541,7 @@ void MainWindow::BuildRenameOption()
                16, 40, 153, 25);
     outputFolderBox->hide();
     MakeRoomForChildren(outputFolderBox, 8);
+    BuildNameRows();
     MakeRoomForChildren(renameOptionTab, 8);
 
     QWidget::setTabOrder(prefixEdit, addDateCheck);
@@ -536,12 +549,58 @@ void MainWindow::BuildRenameOption()
     QWidget::setTabOrder(dashSeparatorCheck, startSpin);
     QWidget::setTabOrder(startSpin, incrementSpin);
     QWidget::setTabOrder(incrementSpin, digitsSpin);
-    QWidget::setTabOrder(digitsSpin, outputFolderEdit);
+    QWidget::setTabOrder(digitsSpin, timeCheckBox);
+    QWidget::setTabOrder(timeCheckBox, cameraCheckBox);
+    QWidget::setTabOrder(cameraCheckBox, keepNameCheckBox);
+    QWidget::setTabOrder(keepNameCheckBox, outputFolderEdit);
     QWidget::setTabOrder(outputFolderEdit, chooseOutputFolderButton);
     QWidget::setTabOrder(chooseOutputFolderButton, openOutputFolderButton);
     QWidget::setTabOrder(openOutputFolderButton, renameInPlaceRadio);
     QWidget::setTabOrder(renameInPlaceRadio, copyToFolderRadio);
     QWidget::setTabOrder(copyToFolderRadio, underscoreSeparatorCheck);
+    QWidget::setTabOrder(underscoreSeparatorCheck, countComboBox);
+    QWidget::setTabOrder(countComboBox, clockEdit);
+    QWidget::setTabOrder(clockEdit, schemeComboBox);
+    QWidget::setTabOrder(schemeComboBox, saveSchemeButton);
+    QWidget::setTabOrder(saveSchemeButton, deleteSchemeButton);
+}
+
+void MainWindow::BuildNameRows()
+{
+    QWidget* t = renameOptionTab;
+    countLabel = label(t, "countLabel", QStringLiteral("Count"), 8, 364);
+    countComboBox = placed(named(new QComboBox(t), "countComboBox"), 112, 360, 121, 21);
+    // In the order of CountMode.
+    countComboBox->addItems({QStringLiteral("in one run"), QStringLiteral("each day anew"),
+                             QStringLiteral("each folder anew")});
+    clockLabel = label(t, "clockLabel", QStringLiteral("Camera clock off by"), 8, 390);
+    clockEdit = placed(named(new QLineEdit(t), "clockEdit"), 112, 386, 73, 21);
+    clockEdit->setPlaceholderText(QStringLiteral("+h:mm"));
+    clockEdit->setToolTip(QStringLiteral("Time to add to every capture time, as +h:mm or -h:mm"));
+    schemeLabel = label(t, "schemeLabel", QStringLiteral("Scheme"), 8, 418);
+    schemeComboBox = placed(named(new QComboBox(t), "schemeComboBox"), 112, 414, 105, 21);
+    saveSchemeButton = placed(
+        named(new QPushButton(QStringLiteral("Save…"), t), "saveSchemeButton"), 221, 412, 49, 25);
+    deleteSchemeButton =
+        placed(named(new QPushButton(QStringLiteral("Delete"), t), "deleteSchemeButton"), 274, 412,
+               49, 25);
+    deleteSchemeButton->setEnabled(false);
+    Sized([this] {
+        // The fields start after the longest of their labels, in any font.
+        int fieldColumn = Scale(112);
+        for (const QLabel* l : {countLabel, clockLabel, schemeLabel})
+            fieldColumn = std::max(fieldColumn, l->geometry().right() + 1 + Scale(6));
+        countComboBox->resize(std::max(countComboBox->width(), countComboBox->sizeHint().width()),
+                              countComboBox->height());
+        for (QWidget* field :
+             {static_cast<QWidget*>(countComboBox), static_cast<QWidget*>(clockEdit),
+              static_cast<QWidget*>(schemeComboBox)})
+            field->move(fieldColumn, field->y());
+        saveSchemeButton->move(schemeComboBox->geometry().right() + 1 + Scale(4),
+                               saveSchemeButton->y());
+        deleteSchemeButton->move(saveSchemeButton->geometry().right() + 1 + Scale(4),
+                                 deleteSchemeButton->y());
+    });
 }
 
 void MainWindow::BuildViewAndLog()

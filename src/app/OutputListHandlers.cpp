@@ -53,7 +53,7 @@ void MainWindow::ApplyOutputLines(const OutputLines& out)
 
 void MainWindow::previewOutput()
 {
-    if (PrefixRefused(*this))
+    if (PrefixRefused(*this) || ClockOffsetRefused(*this))
         return;
     BuildOutputList();
     workTabs->setCurrentIndex(PreviewOutputPage);

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "SchemeOf.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
@@ -88,19 +89,22 @@ void MainWindow::clearQueue()
 
 void MainWindow::sortQueueByDate()
 {
-    if (queue->size() == 0)
+    if (queue->size() == 0 || ClockOffsetRefused(*this))
         return;
     QStringList paths;
     for (const QueueRow& row : queue->rows())
         paths.append(row.SourcePath);
     StartWork(
-        [this, paths](Worker& worker) {
+        [this, paths, offset = SchemeOf(*this).ClockOffset](Worker& worker) {
             ProgressReport progress(this, worker);
             const int total = int(paths.size());
-            const std::optional<QVector<int>> order = ShootingOrder(paths, [&](int done) {
-                progress(done, total);
-                return !worker.cancelled();
-            });
+            const std::optional<QVector<int>> order = ShootingOrder(
+                paths,
+                [&](int done) {
+                    progress(done, total);
+                    return !worker.cancelled();
+                },
+                offset);
             if (order) {
                 worker.post([this, order = *order] {
                     queue->reorder(order);

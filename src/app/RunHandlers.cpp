@@ -43,7 +43,7 @@ QStringList ListedPaths(const MainWindow& form)
 
 void MainWindow::renameFiles()
 {
-    if (PrefixRefused(*this))
+    if (PrefixRefused(*this) || ClockOffsetRefused(*this))
         return;
     outputFolderEdit->setText(NormaliseOutputFolder(outputFolderEdit->text()));
     const QString output = outputFolderEdit->text();

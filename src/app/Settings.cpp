@@ -4,6 +4,7 @@
 #include "naming/SchemeStore.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -61,6 +62,15 @@ void MainWindow::RestoreSettings()
     Restore(*s, QStringLiteral("Scheme/Start"), startSpin);
     Restore(*s, QStringLiteral("Scheme/Increment"), incrementSpin);
     Restore(*s, QStringLiteral("Scheme/Digits"), digitsSpin);
+    Restore(*s, QStringLiteral("Scheme/AddTime"), timeCheckBox);
+    Restore(*s, QStringLiteral("Scheme/AddCamera"), cameraCheckBox);
+    Restore(*s, QStringLiteral("Scheme/KeepName"), keepNameCheckBox);
+    countComboBox->setCurrentIndex(
+        int(CountModeOfWord(s->value(QStringLiteral("Scheme/Count")).toString())
+                .value_or(CountMode::Run)));
+    // As typed, readable or not: a run refuses a text it cannot read.
+    clockEdit->setText(s->value(QStringLiteral("Scheme/ClockOffset")).toString());
+    ListSchemes(s->value(QStringLiteral("Scheme/Chosen")).toString());
     Restore(*s, QStringLiteral("Folders/AllKinds"), allKindsCheckBox);
 
     if (s->value(QStringLiteral("Run/CopyMode")).toBool()) {
@@ -91,6 +101,13 @@ void MainWindow::SaveSettings()
     s->setValue(QStringLiteral("Scheme/Start"), startSpin->Value());
     s->setValue(QStringLiteral("Scheme/Increment"), incrementSpin->Value());
     s->setValue(QStringLiteral("Scheme/Digits"), digitsSpin->Value());
+    s->setValue(QStringLiteral("Scheme/AddTime"), timeCheckBox->isChecked());
+    s->setValue(QStringLiteral("Scheme/AddCamera"), cameraCheckBox->isChecked());
+    s->setValue(QStringLiteral("Scheme/KeepName"), keepNameCheckBox->isChecked());
+    s->setValue(QStringLiteral("Scheme/Count"),
+                CountModeWord(CountMode(countComboBox->currentIndex())));
+    s->setValue(QStringLiteral("Scheme/ClockOffset"), clockEdit->text());
+    s->setValue(QStringLiteral("Scheme/Chosen"), schemeComboBox->currentText());
     s->setValue(QStringLiteral("Run/CopyMode"), copyToFolderRadio->isChecked());
     s->setValue(QStringLiteral("Run/OutputFolder"), outputFolderEdit->text());
     s->setValue(QStringLiteral("Folders/Last"), SelectedFolderPath());

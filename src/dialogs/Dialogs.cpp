@@ -4,6 +4,8 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,6 +17,7 @@ struct Script
     bool on = false;
     QList<Dialogs::Button> answers;
     QList<std::optional<QString>> folders;
+    QList<std::optional<QString>> texts;
     QList<bool> openResults;
     QList<Dialogs::Shown> shown;
     QList<QUrl> opened;
@@ -73,6 +76,20 @@ void Dialogs::message(QWidget* parent, Icon icon, const QString& title, const QS
     box.exec();
 }
 
+std::optional<QString> Dialogs::text(QWidget* parent, const QString& title, const QString& label,
+                                     const QString& text)
+{
+    if (script().on) {
+        script().shown.append({Icon::Question, title, label});
+        return script().texts.isEmpty() ? std::nullopt : script().texts.takeFirst();
+    }
+    bool ok = false;
+    const QString typed = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed;
+}
+
 std::optional<QString> Dialogs::existingDirectory(QWidget* parent, const QString& title)
 {
     if (script().on) {
@@ -126,6 +143,11 @@ void Dialogs::setNextAnswer(Button answer)
 void Dialogs::setNextDirectory(std::optional<QString> folder)
 {
     script().folders.append(std::move(folder));
+}
+
+void Dialogs::setNextText(std::optional<QString> text)
+{
+    script().texts.append(std::move(text));
 }
 
 void Dialogs::setNextOpened(bool opened)

@@ -40,6 +40,9 @@ public:
     static Button question(QWidget* parent, const QString& title, const QString& text);
     // A box with one OK button.
     static void message(QWidget* parent, Icon icon, const QString& title, const QString& text);
+    // The text the user typed, starting from `text`, or nothing when the user cancels.
+    static std::optional<QString> text(QWidget* parent, const QString& title, const QString& label,
+                                       const QString& text = {});
     // The chosen folder, or nothing when the user cancels.
     static std::optional<QString> existingDirectory(QWidget* parent, const QString& title);
     // False when the desktop declined: it has no program for such an address.
@@ -49,6 +52,7 @@ public:
     static bool scripting();
     static void setNextAnswer(Button answer);
     static void setNextDirectory(std::optional<QString> folder);
+    static void setNextText(std::optional<QString> text);
     // Whether the desktop takes the next address opened; it takes every one by default.
     static void setNextOpened(bool opened);
     static QList<Shown> takeShown();

@@ -1,0 +1,62 @@
+// "Scheme", "Save…" and "Delete": named naming schemes, in the settings file the command line
+// reads too.
+#include "MainWindow.h"
+#include "SchemeOf.h"
+#include "dialogs/Dialogs.h"
+#include "naming/SchemeStore.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSettings>
+
+void MainWindow::ListSchemes(const QString& current)
+{
+    QSettings s(schemes::SettingsPath(), QSettings::IniFormat);
+    schemeComboBox->clear();
+    schemeComboBox->addItems(schemes::Names(s));
+    schemeComboBox->setCurrentIndex(schemeComboBox->findText(current, Qt::MatchExactly));
+    deleteSchemeButton->setEnabled(schemeComboBox->currentIndex() >= 0);
+}
+
+void MainWindow::schemeChosen()
+{
+    QSettings s(schemes::SettingsPath(), QSettings::IniFormat);
+    const std::optional<NamingScheme> scheme = schemes::Load(s, schemeComboBox->currentText());
+    deleteSchemeButton->setEnabled(scheme.has_value());
+    if (scheme)
+        ShowScheme(*this, *scheme);
+}
+
+void MainWindow::saveScheme()
+{
+    if (ClockOffsetRefused(*this))
+        return;
+    const std::optional<QString> typed = platform::Dialogs::text(
+        this, QStringLiteral("Save the scheme"), QStringLiteral("Name of the scheme:"),
+        schemeComboBox->currentText());
+    const QString name = typed ? typed->trimmed() : QString();
+    if (name.isEmpty())
+        return;
+    QSettings s(schemes::SettingsPath(), QSettings::IniFormat);
+    if (schemes::Names(s).contains(name) &&
+        platform::Dialogs::question(this, QStringLiteral("Quentora"),
+                                    QStringLiteral("A scheme named ") + name +
+                                        QStringLiteral(" is saved already. Replace it?")) !=
+            platform::Dialogs::Button::Yes)
+        return;
+    schemes::Save(s, name, SchemeOf(*this));
+    ListSchemes(name);
+}
+
+void MainWindow::deleteScheme()
+{
+    const QString name = schemeComboBox->currentText();
+    if (schemeComboBox->currentIndex() < 0 ||
+        platform::Dialogs::question(this, QStringLiteral("Quentora"),
+                                    QStringLiteral("Delete the scheme ") + name +
+                                        QStringLiteral("?")) != platform::Dialogs::Button::Yes)
+        return;
+    QSettings s(schemes::SettingsPath(), QSettings::IniFormat);
+    schemes::Remove(s, name);
+    ListSchemes({});
+}
