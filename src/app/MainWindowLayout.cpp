@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -453,7 +454,13 @@ void MainWindow::BuildWorkPane()
 void MainWindow::BuildRenameOption()
 {
     renameOptionTab = named(new QWidget, "TabSheet1");
-    workTabs->addTab(renameOptionTab, QStringLiteral("Rename Option"));
+    // A window made smaller than its designed size scrolls the page rather than hiding its
+    // lower controls or growing past a small screen.
+    auto* scroller = named(new QScrollArea, "renameOptionScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(renameOptionTab);
+    workTabs->addTab(scroller, QStringLiteral("Rename Option"));
     QWidget* t = renameOptionTab;
 
     prefixLabel = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);

@@ -89,7 +89,8 @@ QStringList FixedPlaces(const MainWindow& w)
 {
     QStringList places;
     for (const QWidget* child : w.renameOptionTab->findChildren<QWidget*>())
-        if (!child->objectName().isEmpty())
+        // Not the lists a combo box pops up, which the toolkit makes when it needs them.
+        if (!child->objectName().isEmpty() && child->window() == &w)
             places.append(Where(child));
     for (const QWidget* button : {w.previewButton, w.renameButton, w.cancelButton})
         places.append(Where(button));

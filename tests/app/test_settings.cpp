@@ -4,6 +4,7 @@
 #include "dialogs/Dialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -41,6 +42,16 @@ void ChangeEverything(MainWindow& w, const QString& folder, const QString& outpu
     w.startSpin->setValue(5);
     w.incrementSpin->setValue(2);
     w.digitsSpin->setValue(3);
+    w.timeCheckBox->click();
+    w.cameraCheckBox->click();
+    w.keepNameCheckBox->click();
+    w.countComboBox->setCurrentIndex(2);
+    w.clockEdit->setText(QStringLiteral("-0:30"));
+    Dialogs::setNextText(QStringLiteral("Holiday"));
+    w.saveSchemeButton->click();
+    Dialogs::setNextText(QStringLiteral("Trip"));
+    w.saveSchemeButton->click();
+    w.schemeComboBox->setCurrentIndex(0);
     w.copyToFolderRadio->click();
     w.outputFolderEdit->setText(output);
     QVERIFY(w.SelectFolder(folder));
@@ -69,6 +80,12 @@ void TestSettings::firstStartShowsDesignedState()
     QVERIFY(!w.addDateCheck->isChecked() && !w.dashSeparatorCheck->isChecked() &&
             !w.underscoreSeparatorCheck->isChecked());
     QVERIFY(!w.allKindsCheckBox->isChecked());
+    QVERIFY(!w.timeCheckBox->isChecked() && !w.cameraCheckBox->isChecked() &&
+            !w.keepNameCheckBox->isChecked());
+    QCOMPARE(w.countComboBox->currentText(), QStringLiteral("in one run"));
+    QCOMPARE(w.clockEdit->text(), QString());
+    QCOMPARE(w.schemeComboBox->count(), 0);
+    QVERIFY(!w.deleteSchemeButton->isEnabled());
     QCOMPARE(w.filterEdit->text(), QStringLiteral("*.j*g"));
     QCOMPARE(w.startSpin->value(), 1);
     QCOMPARE(w.incrementSpin->value(), 1);
@@ -121,6 +138,13 @@ void TestSettings::secondProgramRestoresSettings()
     QCOMPARE(w.startSpin->value(), 5);
     QCOMPARE(w.incrementSpin->value(), 2);
     QCOMPARE(w.digitsSpin->value(), 3);
+    QVERIFY(w.timeCheckBox->isChecked() && w.cameraCheckBox->isChecked() &&
+            w.keepNameCheckBox->isChecked());
+    QCOMPARE(w.countComboBox->currentText(), QStringLiteral("each folder anew"));
+    QCOMPARE(w.clockEdit->text(), QStringLiteral("-0:30"));
+    QCOMPARE(w.schemeComboBox->currentText(), QStringLiteral("Holiday"));
+    QCOMPARE(w.schemeComboBox->count(), 2);
+    QVERIFY(w.deleteSchemeButton->isEnabled());
     QVERIFY(w.copyToFolderRadio->isChecked());
     QVERIFY(!w.outputFolderBox->isHidden());
     QCOMPARE(w.renameButton->text(), QStringLiteral("&Rename&&Copy"));

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void handlerErrorsEndInOneBox();
     void paneDraggedSmallSnapsShut();
     void tabNeverReachesFilterRow();
+    void tabWalksNamingControlsInOrder();
 };
 
 void TestStartup::createsDefaultOutputFolder()
@@ -217,6 +219,17 @@ void TestStartup::initialState()
         {"readyListView", w.queueView},
         {"renameButton", w.renameButton},
         {"sortByDateButton", w.sortByDateButton},
+        {"timeCheckBox", w.timeCheckBox},
+        {"cameraCheckBox", w.cameraCheckBox},
+        {"keepNameCheckBox", w.keepNameCheckBox},
+        {"countComboBox", w.countComboBox},
+        {"clockEdit", w.clockEdit},
+        {"schemeComboBox", w.schemeComboBox},
+        {"saveSchemeButton", w.saveSchemeButton},
+        {"deleteSchemeButton", w.deleteSchemeButton},
+        {"countLabel", w.countLabel},
+        {"clockLabel", w.clockLabel},
+        {"schemeLabel", w.schemeLabel},
         {"StatusBar2Panel", w.folderStatusText},
         {"StatusBar4Panel", w.queueStatusText},
     };
@@ -332,6 +345,31 @@ void TestStartup::tabNeverReachesFilterRow()
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("filterEdit")), w.filterEdit);
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("Button3")), w.refreshButton);
     QVERIFY(w.findChild<QLabel*>(QStringLiteral("Label8")));
+}
+
+void TestStartup::tabWalksNamingControlsInOrder()
+{
+    WindowFixture f;
+    MainWindow& w = *f.form;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Dialogs::setNextText(QStringLiteral("Trip"));
+    w.saveSchemeButton->click(); // enables Delete
+    const auto walk = [](QWidget* from, int steps) {
+        from->setFocus();
+        QList<QWidget*> reached;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        return reached;
+    };
+    QCOMPARE(walk(w.digitsSpin, 3),
+             (QList<QWidget*>{w.timeCheckBox, w.cameraCheckBox, w.keepNameCheckBox}));
+    QCOMPARE(walk(w.underscoreSeparatorCheck, 5),
+             (QList<QWidget*>{w.countComboBox, w.clockEdit, w.schemeComboBox, w.saveSchemeButton,
+                              w.deleteSchemeButton}));
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,7 +1,13 @@
 #include "TestSupport.h"
+#include "app/DesignScale.h"
 #include "app/WindowPlacement.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -34,6 +40,7 @@ private Q_SLOTS:
     void noChildClipped();
     void labelsClearOfFields_data();
     void labelsClearOfFields();
+    void namingControlsClearOfOthers();
 
 private:
     // Shows the main window on the screen the test runs on; false when it is not shown.
@@ -155,6 +162,12 @@ void TestWindowGeometry::labelsClearOfFields_data()
                                 << "SpinEdit2";
     QTest::newRow("Mni Digital") << "Label4"
                                  << "SpinEdit3";
+    QTest::newRow("Count") << "countLabel"
+                           << "countComboBox";
+    QTest::newRow("Camera clock off by") << "clockLabel"
+                                         << "clockEdit";
+    QTest::newRow("Scheme") << "schemeLabel"
+                            << "schemeComboBox";
 }
 
 void TestWindowGeometry::labelsClearOfFields()
@@ -169,6 +182,30 @@ void TestWindowGeometry::labelsClearOfFields()
     QVERIFY2(textRight + 2 < f->x(),
              qPrintable(QStringLiteral("text ends at %1, field at %2").arg(textRight).arg(f->x())));
     QVERIFY(l->geometry().right() < f->x());
+}
+
+// The boxes right of the spin boxes, and the rows below the output folder, overlap nothing and
+// leave the space from design line 448 down free.
+void TestWindowGeometry::namingControlsClearOfOthers()
+{
+    QVERIFY(showWindow());
+    MainWindow& w = *fx->form;
+    w.copyToFolderRadio->click();
+    const QList<const QWidget*> added{w.timeCheckBox,     w.cameraCheckBox,    w.keepNameCheckBox,
+                                      w.countLabel,       w.countComboBox,     w.clockLabel,
+                                      w.clockEdit,        w.schemeLabel,       w.schemeComboBox,
+                                      w.saveSchemeButton, w.deleteSchemeButton};
+    const int freeFrom = DesignScale(w.font())(448);
+    for (const QWidget* control : added) {
+        QVERIFY2(control->geometry().bottom() < freeFrom, qPrintable(control->objectName()));
+        for (const QWidget* other :
+             w.renameOptionTab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != control && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(control->geometry()),
+                         qPrintable(control->objectName() + QStringLiteral(" on ") +
+                                    other->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(TestWindowGeometry)
