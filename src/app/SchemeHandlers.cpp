@@ -9,6 +9,22 @@
 #include <QPushButton>
 #include <QSettings>
 
+namespace {
+
+// Whether the settings file took the change; when not, says so in a box, since the list
+// would otherwise show a scheme that the next start, or the command line, does not have.
+bool Written(MainWindow& form, const QSettings& s)
+{
+    if (s.status() == QSettings::NoError)
+        return true;
+    platform::Dialogs::message(&form, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
+                               QStringLiteral("Cannot write the schemes to ") + s.fileName() +
+                                   QLatin1Char('.'));
+    return false;
+}
+
+} // namespace
+
 void MainWindow::ListSchemes(const QString& current)
 {
     QSettings s(schemes::SettingsPath(), QSettings::IniFormat);
@@ -45,7 +61,8 @@ void MainWindow::saveScheme()
             platform::Dialogs::Button::Yes)
         return;
     schemes::Save(s, name, SchemeOf(*this));
-    ListSchemes(name);
+    if (Written(*this, s))
+        ListSchemes(name);
 }
 
 void MainWindow::deleteScheme()
@@ -58,5 +75,6 @@ void MainWindow::deleteScheme()
         return;
     QSettings s(schemes::SettingsPath(), QSettings::IniFormat);
     schemes::Remove(s, name);
-    ListSchemes({});
+    if (Written(*this, s))
+        ListSchemes({});
 }

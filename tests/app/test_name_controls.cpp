@@ -49,6 +49,7 @@ private Q_SLOTS:
     void unreadableClockRefused_data();
     void unreadableClockRefused();
     void schemeSavedRestoredReplacedDeleted();
+    void schemeNotWrittenIsSaidSo();
 };
 
 namespace {
@@ -347,6 +348,23 @@ void TestNameControls::schemeSavedRestoredReplacedDeleted()
     QVERIFY(!second.deleteSchemeButton->isEnabled());
     QSettings store(schemes::SettingsPath(), QSettings::IniFormat);
     QVERIFY(schemes::Names(store).isEmpty());
+}
+
+// A settings file that cannot be written (here a folder stands in its place) saves no scheme,
+// and a box says so rather than the list showing one.
+void TestNameControls::schemeNotWrittenIsSaidSo()
+{
+    WindowFixture f;
+    QVERIFY(QDir().mkpath(schemes::SettingsPath()));
+    Dialogs::takeShown();
+    Dialogs::setNextText(QStringLiteral("Trip"));
+    f.form->saveSchemeButton->click();
+    const QList<Dialogs::Shown> shown = Dialogs::takeShown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].icon, Dialogs::Icon::Error);
+    QCOMPARE(shown[1].text, QStringLiteral("Cannot write the schemes to ") +
+                                schemes::SettingsPath() + QLatin1Char('.'));
+    QCOMPARE(f.form->schemeComboBox->count(), 0);
 }
 
 QTEST_MAIN(TestNameControls)
