@@ -251,6 +251,7 @@ private:
     void BuildRenameOption();
     void BuildViewAndLog();
     void WireHandlers();
+    void DescribeForScreenReaders();
     // The desktop's font changed while the program runs: the controls take it, sized as at
     // start.
     void FollowDesktopFont();

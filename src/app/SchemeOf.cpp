@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "SpinEdit.h"
 #include "dialogs/Dialogs.h"
+#include "run/TranslatedLine.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -24,6 +25,6 @@ bool PrefixRefused(MainWindow& form)
     if (problem.isEmpty())
         return false;
     platform::Dialogs::message(&form, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
-                               problem);
+                               TranslatedLine(problem));
     return true;
 }
