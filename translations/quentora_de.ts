@@ -93,15 +93,15 @@ twice or a folder that cannot be read included), no picture found at all, or std
 closed before the end (the run goes on), 2 bad usage, 130 stopped by Ctrl+C (after the
 file in hand; the run can be undone).</source>
         <translation>Aufruf: quentora                 das Programm mit Fenster starten
-       quentora --version        die Version ausgeben
-       quentora --help           diesen Text ausgeben
-       quentora rename [Optionen] PATH...
-       quentora undo [-n] [--run ID] [--json]
+        quentora --version       die Version ausgeben
+        quentora --help          diesen Text ausgeben
+        quentora rename [Optionen] PATH...
+        quentora undo [-n] [--run ID] [--json]
                                  den letzten Durchgang rückgängig machen, der noch
                                  Dateien zurückzubenennen hat, ob aus dem Fenster oder
                                  von hier; ein weiteres Mal den Durchgang davor
                                  (-n: nur sagen, was geschähe; --run: diesen Durchgang)
-       quentora undo --list      die aufbewahrten Durchgänge auflisten, die neuesten
+        quentora undo --list     die aufbewahrten Durchgänge auflisten, die neuesten
                                  zuerst
 
 rename nimmt jeden PATH der Reihe nach in die Liste auf: eine Datei, wie auch immer sie

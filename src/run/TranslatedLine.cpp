@@ -85,22 +85,22 @@ const char* const Phrases[] = {
     QT_TRANSLATE_NOOP("Log", "The prefix cannot contain \"/\"."),
 };
 
+// A form as two patterns that fit its whole line, each %n one part: in the one each part
+// takes as little as it can, in the other as much.
 struct Form
 {
     const char* Text;
-    QRegularExpression Pattern;
+    QRegularExpression Shortest;
+    QRegularExpression Longest;
 };
 
-// The form as a pattern that fits its whole line, each %n one part; an earlier part takes
-// as little as it can, so a name holding " To " is cut at the form's own " To ".
-QRegularExpression PatternOf(const QString& form)
+QRegularExpression PatternOf(const QString& form, const QString& part)
 {
     static const QRegularExpression Mark(QStringLiteral("%[1-9]"));
     QStringList pieces = form.split(Mark);
     for (QString& piece : pieces)
         piece = QRegularExpression::escape(piece);
-    return QRegularExpression(QLatin1Char('^') + pieces.join(QStringLiteral("(.*?)")) +
-                                  QLatin1Char('$'),
+    return QRegularExpression(QLatin1Char('^') + pieces.join(part) + QLatin1Char('$'),
                               QRegularExpression::DotMatchesEverythingOption);
 }
 
@@ -108,8 +108,11 @@ const std::vector<Form>& KnownForms()
 {
     static const std::vector<Form> forms = [] {
         std::vector<Form> all;
-        for (const char* text : Forms)
-            all.push_back({text, PatternOf(QString::fromUtf8(text))});
+        for (const char* text : Forms) {
+            const QString form = QString::fromUtf8(text);
+            all.push_back({text, PatternOf(form, QStringLiteral("(.*?)")),
+                           PatternOf(form, QStringLiteral("(.*)"))});
+        }
         return all;
     }();
     return forms;
@@ -142,14 +145,18 @@ QString TranslatedAt(const QString& line, int depth)
     for (const char* phrase : Phrases)
         if (line == QLatin1String(phrase))
             return Translated(phrase);
-    // A reason, a name or a system message seldom holds a line of its own.
+    // The program nests its messages two deep at most: a reason in a problem in a line.
     if (depth > 2)
         return line;
     for (const Form& form : KnownForms()) {
-        const QRegularExpressionMatch match = form.Pattern.match(line);
+        const QRegularExpressionMatch match = form.Shortest.match(line);
         if (!match.hasMatch())
             continue;
         QStringList parts = match.capturedTexts().mid(1);
+        // A name holding the form's own words, such as " To ", could be cut in two places:
+        // the English line is right, a translation might not be.
+        if (form.Longest.match(line).capturedTexts().mid(1) != parts)
+            return line;
         for (QString& part : parts)
             part = TranslatedAt(part, depth + 1);
         return Filled(Translated(form.Text), parts);

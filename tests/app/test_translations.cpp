@@ -1,6 +1,7 @@
 #include "CliFixture.h"
 #include "TestSupport.h"
 #include "platform/Translations.h"
+#include "run/TranslatedLine.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -19,6 +20,8 @@ class TestTranslations : public QObject
 private Q_SLOTS:
     void initTestCase();
     void windowSpeaksGerman();
+    void logLineKeepsItsParts_data();
+    void logLineKeepsItsParts();
     void commandLineStdoutStaysEnglish();
 };
 
@@ -38,6 +41,36 @@ void TestTranslations::windowSpeaksGerman()
     f.form->dropOnQueue({picture});
     f.form->dropOnQueue({picture});
     QCOMPARE(f.form->logText->toPlainText(), QStringLiteral("Doppelter Dateiname: ") + picture);
+}
+
+void TestTranslations::logLineKeepsItsParts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("reason translated")
+        << "Undo skipped: /p/a.jpg (its old name is taken)"
+        << "Nicht rückgängig gemacht: /p/a.jpg (der alte Name ist vergeben)";
+    QTest::newRow("system message kept")
+        << "Rename failed:a.jpg To /p/X1.jpgPath: /p/ (Permission denied)"
+        << "Umbenennung fehlgeschlagen: a.jpg in /p/X1.jpg, Ordner: /p/ (Permission denied)";
+    QTest::newRow("percent signs in a name") << "Duplicat file name:/p/%1 %2.jpg"
+                                             << "Doppelter Dateiname: /p/%1 %2.jpg";
+    QTest::newRow("usage problem within a line")
+        << "quentora: --digits must be a whole number from 1 to 5, not 9; see quentora --help"
+        << "quentora: --digits muss eine ganze Zahl von 1 bis 5 sein, nicht 9; siehe quentora "
+           "--help";
+    // Which " To " parts the names cannot be told: the line stays as written.
+    QTest::newRow("name holding the form's words") << "Rename refused:/p/a To b.jpg To /p/X1.jpg"
+                                                   << "Rename refused:/p/a To b.jpg To /p/X1.jpg";
+    QTest::newRow("unknown line") << "Something else: /p/a.jpg"
+                                  << "Something else: /p/a.jpg";
+}
+
+void TestTranslations::logLineKeepsItsParts()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QCOMPARE(TranslatedLine(line), shown);
 }
 
 void TestTranslations::commandLineStdoutStaysEnglish()
