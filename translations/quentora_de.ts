@@ -587,7 +587,7 @@ lässt sich rückgängig machen).</translation>
     </message>
     <message>
         <source>Preview Output</source>
-        <translation>Vorschau</translation>
+        <translation>Namensvorschau</translation>
     </message>
     <message>
         <source>Rename Option</source>

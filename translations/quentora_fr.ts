@@ -591,7 +591,7 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
     </message>
     <message>
         <source>Preview Output</source>
-        <translation>Aperçu</translation>
+        <translation>Aperçu des noms</translation>
     </message>
     <message>
         <source>Rename Option</source>

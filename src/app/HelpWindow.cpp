@@ -26,6 +26,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("helpBrowser"));
+    browser->setAccessibleName(windowTitle());
     // Every click comes to FollowLink, so outside addresses never load into the help view.
     browser->setOpenLinks(false);
 
