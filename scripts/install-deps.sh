@@ -12,6 +12,9 @@ run=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
   libgl-dev libxkbcommon-dev
   qt6-wayland qt6-gtk-platformtheme
+  # Qt's translation tools build the program's languages into it; Qt's own translations
+  # give its standard buttons in the same language.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # The package's dependencies come from the libraries the program links: dpkg-shlibdeps, which
 # CPack runs on the files that file calls executables.

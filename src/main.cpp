@@ -1,9 +1,11 @@
 #include "MainWindow.h"
 #include "cli/CommandLineMain.h"
 #include "platform/MemoryReuse.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -12,9 +14,11 @@ int main(int argc, char* argv[])
     const cli::CommandLine line = cli::ParseCommandLine(cli::Arguments(argc, argv));
     if (line.What != cli::Command::Window) {
         QCoreApplication app(argc, argv);
+        platform::LoadTranslations(QLocale());
         return cli::RunCommand(line);
     }
     QApplication app(argc, argv);
+    platform::LoadTranslations(QLocale());
     app.setWindowIcon(QIcon(QStringLiteral(":/quentora.svg")));
     MainWindow form;
     form.show();

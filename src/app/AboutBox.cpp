@@ -35,10 +35,10 @@ AboutBox::AboutBox(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(378, 291);
 
-    okButton = named(new QPushButton(QStringLiteral("&Ok"), this), "Button1");
+    okButton = named(new QPushButton(tr("&Ok"), this), "Button1");
     okButton->setGeometry(264, 248, 89, 33);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -80,7 +80,7 @@ void AboutBox::placeOnShow()
 {
     productLabel->setText(QStringLiteral("Quentora"));
     versionLabel->setText(QStringLiteral("Version " QUENTORA_VERSION));
-    homePageLabel->setText(QStringLiteral("Quentora Help"));
+    homePageLabel->setText(tr("Quentora Help"));
     for (QLabel* l : {productLabel, versionLabel, homePageLabel})
         CentreIn(l, productBox);
 }

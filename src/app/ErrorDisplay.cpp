@@ -1,6 +1,7 @@
 #include "ErrorDisplay.h"
 
 #include "dialogs/Dialogs.h"
+#include "run/TranslatedLine.h"
 
 QString ErrorBoxText(const QString& message)
 {
@@ -10,5 +11,5 @@ QString ErrorBoxText(const QString& message)
 void ShowHandlerError(QWidget* parent, const QString& message)
 {
     platform::Dialogs::message(parent, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
-                               ErrorBoxText(message));
+                               ErrorBoxText(TranslatedLine(message)));
 }

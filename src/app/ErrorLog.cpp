@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "catalogue/EscapedForDisplay.h"
+#include "run/TranslatedLine.h"
 
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -13,10 +14,11 @@ namespace {
 constexpr int BlinkTicks = 6;
 constexpr int LoggedLine = 1; // the state of a first block that holds a logged line
 
-// Appends one line to the log; a name may hold line breaks, and one event stays one line.
+// Appends one line to the log, in the user's language; a name may hold line breaks, and one
+// event stays one line.
 void AppendLine(QPlainTextEdit& logText, const QString& line)
 {
-    const QString shown = EscapedForDisplay(line);
+    const QString shown = EscapedForDisplay(TranslatedLine(line));
     QTextDocument* const log = logText.document();
     if (log->isEmpty() && log->firstBlock().userState() == LoggedLine) {
         // The log's only line is empty, and appending would write into it.
@@ -45,18 +47,17 @@ void MainWindow::LogOutcome(const QString& line)
 {
     AppendLine(*logText, line);
     // Until the counts change again.
-    queueStatusBar->showMessage(EscapedForDisplay(line));
+    queueStatusBar->showMessage(EscapedForDisplay(TranslatedLine(line)));
 }
 
 void MainWindow::blinkLogTab()
 {
     --state.BlinkCount;
     const int tab = workTabs->indexOf(errorLogTab);
-    workTabs->setTabText(tab, state.BlinkCount % 2 != 0 ? QStringLiteral("   ")
-                                                        : QStringLiteral("Error Log"));
+    workTabs->setTabText(tab, state.BlinkCount % 2 != 0 ? QStringLiteral("   ") : tr("Error Log"));
     if (state.BlinkCount <= 0) {
         state.BlinkCount = 0;
-        workTabs->setTabText(tab, QStringLiteral("Error Log"));
+        workTabs->setTabText(tab, tr("Error Log"));
         logTimer->stop();
     }
 }

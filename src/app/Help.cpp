@@ -11,9 +11,9 @@ void MainWindow::showHelpContents()
 {
     const QString helpFile = FindHelpFile(QCoreApplication::applicationFilePath());
     if (!QFileInfo(helpFile).isFile()) {
-        platform::Dialogs::message(
-            this, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
-            QStringLiteral("The help file ") + helpFile + QStringLiteral(" was not found."));
+        platform::Dialogs::message(this, platform::Dialogs::Icon::Warning,
+                                   QStringLiteral("Quentora"),
+                                   tr("The help file %1 was not found.").arg(helpFile));
         return;
     }
     if (!helpWindow)

@@ -12,20 +12,21 @@
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpRouter1"));
-    setWindowTitle(QStringLiteral("Quentora Help"));
+    setWindowTitle(tr("Quentora Help"));
     resize(760, 600);
 
     backButton = new QToolButton(this);
     backButton->setObjectName(QStringLiteral("backButton"));
-    backButton->setText(QStringLiteral("&Back"));
+    backButton->setText(tr("&Back"));
     backButton->setEnabled(false);
     forwardButton = new QToolButton(this);
     forwardButton->setObjectName(QStringLiteral("forwardButton"));
-    forwardButton->setText(QStringLiteral("&Forward"));
+    forwardButton->setText(tr("&Forward"));
     forwardButton->setEnabled(false);
 
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("helpBrowser"));
+    browser->setAccessibleName(windowTitle());
     // Every click comes to FollowLink, so outside addresses never load into the help view.
     browser->setOpenLinks(false);
 

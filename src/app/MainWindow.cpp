@@ -24,6 +24,7 @@
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     BuildLayout();
+    DescribeForScreenReaders();
     StartWorker();
     WireHandlers();
     RunGuarded(this, [this] { finishStartup(); });
@@ -120,9 +121,8 @@ bool MainWindow::CancelWorkToClose()
 {
     // The question must take the user's answer.
     noInput_.reset();
-    if (platform::Dialogs::question(
-            this, QStringLiteral("Quentora"),
-            QStringLiteral("A rename is in progress. Cancel it and exit?")) !=
+    if (platform::Dialogs::question(this, QStringLiteral("Quentora"),
+                                    tr("A rename is in progress. Cancel it and exit?")) !=
         platform::Dialogs::Button::Yes) {
         if (worker_->busy())
             noInput_ = std::make_unique<InputBlocker>(cancelButton, [this] { cancelWork(); });

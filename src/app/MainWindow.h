@@ -274,6 +274,7 @@ private:
     void BuildNameRows(); // the naming controls below the output folder
     void BuildViewAndLog();
     void WireHandlers();
+    void DescribeForScreenReaders();
     // The desktop's font changed while the program runs: the controls take it, sized as at
     // start.
     void FollowDesktopFont();

@@ -42,6 +42,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -105,6 +106,9 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& caption,
     auto* b = named(new QToolButton(bar), name);
     b->setText(caption);
     b->setToolTip(hint);
+    // A caption of signs alone, such as ">", says nothing read aloud.
+    if (!std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); }))
+        b->setAccessibleName(hint);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Sized([b, caption, size] {
@@ -290,16 +294,16 @@ void MainWindow::BuildMenu()
 {
     mainMenu = named(new QMenuBar(this), "MainMenu1");
     setMenuBar(mainMenu);
-    fileMenu = named(mainMenu->addMenu(QStringLiteral("&File")), "d1");
+    fileMenu = named(mainMenu->addMenu(tr("&File")), "d1");
     // No shortcut of its own: Ctrl+Z stays the text fields' undo.
-    undoAction = named(fileMenu->addAction(QStringLiteral("&Undo Last Rename")), "UndoRename1");
+    undoAction = named(fileMenu->addAction(tr("&Undo Last Rename")), "UndoRename1");
     undoAction->setEnabled(false);
-    exitAction = named(fileMenu->addAction(QStringLiteral("E&xit")), "Exit1");
+    exitAction = named(fileMenu->addAction(tr("E&xit")), "Exit1");
     exitAction->setShortcut(QKeySequence::Quit);
-    helpMenu = named(mainMenu->addMenu(QStringLiteral("&Help")), "Help1");
-    helpContentsAction = named(helpMenu->addAction(QStringLiteral("&Content")), "Content1");
+    helpMenu = named(mainMenu->addMenu(tr("&Help")), "Help1");
+    helpContentsAction = named(helpMenu->addAction(tr("&Content")), "Content1");
     helpMenuSeparator = named(helpMenu->addSeparator(), "N1");
-    aboutAction = named(helpMenu->addAction(QStringLiteral("&About")), "About1");
+    aboutAction = named(helpMenu->addAction(tr("&About")), "About1");
 }
 
 void MainWindow::BuildFolderPane()
@@ -311,7 +315,7 @@ void MainWindow::BuildFolderPane()
 
     folderTreeTabs = named(new QTabWidget(folderSplitter), "PageControl3");
     folderTreeTab = named(new QWidget, "TabSheet5");
-    folderTreeTabs->addTab(folderTreeTab, QStringLiteral("Directory && Files"));
+    folderTreeTabs->addTab(folderTreeTab, tr("Directory && Files"));
     folderTreeView = named(new QTreeView(folderTreeTab), "OrtusShellTreeView1");
     folderTreeView->setModel(folderTree);
     folderTreeView->setHeaderHidden(true);
@@ -340,15 +344,14 @@ void MainWindow::BuildFolderPane()
 
     filterBar = named(new QWidget(folderListPanel), "Panel10");
     filterBar->setFixedHeight(Scale(25));
-    filterLabel = label(filterBar, "Label8", QStringLiteral("Filter:"), 8, 2);
+    filterLabel = label(filterBar, "Label8", tr("Filter:"), 8, 2);
     filterEdit = placed(named(new QLineEdit(QStringLiteral("*.jpg"), filterBar), "filterEdit"), 40,
                         0, 105, 21);
-    refreshButton = placed(named(new QPushButton(QStringLiteral("Refresh"), filterBar), "Button3"),
-                           152, 0, 57, 25);
+    refreshButton =
+        placed(named(new QPushButton(tr("Refresh"), filterBar), "Button3"), 152, 0, 57, 25);
     folderListLayout->addWidget(filterBar, 0, 0, 1, 2);
     allKindsCheckBox =
-        named(new QCheckBox(QStringLiteral("All photos and videos"), folderListPanel),
-              "allKindsCheckBox");
+        named(new QCheckBox(tr("All photos and videos"), folderListPanel), "allKindsCheckBox");
     folderListLayout->addWidget(allKindsCheckBox, 1, 0, 1, 2);
 
     folderListView = reportList("folderListView", folderRows, folderListPanel);
@@ -356,12 +359,11 @@ void MainWindow::BuildFolderPane()
 
     addToQueueBar = toolBar("ToolBar1", folderListPanel);
     addToQueueBar->setOrientation(Qt::Vertical);
-    queueSelectedButton = toolButton(
-        addToQueueBar, "ToolButton1", QStringLiteral(">"),
-        QStringLiteral("Add the selected images to 'Files to name' list"), QSize(19, 21));
-    queueAllButton =
-        toolButton(addToQueueBar, "ToolButton3", QStringLiteral(">>"),
-                   QStringLiteral("Add all images to 'Files to name' list"), QSize(19, 21));
+    queueSelectedButton =
+        toolButton(addToQueueBar, "ToolButton1", QStringLiteral(">"),
+                   tr("Add the selected images to 'Files to name' list"), QSize(19, 21));
+    queueAllButton = toolButton(addToQueueBar, "ToolButton3", QStringLiteral(">>"),
+                                tr("Add all images to 'Files to name' list"), QSize(19, 21));
     AddShortcut(queueSelectedButton, QKeySequence(Qt::CTRL | Qt::Key_Right));
     AddShortcut(queueAllButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
     // The designed 19 pixels leave no room for the bar's own margins round the buttons.
@@ -380,7 +382,7 @@ void MainWindow::BuildQueuePane()
 
     queueTabs = named(new QTabWidget(queuePane), "PageControl2");
     queueTab = named(new QWidget, "TabSheet4");
-    queueTabs->addTab(queueTab, QStringLiteral("Files to rename"));
+    queueTabs->addTab(queueTab, tr("Files to rename"));
     layout->addWidget(queueTabs, 1);
     queueStatusBar = makeStatusBar("StatusBar4", 25, &queueStatusText, queuePane);
     layout->addWidget(queueStatusBar);
@@ -388,14 +390,14 @@ void MainWindow::BuildQueuePane()
     auto* tab = column(queueTab);
     queueToolBar = toolBar("ToolBar2", queueTab);
     Sized([this] { queueToolBar->setFixedHeight(Scale(25)); });
-    removeFromQueueButton = toolButton(
-        queueToolBar, "ToolButton7", QStringLiteral("Remove"),
-        QStringLiteral("Remove the selected images from 'Files to name' list"), QSize(47, 21));
-    clearQueueButton = toolButton(queueToolBar, "ToolButton8", QStringLiteral("Clear"),
-                                  QStringLiteral("Clear 'Files to name' list"), QSize(47, 21));
-    sortByDateButton = toolButton(
-        queueToolBar, "sortByDateButton", QStringLiteral("By date"),
-        QStringLiteral("Order the queue by the date each picture was taken"), QSize(47, 21));
+    removeFromQueueButton =
+        toolButton(queueToolBar, "ToolButton7", tr("Remove"),
+                   tr("Remove the selected images from 'Files to name' list"), QSize(47, 21));
+    clearQueueButton = toolButton(queueToolBar, "ToolButton8", tr("Clear"),
+                                  tr("Clear 'Files to name' list"), QSize(47, 21));
+    sortByDateButton =
+        toolButton(queueToolBar, "sortByDateButton", tr("By date"),
+                   tr("Order the queue by the date each picture was taken"), QSize(47, 21));
     tab->addWidget(queueToolBar);
     auto* shown = new QueueColumns(this);
     shown->setSourceModel(queue);
@@ -421,7 +423,7 @@ void MainWindow::BuildWorkPane()
     layout->addWidget(runControls);
     progressPanel = placed(named(new QWidget(runControls), "Panel8"), 0, 0, 0, 9);
     progressBar = named(new QProgressBar(progressPanel), "ProgressBar1");
-    progressBar->setFormat(QStringLiteral("%v of %m"));
+    progressBar->setFormat(tr("%v of %m"));
     // Empty, with no text, until work is done.
     progressBar->reset();
     column(progressPanel)->addWidget(progressBar);
@@ -430,14 +432,11 @@ void MainWindow::BuildWorkPane()
     strip->addStretch(1);
     Sized([this] { progressPanel->setFixedHeight(Scale(16)); });
     previewButton =
-        placed(named(new QPushButton(QStringLiteral("&Preview"), runControls), "previewButton"), 8,
-               24, 97, 33);
+        placed(named(new QPushButton(tr("&Preview"), runControls), "previewButton"), 8, 24, 97, 33);
     renameButton =
-        placed(named(new QPushButton(QStringLiteral("&Rename"), runControls), "renameButton"), 112,
-               24, 97, 33);
+        placed(named(new QPushButton(tr("&Rename"), runControls), "renameButton"), 112, 24, 97, 33);
     cancelButton =
-        placed(named(new QPushButton(QStringLiteral("&Cancel"), runControls), "cancelButton"), 216,
-               24, 97, 33);
+        placed(named(new QPushButton(tr("&Cancel"), runControls), "cancelButton"), 216, 24, 97, 33);
     previewButton->setEnabled(false);
     renameButton->setEnabled(false);
     cancelButton->setEnabled(false);
@@ -446,7 +445,7 @@ void MainWindow::BuildWorkPane()
     previewOutputTab = named(new QWidget, "TabSheet6");
     outputListBox = named(new OutputListBox(previewOutputTab), "outputListBox");
     column(previewOutputTab)->addWidget(outputListBox);
-    workTabs->addTab(previewOutputTab, QStringLiteral("Preview Output"));
+    workTabs->addTab(previewOutputTab, tr("Preview Output"));
     BuildViewAndLog();
     workTabs->setCurrentIndex(0);
 }
@@ -460,20 +459,20 @@ void MainWindow::BuildRenameOption()
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(renameOptionTab);
-    workTabs->addTab(scroller, QStringLiteral("Rename Option"));
+    workTabs->addTab(scroller, tr("Rename Option"));
     QWidget* t = renameOptionTab;
 
-    prefixLabel = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);
+    prefixLabel = label(t, "Label1", tr("Prefix"), 8, 8);
     prefixEdit = placed(named(new QLineEdit(t), "Edit2"), 40, 8, 185, 21);
-    addDateCheck = placed(named(new QCheckBox(QStringLiteral("Add the file date"), t), "CheckBox1"),
-                          40, 32, 97, 17);
-    dashSeparatorCheck = placed(
-        named(new QCheckBox(QStringLiteral("Add char '-'"), t), "CheckBox2"), 144, 32, 89, 17);
-    underscoreSeparatorCheck = placed(
-        named(new QCheckBox(QStringLiteral("Add char '_'"), t), "CheckBox4"), 144, 48, 89, 17);
-    startLabel = label(t, "Label2", QStringLiteral("Start"), 8, 72);
-    incrementLabel = label(t, "Label3", QStringLiteral("Increament"), 8, 104);
-    digitsLabel = label(t, "Label4", QStringLiteral("Mni Digital"), 8, 136);
+    addDateCheck =
+        placed(named(new QCheckBox(tr("Add the file date"), t), "CheckBox1"), 40, 32, 97, 17);
+    dashSeparatorCheck =
+        placed(named(new QCheckBox(tr("Add char '-'"), t), "CheckBox2"), 144, 32, 89, 17);
+    underscoreSeparatorCheck =
+        placed(named(new QCheckBox(tr("Add char '_'"), t), "CheckBox4"), 144, 48, 89, 17);
+    startLabel = label(t, "Label2", tr("Start"), 8, 72);
+    incrementLabel = label(t, "Label3", tr("Increament"), 8, 104);
+    digitsLabel = label(t, "Label4", tr("Mni Digital"), 8, 136);
     auto spin = [t](const char* name, int y, int max) {
         auto* s = placed(named(new SpinEdit(t), name), 72, y, 73, 22);
         s->setRange(1, max);
@@ -486,9 +485,9 @@ void MainWindow::BuildRenameOption()
     auto part = [t](const char* name, const QString& caption, int y) {
         return placed(named(new QCheckBox(caption, t), name), 168, y, 97, 17);
     };
-    timeCheckBox = part("timeCheckBox", QStringLiteral("Add the time"), 72);
-    cameraCheckBox = part("cameraCheckBox", QStringLiteral("Add the camera"), 96);
-    keepNameCheckBox = part("keepNameCheckBox", QStringLiteral("Keep the old name"), 120);
+    timeCheckBox = part("timeCheckBox", tr("Add the time"), 72);
+    cameraCheckBox = part("cameraCheckBox", tr("Add the camera"), 96);
+    keepNameCheckBox = part("keepNameCheckBox", tr("Keep the old name"), 120);
     Sized([this] {
         // In this font a label can reach its field's designed place; keep a gap after it.
         const int labelGap = Scale(6);
@@ -514,8 +513,8 @@ void MainWindow::BuildRenameOption()
         }
     });
 
-    examplesBox = placed(named(new QGroupBox(QStringLiteral("Renamed Example"), t), "GroupBox1"), 8,
-                         160, 233, 73);
+    examplesBox =
+        placed(named(new QGroupBox(tr("Renamed Example"), t), "GroupBox1"), 8, 160, 233, 73);
     firstExampleLabel = placed(named(new QLabel(examplesBox), "Label5"), 16, 16, 210, 16);
     secondExampleLabel = placed(named(new QLabel(examplesBox), "Label6"), 16, 32, 210, 16);
     thirdExampleLabel = placed(named(new QLabel(examplesBox), "Label7"), 16, 48, 210, 16);
@@ -523,13 +522,11 @@ void MainWindow::BuildRenameOption()
     for (QLabel* example : {firstExampleLabel, secondExampleLabel, thirdExampleLabel})
         example->setTextFormat(Qt::PlainText);
 
-    renameInPlaceRadio =
-        placed(named(new QRadioButton(QStringLiteral("Rename original files"), t), "RadioButton2"),
-               8, 240, 153, 17);
-    copyToFolderRadio =
-        placed(named(new QRadioButton(QStringLiteral("Rename && copy files to new directory"), t),
-                     "RadioButton3"),
-               8, 264, 209, 17);
+    renameInPlaceRadio = placed(
+        named(new QRadioButton(tr("Rename original files"), t), "RadioButton2"), 8, 240, 153, 17);
+    copyToFolderRadio = placed(
+        named(new QRadioButton(tr("Rename && copy files to new directory"), t), "RadioButton3"), 8,
+        264, 209, 17);
     Sized([this] {
         for (QRadioButton* r : {renameInPlaceRadio, copyToFolderRadio})
             r->resize(std::max(r->width(), r->sizeHint().width()), r->height());
@@ -543,8 +540,7 @@ void MainWindow::BuildRenameOption()
     chooseOutputFolderButton = placed(
         named(new QPushButton(QStringLiteral(".."), outputFolderBox), "Button2"), 184, 16, 33, 25);
     openOutputFolderButton =
-        placed(named(new QPushButton(QStringLiteral("Lauch the output directory"), outputFolderBox),
-                     "Button1"),
+        placed(named(new QPushButton(tr("Lauch the output directory"), outputFolderBox), "Button1"),
                16, 40, 153, 25);
     outputFolderBox->hide();
     MakeRoomForChildren(outputFolderBox, 8);
@@ -575,22 +571,20 @@ void MainWindow::BuildRenameOption()
 void MainWindow::BuildNameRows()
 {
     QWidget* t = renameOptionTab;
-    countLabel = label(t, "countLabel", QStringLiteral("Count"), 8, 364);
+    countLabel = label(t, "countLabel", tr("Count"), 8, 364);
     countComboBox = placed(named(new QComboBox(t), "countComboBox"), 112, 360, 121, 21);
     // In the order of CountMode.
-    countComboBox->addItems({QStringLiteral("in one run"), QStringLiteral("each day anew"),
-                             QStringLiteral("each folder anew")});
-    clockLabel = label(t, "clockLabel", QStringLiteral("Camera clock off by"), 8, 390);
+    countComboBox->addItems({tr("in one run"), tr("each day anew"), tr("each folder anew")});
+    clockLabel = label(t, "clockLabel", tr("Camera clock off by"), 8, 390);
     clockEdit = placed(named(new QLineEdit(t), "clockEdit"), 112, 386, 73, 21);
     clockEdit->setPlaceholderText(QStringLiteral("+h:mm"));
-    clockEdit->setToolTip(QStringLiteral("Time to add to every capture time, as +h:mm or -h:mm"));
-    schemeLabel = label(t, "schemeLabel", QStringLiteral("Scheme"), 8, 418);
+    clockEdit->setToolTip(tr("Time to add to every capture time, as +h:mm or -h:mm"));
+    schemeLabel = label(t, "schemeLabel", tr("Scheme"), 8, 418);
     schemeComboBox = placed(named(new QComboBox(t), "schemeComboBox"), 112, 414, 105, 21);
-    saveSchemeButton = placed(
-        named(new QPushButton(QStringLiteral("Save…"), t), "saveSchemeButton"), 221, 412, 49, 25);
+    saveSchemeButton =
+        placed(named(new QPushButton(tr("Save…"), t), "saveSchemeButton"), 221, 412, 49, 25);
     deleteSchemeButton =
-        placed(named(new QPushButton(QStringLiteral("Delete"), t), "deleteSchemeButton"), 274, 412,
-               49, 25);
+        placed(named(new QPushButton(tr("Delete"), t), "deleteSchemeButton"), 274, 412, 49, 25);
     deleteSchemeButton->setEnabled(false);
     Sized([this] {
         // The fields start after the longest of their labels, in any font.
@@ -613,14 +607,14 @@ void MainWindow::BuildNameRows()
 void MainWindow::BuildViewAndLog()
 {
     viewTab = named(new QWidget, "TabSheet2");
-    workTabs->addTab(viewTab, QStringLiteral("View"));
+    workTabs->addTab(viewTab, tr("View"));
     auto* view = column(viewTab);
     viewToolBar = toolBar("ToolBar3", viewTab);
     Sized([this] { viewToolBar->setFixedHeight(Scale(25)); });
-    fullSizeButton = toolButton(viewToolBar, "ToolButton9", QStringLiteral("Reset"),
-                                QStringLiteral("reset to original size"), QSize(46, 21));
-    fitButton = toolButton(viewToolBar, "ToolButton11", QStringLiteral("Fit"),
-                           QStringLiteral("Auto fit to display window"), QSize(46, 21));
+    fullSizeButton = toolButton(viewToolBar, "ToolButton9", tr("Reset"),
+                                tr("reset to original size"), QSize(46, 21));
+    fitButton = toolButton(viewToolBar, "ToolButton11", tr("Fit"), tr("Auto fit to display window"),
+                           QSize(46, 21));
     view->addWidget(viewToolBar);
     pictureFrame = named(new QFrame(viewTab), "Panel9");
     pictureFrame->setFrameShape(QFrame::Panel);
@@ -631,15 +625,15 @@ void MainWindow::BuildViewAndLog()
     pictureView->hide();
 
     errorLogTab = named(new QWidget, "TabSheet3");
-    workTabs->addTab(errorLogTab, QStringLiteral("Error Log"));
+    workTabs->addTab(errorLogTab, tr("Error Log"));
     auto* log = column(errorLogTab);
     logToolBar = toolBar("ToolBar4", errorLogTab);
     Sized([this] { logToolBar->setFixedHeight(Scale(25)); });
-    clearLogButton = toolButton(logToolBar, "ToolButton12", QStringLiteral(" Clear "),
-                                QStringLiteral("Clear log"), QSize(37, 21));
+    clearLogButton =
+        toolButton(logToolBar, "ToolButton12", tr(" Clear "), tr("Clear log"), QSize(37, 21));
     logToolBar->addSeparator()->setObjectName(QStringLiteral("ToolButton13"));
     clearLogBeforeRunCheck =
-        named(new QCheckBox(QStringLiteral("Clear log before rename"), logToolBar), "CheckBox3");
+        named(new QCheckBox(tr("Clear log before rename"), logToolBar), "CheckBox3");
     Sized([this] { clearLogBeforeRunCheck->setMinimumSize(Scale(QSize(156, 21))); });
     logToolBar->addWidget(clearLogBeforeRunCheck);
     log->addWidget(logToolBar);

@@ -11,20 +11,20 @@ void MainWindow::chooseRenameInPlace()
 {
     outputFolderBox->setVisible(copyToFolderRadio->isChecked());
     if (renameInPlaceRadio->isChecked())
-        renameButton->setText(QStringLiteral("&Rename"));
+        renameButton->setText(tr("&Rename"));
 }
 
 void MainWindow::chooseCopyToFolder()
 {
     outputFolderBox->setVisible(copyToFolderRadio->isChecked());
     if (copyToFolderRadio->isChecked())
-        renameButton->setText(QStringLiteral("&Rename&&Copy"));
+        renameButton->setText(tr("&Rename&&Copy"));
 }
 
 void MainWindow::chooseOutputFolder()
 {
     const std::optional<QString> folder =
-        platform::Dialogs::existingDirectory(this, QStringLiteral("Select Directory"));
+        platform::Dialogs::existingDirectory(this, tr("Select Directory"));
     if (!folder)
         return;
     // The root comes back with its separator; every other folder gets exactly one.
@@ -39,8 +39,7 @@ void MainWindow::openOutputFolder()
     // The field's text as it stands: a relative text stays a relative address and an empty
     // one an empty address, which the desktop declines.
     if (!platform::Dialogs::openUrl(platform::LocalFileUrl(outputFolderEdit->text())))
-        platform::Dialogs::message(this, platform::Dialogs::Icon::Warning,
-                                   QStringLiteral("Quentora"),
-                                   QStringLiteral("The desktop cannot open the folder ") +
-                                       outputFolderEdit->text() + QLatin1Char('.'));
+        platform::Dialogs::message(
+            this, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
+            tr("The desktop cannot open the folder %1.").arg(outputFolderEdit->text()));
 }

@@ -19,7 +19,7 @@ public:
         if ((role == Qt::ForegroundRole || role == Qt::ToolTipRole) &&
             fileDate.value(index.row())) {
             if (role == Qt::ToolTipRole)
-                return QStringLiteral("Date of the file: no capture date found");
+                return OutputListBox::tr("Date of the file: no capture date found");
             return view_->palette().brush(QPalette::Disabled, QPalette::Text);
         }
         return QStringListModel::data(index, role);

@@ -12,6 +12,7 @@
 #include "queue/QueueModel.h"
 #include "run/KeptRuns.h"
 #include "run/RunEngine.h"
+#include "run/TranslatedLine.h"
 #include "run/Undo.h"
 #include "run/Worker.h"
 
@@ -50,9 +51,9 @@ void MainWindow::renameFiles()
     // Only a copy run writes into the output folder.
     const bool copyMode = copyToFolderRadio->isChecked();
     if (copyMode && !OutputFolderExists(output)) {
-        platform::Dialogs::message(
-            this, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
-            QStringLiteral("The output directory ") + output + QStringLiteral(" does not exist!"));
+        platform::Dialogs::message(this, platform::Dialogs::Icon::Warning,
+                                   QStringLiteral("Quentora"),
+                                   tr("The output directory %1 does not exist!").arg(output));
         return;
     }
     if (clearLogBeforeRunCheck->isChecked())
@@ -116,8 +117,7 @@ void MainWindow::FinishRun(const RunEnd& end, bool copyMode)
     if (!end.JournalError.isEmpty()) {
         progressBar->reset(); // nothing was done
         platform::Dialogs::message(this, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
-                                   QStringLiteral("Cannot write the undo journal: ") +
-                                       end.JournalError);
+                                   tr("Cannot write the undo journal: %1").arg(end.JournalError));
         return;
     }
     UpdateUndoItem();
@@ -150,9 +150,9 @@ void MainWindow::undoLastRun()
                       LogError(QStringLiteral("Cannot write the undo journal: ") +
                                result->JournalError);
                   if (!result->Error.isEmpty()) {
-                      platform::Dialogs::message(this, platform::Dialogs::Icon::Error,
-                                                 QStringLiteral("Quentora"),
-                                                 QStringLiteral("Cannot undo: ") + result->Error);
+                      platform::Dialogs::message(
+                          this, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
+                          tr("Cannot undo: %1").arg(TranslatedLine(result->Error)));
                       return;
                   }
                   // The queue rows of renamed files get their old names back.

@@ -6,6 +6,7 @@
 #include "naming/SchemeStore.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSettings>
 
@@ -17,9 +18,10 @@ bool Written(MainWindow& form, const QSettings& s)
 {
     if (s.status() == QSettings::NoError)
         return true;
-    platform::Dialogs::message(&form, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
-                               QStringLiteral("Cannot write the schemes to ") + s.fileName() +
-                                   QLatin1Char('.'));
+    platform::Dialogs::message(
+        &form, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
+        QCoreApplication::translate("MainWindow", "Cannot write the schemes to %1.")
+            .arg(s.fileName()));
     return false;
 }
 
@@ -48,16 +50,15 @@ void MainWindow::saveScheme()
     if (ClockOffsetRefused(*this))
         return;
     const std::optional<QString> typed = platform::Dialogs::text(
-        this, QStringLiteral("Save the scheme"), QStringLiteral("Name of the scheme:"),
-        schemeComboBox->currentText());
+        this, tr("Save the scheme"), tr("Name of the scheme:"), schemeComboBox->currentText());
     const QString name = typed ? typed->trimmed() : QString();
     if (name.isEmpty())
         return;
     QSettings s(schemes::SettingsPath(), QSettings::IniFormat);
     if (schemes::Names(s).contains(name) &&
-        platform::Dialogs::question(this, QStringLiteral("Quentora"),
-                                    QStringLiteral("A scheme named ") + name +
-                                        QStringLiteral(" is saved already. Replace it?")) !=
+        platform::Dialogs::question(
+            this, QStringLiteral("Quentora"),
+            tr("A scheme named %1 is saved already. Replace it?").arg(name)) !=
             platform::Dialogs::Button::Yes)
         return;
     schemes::Save(s, name, SchemeOf(*this));
@@ -70,8 +71,8 @@ void MainWindow::deleteScheme()
     const QString name = schemeComboBox->currentText();
     if (schemeComboBox->currentIndex() < 0 ||
         platform::Dialogs::question(this, QStringLiteral("Quentora"),
-                                    QStringLiteral("Delete the scheme ") + name +
-                                        QStringLiteral("?")) != platform::Dialogs::Button::Yes)
+                                    tr("Delete the scheme %1?").arg(name)) !=
+            platform::Dialogs::Button::Yes)
         return;
     QSettings s(schemes::SettingsPath(), QSettings::IniFormat);
     schemes::Remove(s, name);

@@ -3,9 +3,11 @@
 #include "MainWindow.h"
 #include "SpinEdit.h"
 #include "dialogs/Dialogs.h"
+#include "run/TranslatedLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 NamingScheme SchemeOf(const MainWindow& form)
@@ -48,7 +50,7 @@ bool PrefixRefused(MainWindow& form)
     if (problem.isEmpty())
         return false;
     platform::Dialogs::message(&form, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
-                               problem);
+                               TranslatedLine(problem));
     return true;
 }
 
@@ -57,9 +59,9 @@ bool ClockOffsetRefused(MainWindow& form)
     const QString text = form.clockEdit->text();
     if (ParseClockOffset(text))
         return false;
-    platform::Dialogs::message(&form, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
-                               QStringLiteral("The camera clock offset must be ") +
-                                   QString::fromUtf16(ClockOffsetForm) + QStringLiteral(", not ") +
-                                   text + QLatin1Char('.'));
+    platform::Dialogs::message(
+        &form, platform::Dialogs::Icon::Warning, QStringLiteral("Quentora"),
+        QCoreApplication::translate("MainWindow", "The camera clock offset must be %1, not %2.")
+            .arg(QString::fromUtf16(ClockOffsetForm), text));
     return true;
 }

@@ -38,7 +38,7 @@ void MainWindow::finishStartup()
     // A folder that cannot be made is reported, and start-up still finishes, so the window
     // stays fully usable with another output folder.
     if (!EnsureFolder(output))
-        ShowHandlerError(this, QStringLiteral("Cannot create ") + output);
+        ShowHandlerError(this, tr("Cannot create %1").arg(output));
     outputFolderEdit->setText(output);
     RestoreSettings();
     state.CurrentFolder.clear();
@@ -51,8 +51,7 @@ void MainWindow::finishStartup()
 
 bool MainWindow::confirmClose()
 {
-    return platform::Dialogs::question(this, QStringLiteral("Confirm"),
-                                       QStringLiteral("Do you want to exit ?")) ==
+    return platform::Dialogs::question(this, tr("Confirm"), tr("Do you want to exit ?")) ==
            platform::Dialogs::Button::Yes;
 }
 
@@ -68,11 +67,10 @@ void MainWindow::UpdateCounts()
         outputListBox->clear();
     renameButton->setEnabled(queued);
     previewButton->setEnabled(queued);
-    QString folderCounts = QStringLiteral("Total files:") + QString::number(folderRows->rowCount());
+    QString folderCounts = tr("Total files:") + QString::number(folderRows->rowCount());
     if (state.HiddenPhotos > 0)
-        folderCounts +=
-            QStringLiteral("   Not shown: %1 photos and videos").arg(state.HiddenPhotos);
+        folderCounts += tr("   Not shown: %1 photos and videos").arg(state.HiddenPhotos);
     folderStatusText->setText(folderCounts);
     queueStatusBar->clearMessage();
-    queueStatusText->setText(QStringLiteral("Total files:") + QString::number(queue->size()));
+    queueStatusText->setText(tr("Total files:") + QString::number(queue->size()));
 }

@@ -2,6 +2,8 @@
 
 #include "EscapedForDisplay.h"
 
+#include <QCoreApplication>
+
 int ListRowModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
@@ -37,10 +39,13 @@ QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const names[] = {"Name", "Directory", "Type", "Size", "Date"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("ListRowModel", "Name"), QT_TRANSLATE_NOOP("ListRowModel", "Directory"),
+        QT_TRANSLATE_NOOP("ListRowModel", "Type"), QT_TRANSLATE_NOOP("ListRowModel", "Size"),
+        QT_TRANSLATE_NOOP("ListRowModel", "Date")};
     if (section < 0 || section >= ColumnCount)
         return {};
-    return QString::fromLatin1(names[section]);
+    return QCoreApplication::translate("ListRowModel", names[section]);
 }
 
 Qt::ItemFlags ListRowModel::flags(const QModelIndex& index) const

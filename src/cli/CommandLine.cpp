@@ -2,6 +2,7 @@
 
 #include "naming/SchemeStore.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace cli {
@@ -232,7 +233,8 @@ CommandLine ParseCommandLine(const QStringList& args)
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: quentora                  start the desktop program\n"
         "       quentora --version        print the version\n"
         "       quentora --help           print this text\n"

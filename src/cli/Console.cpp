@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include "catalogue/EscapedForDisplay.h"
+#include "run/TranslatedLine.h"
 
 #include <cerrno>
 #include <csignal>
@@ -48,7 +49,8 @@ void PrintOut(const QString& text)
 
 void PrintLog(const QString& line)
 {
-    Print(stderr, EscapedForConsole(line));
+    // Read by a person: in the user's language, unlike stdout.
+    Print(stderr, EscapedForConsole(TranslatedLine(line)));
 }
 
 void PrintDone(const QString& source, const QString& target)

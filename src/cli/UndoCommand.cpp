@@ -4,6 +4,7 @@
 #include "JsonOutput.h"
 #include "catalogue/EscapedForDisplay.h"
 #include "run/KeptRuns.h"
+#include "run/TranslatedLine.h"
 #include "run/Undo.h"
 
 namespace cli {
@@ -15,7 +16,7 @@ int ListRuns()
     int status = ExitDone;
     for (const KeptRun& run : ListKeptRuns(keptruns::DefaultFolder())) {
         if (!run.Problem.isEmpty()) {
-            PrintLog(run.Id + QStringLiteral(": ") + run.Problem);
+            PrintLog(run.Id + QStringLiteral(": ") + TranslatedLine(run.Problem));
             status = ExitNotAll;
         }
         if (run.Time.isEmpty())
