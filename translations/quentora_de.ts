@@ -755,51 +755,51 @@ lässt sich rückgängig machen).</translation>
     </message>
     <message>
         <source>Add the time</source>
-        <translation type="vanished">Uhrzeit hinzufügen</translation>
+        <translation>Uhrzeit hinzufügen</translation>
     </message>
     <message>
         <source>Add the camera</source>
-        <translation type="vanished">Kamera hinzufügen</translation>
+        <translation>Kamera hinzufügen</translation>
     </message>
     <message>
         <source>Keep the old name</source>
-        <translation type="vanished">Alten Namen behalten</translation>
+        <translation>Alten Namen behalten</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="vanished">Zählen</translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>in one run</source>
-        <translation type="vanished">durchgehend</translation>
+        <translation>durchgehend</translation>
     </message>
     <message>
         <source>each day anew</source>
-        <translation type="vanished">jeden Tag neu</translation>
+        <translation>jeden Tag neu</translation>
     </message>
     <message>
         <source>each folder anew</source>
-        <translation type="vanished">jeden Ordner neu</translation>
+        <translation>jeden Ordner neu</translation>
     </message>
     <message>
         <source>Camera clock off by</source>
-        <translation type="vanished">Kamerauhr geht falsch um</translation>
+        <translation>Kamerauhr geht falsch um</translation>
     </message>
     <message>
         <source>Time to add to every capture time, as +h:mm or -h:mm</source>
-        <translation type="vanished">Zeit, die zu jeder Aufnahmezeit addiert wird, als +h:mm oder -h:mm</translation>
+        <translation>Zeit, die zu jeder Aufnahmezeit addiert wird, als +h:mm oder -h:mm</translation>
     </message>
     <message>
         <source>Scheme</source>
-        <translation type="vanished">Schema</translation>
+        <translation>Schema</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="vanished">Speichern…</translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="vanished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Keep pairs and sidecars together</source>
@@ -816,6 +816,30 @@ lässt sich rückgängig machen).</translation>
     <message>
         <source>No preview for video files</source>
         <translation type="vanished">Keine Vorschau für Videodateien</translation>
+    </message>
+    <message>
+        <source>Cannot write the schemes to %1.</source>
+        <translation>Die Schemata können nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save the scheme</source>
+        <translation>Schema speichern</translation>
+    </message>
+    <message>
+        <source>Name of the scheme:</source>
+        <translation>Name des Schemas:</translation>
+    </message>
+    <message>
+        <source>A scheme named %1 is saved already. Replace it?</source>
+        <translation>Ein Schema namens %1 ist bereits gespeichert. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Delete the scheme %1?</source>
+        <translation>Das Schema %1 löschen?</translation>
+    </message>
+    <message>
+        <source>The camera clock offset must be %1, not %2.</source>
+        <translation>Die Abweichung der Kamerauhr muss %1 sein, nicht %2.</translation>
     </message>
 </context>
 <context>

@@ -759,51 +759,51 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
     </message>
     <message>
         <source>Add the time</source>
-        <translation type="vanished">Ajouter l&apos;heure</translation>
+        <translation>Ajouter l&apos;heure</translation>
     </message>
     <message>
         <source>Add the camera</source>
-        <translation type="vanished">Ajouter l&apos;appareil</translation>
+        <translation>Ajouter l&apos;appareil</translation>
     </message>
     <message>
         <source>Keep the old name</source>
-        <translation type="vanished">Garder l&apos;ancien nom</translation>
+        <translation>Garder l&apos;ancien nom</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="vanished">Numéroter</translation>
+        <translation>Numéroter</translation>
     </message>
     <message>
         <source>in one run</source>
-        <translation type="vanished">sur toute l&apos;opération</translation>
+        <translation>sur toute l&apos;opération</translation>
     </message>
     <message>
         <source>each day anew</source>
-        <translation type="vanished">chaque jour à nouveau</translation>
+        <translation>chaque jour à nouveau</translation>
     </message>
     <message>
         <source>each folder anew</source>
-        <translation type="vanished">chaque dossier à nouveau</translation>
+        <translation>chaque dossier à nouveau</translation>
     </message>
     <message>
         <source>Camera clock off by</source>
-        <translation type="vanished">Horloge de l&apos;appareil décalée de</translation>
+        <translation>Horloge de l&apos;appareil décalée de</translation>
     </message>
     <message>
         <source>Time to add to every capture time, as +h:mm or -h:mm</source>
-        <translation type="vanished">Durée à ajouter à chaque heure de prise de vue, sous la forme +h:mm ou -h:mm</translation>
+        <translation>Durée à ajouter à chaque heure de prise de vue, sous la forme +h:mm ou -h:mm</translation>
     </message>
     <message>
         <source>Scheme</source>
-        <translation type="vanished">Schéma</translation>
+        <translation>Schéma</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="vanished">Enregistrer…</translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="vanished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Keep pairs and sidecars together</source>
@@ -820,6 +820,30 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
     <message>
         <source>No preview for video files</source>
         <translation type="vanished">Pas d&apos;aperçu pour les fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>Cannot write the schemes to %1.</source>
+        <translation>Impossible d'écrire les schémas dans %1.</translation>
+    </message>
+    <message>
+        <source>Save the scheme</source>
+        <translation>Enregistrer le schéma</translation>
+    </message>
+    <message>
+        <source>Name of the scheme:</source>
+        <translation>Nom du schéma :</translation>
+    </message>
+    <message>
+        <source>A scheme named %1 is saved already. Replace it?</source>
+        <translation>Un schéma nommé %1 est déjà enregistré. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Delete the scheme %1?</source>
+        <translation>Supprimer le schéma %1 ?</translation>
+    </message>
+    <message>
+        <source>The camera clock offset must be %1, not %2.</source>
+        <translation>Le décalage de l'horloge de l'appareil doit être %1, et non %2.</translation>
     </message>
 </context>
 <context>
