@@ -460,6 +460,7 @@ void MainWindow::BuildRenameOption()
     scroller->setWidgetResizable(true);
     scroller->setWidget(renameOptionTab);
     workTabs->addTab(scroller, tr("Rename Option"));
+    scroller->setAccessibleName(tr("Rename Option"));
     QWidget* t = renameOptionTab;
 
     prefixLabel = label(t, "Label1", tr("Prefix"), 8, 8);

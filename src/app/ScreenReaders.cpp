@@ -5,6 +5,7 @@
 #include "app/OutputListBox.h"
 #include "preview/PictureView.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,6 +23,9 @@ void MainWindow::DescribeForScreenReaders()
     startLabel->setBuddy(startSpin);
     incrementLabel->setBuddy(incrementSpin);
     digitsLabel->setBuddy(digitsSpin);
+    countLabel->setBuddy(countComboBox);
+    clockLabel->setBuddy(clockEdit);
+    schemeLabel->setBuddy(schemeComboBox);
 
     // Controls with neither label nor caption.
     outputFolderEdit->setAccessibleName(tr("Output directory"));

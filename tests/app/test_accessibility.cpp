@@ -72,6 +72,12 @@ void TestAccessibility::labelNamesItsField_data()
     QTest::newRow("digits") << "Label4"
                             << "SpinEdit3"
                             << "Mni Digital";
+    QTest::newRow("clock") << "clockLabel"
+                           << "clockEdit"
+                           << "Camera clock off by";
+    QTest::newRow("scheme") << "schemeLabel"
+                            << "schemeComboBox"
+                            << "Scheme";
 }
 
 void TestAccessibility::labelNamesItsField()
