@@ -48,7 +48,7 @@ private Q_SLOTS:
     void topmostSelectedRowIsShown();
     void arrowKeysDoNotChangePicture();
     void clickOnEmptySpaceHides();
-    void clickDecodesBeforeThePaint();
+    void clickDecodesOnTheWorker();
     void missingFileBlanksAndHides();
     void shownPictureOutlivesItsFile_data();
     void shownPictureOutlivesItsFile();
@@ -62,6 +62,8 @@ private:
     // Clicks `row` of a list (or, with row -1, the empty space below the rows) and waits until
     // the click handler has run.
     void click(QTreeView* list, int row, Qt::KeyboardModifiers modifiers = {});
+    // Waits until the view's worker has brought back all it was asked for.
+    void settle();
     // Checks the picture lies wholly in the viewport, centred, touching two opposite sides.
     void verifyFitted();
 
@@ -122,6 +124,12 @@ void TestPreviewPane::click(QTreeView* list, int row, Qt::KeyboardModifiers modi
     QVERIFY(row >= 0 || !list->indexAt(at).isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at);
     QVERIFY(clicked.wait(5000) || clicked.count() == 1);
+    settle();
+}
+
+void TestPreviewPane::settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!view->Busy(), 20000);
 }
 
 void TestPreviewPane::verifyFitted()
@@ -233,6 +241,7 @@ void TestPreviewPane::resizeRefits()
     const QSize pane = view->viewport()->size();
     form->resize(form->width() - 150, form->height() - 100);
     QTRY_VERIFY(view->viewport()->size() != pane);
+    settle();
     QVERIFY(view->Zoom() < before);
     verifyFitted();
     // A smaller pane only resamples the picture already decoded.
@@ -268,8 +277,9 @@ void TestPreviewPane::arrowKeysDoNotChangePicture()
     QCOMPARE(view->PictureSize(), QSize(60, 40));
 }
 
-// The click decodes the picture once, at the size the pane shows it; the paint only draws it.
-void TestPreviewPane::clickDecodesBeforeThePaint()
+// The click leaves the decode to the worker, which decodes once, at the size the pane shows the
+// picture; the paint only draws it.
+void TestPreviewPane::clickDecodesOnTheWorker()
 {
     setFolderRows({QStringLiteral("small.jpg"), QStringLiteral("large.jpg")});
     click(form->folderListView, 0);
@@ -279,6 +289,9 @@ void TestPreviewPane::clickDecodesBeforeThePaint()
                                                    QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
     form->showFolderRowPicture();
+    QVERIFY(view->Busy());
+    QCOMPARE(view->DecodeCount(), decodes);
+    settle();
     QCOMPARE(view->DecodeCount(), decodes + 1);
     const QImage shot = view->viewport()->grab().toImage();
     QCOMPARE(view->DecodeCount(), decodes + 1);
@@ -350,11 +363,12 @@ void TestPreviewPane::shownPictureOutlivesItsFile()
     } else {
         form->fullSizeButton->click();
         if (step == "Fit") {
-            view->viewport()->grab();
+            settle();
             decodes = view->DecodeCount();
             form->fitButton->click();
         }
     }
+    settle();
     const QImage shot = view->viewport()->grab().toImage();
     QVERIFY(view->DecodeCount() > decodes);
     QVERIFY(Near(shot.pixel(view->viewport()->rect().center()), green));
