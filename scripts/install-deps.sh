@@ -22,8 +22,8 @@ deb=("${run[@]}" dpkg-dev file)
 # video, PNG, WebP and RAW files with heif-enc, ffmpeg and exiftool.
 test=("${deb[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream
   man-db bash-completion zsh libheif-examples ffmpeg libimage-exiftool-perl)
-# The benchmarks time unrelated programs beside the program: djpeg, jhead and exiftool (with
-# the test packages).
+# The benchmarks time unrelated programs beside the program: djpeg, jhead, and exiftool and
+# heif-convert (with the test packages).
 bench=("${test[@]}" libbenchmark-dev libjpeg-turbo-progs jhead)
 fuzz=(build-essential clang libclang-rt-14-dev)
 format=(clang-format)
