@@ -28,7 +28,9 @@ qint64 Pixels(QSize s)
 // beyond what showing a picture may take.
 void OpenReader(QImageReader& reader, QBuffer& bytes, const QByteArray& format, bool autoTransform)
 {
-    QImageReader::setAllocationLimit(int(MaxShowingBytes >> 20));
+    // Set once: the limit is Qt's, for every thread.
+    if (QImageReader::allocationLimit() != int(MaxShowingBytes >> 20))
+        QImageReader::setAllocationLimit(int(MaxShowingBytes >> 20));
     reader.setDevice(&bytes);
     reader.setFormat(format);
     reader.setAutoTransform(autoTransform);
@@ -81,9 +83,15 @@ void PictureLoader::open(const QString& path)
         if (!openEmbeddedJpeg(path))
             return;
     } else {
-        // Only regular files: reading a pipe or device could block for ever. No file larger
-        // than the largest picture decoded is read.
-        std::optional<QByteArray> content = platform::ReadRegularFile(path, MaxPicturePixels * 4);
+        // The bytes are kept beside the decode: a file larger than all that showing may take
+        // is not read.
+        const std::optional<platform::FileStatus> status = platform::StatusOf(path);
+        if (status && platform::IsRegular(*status) && status->Size > MaxShowingBytes) {
+            state_ = PreviewState::TooLarge;
+            return;
+        }
+        // Only regular files: reading a pipe or device could block for ever.
+        std::optional<QByteArray> content = platform::ReadRegularFile(path, MaxShowingBytes);
         if (!content)
             return;
         // The file is read once: every later decode (another zoom, another pane size) works
@@ -93,7 +101,7 @@ void PictureLoader::open(const QString& path)
     const bool opened = kind == formats::Kind::Heif ? openHeif() : openWithQt(path);
     if (!opened)
         return;
-    if (!fits(Pixels(stored_) * bytesPerPixel_))
+    if (!fits(bytes_.size() + Pixels(stored_) * bytesPerPixel_))
         return;
     rotated_ =
         TurnsQuarter(orientation_) ||
@@ -162,14 +170,9 @@ bool PictureLoader::openWithQt(const QString& path)
         return false;
     }
     bytesPerPixel_ = DecodeBytesPerPixel(reader_->imageFormat());
-    // libjpeg scales by its DCT and libwebp to any size as it decodes; other Qt readers decode
-    // at full size and scale the result, which saves nothing.
-    if (reader_->supportsOption(QImageIOHandler::ScaledSize)) {
-        if (reader_->format() == "jpeg")
-            scaling_ = Scaling::Dct;
-        else if (reader_->format() == "webp")
-            scaling_ = Scaling::Any;
-    }
+    // libjpeg decodes at M/8 of the size by its DCT; Qt's other readers decode at full size
+    // and scale the result, which saves nothing.
+    jpeg_ = reader_->format() == "jpeg" && reader_->supportsOption(QImageIOHandler::ScaledSize);
     return true;
 }
 
@@ -206,7 +209,7 @@ QImage PictureLoader::drawn(QSize drawn)
                        Pixels(decoded_.size()) <= 4 * Pixels(needed);
     const QSize source = reuse ? decoded_.size() : needed;
     const qint64 decodeBytes = Pixels(source) * (reuse ? 4 : bytesPerPixel_);
-    if (!fits(decodeBytes + ResampleBytes(source, drawn)))
+    if (!fits(bytes_.size() + decodeBytes + ResampleBytes(source, drawn)))
         return {};
     if (!reuse) {
         decoded_ = {};
@@ -223,10 +226,9 @@ QImage PictureLoader::drawn(QSize drawn)
 
 QSize PictureLoader::decodeSizeFor(QSize drawn) const
 {
-    if (scaling_ == Scaling::None)
+    if (!jpeg_)
         return size_;
-    const QSize turned = rotated_ ? drawn.transposed() : drawn;
-    const QSize scaled = scaling_ == Scaling::Dct ? DctScaledSize(stored_, turned) : turned;
+    const QSize scaled = DctScaledSize(stored_, rotated_ ? drawn.transposed() : drawn);
     return rotated_ ? scaled.transposed() : scaled;
 }
 

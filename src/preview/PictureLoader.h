@@ -7,11 +7,9 @@
 #include <QString>
 #include <memory>
 
-// The most memory that showing one picture may take: its decode, the copy that drawing
-// converts it to and the buffers of the resampling.
+// The most memory that showing one picture may take: the bytes of its file, its decode, the
+// copy that drawing converts it to and the buffers of the resampling.
 inline constexpr qint64 MaxShowingBytes = qint64(512) << 20;
-// No file larger than a picture's decode allowed, 4 bytes a pixel, is read.
-inline constexpr qint64 MaxPicturePixels = MaxShowingBytes / 4;
 
 // What the pane shows of a file.
 enum class PreviewState
@@ -75,13 +73,7 @@ private:
     int orientation_ = 0;
     bool rotated_ = false; // the orientation turns the picture by a quarter
     bool heif_ = false;
-    // How the decoder itself decodes at a reduced size: by M/8 steps, to any size, not at all.
-    enum class Scaling
-    {
-        None,
-        Dct,
-        Any
-    } scaling_ = Scaling::None;
+    bool jpeg_ = false;     // decoded at a reduced size by libjpeg's DCT scaling
     int bytesPerPixel_ = 4; // what a decode takes, see DecodeBytesPerPixel
     bool failed_ = false;
     QImage decoded_;

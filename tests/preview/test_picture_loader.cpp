@@ -240,6 +240,9 @@ void TestPictureLoader::shownAsText_data()
     QTest::newRow("HEIC, 20000 x 20000")
         << "huge.heic" << heic << PreviewState::TooLarge << QSize();
     QTest::newRow("video") << "clip.MOV" << QByteArray() << PreviewState::Video << QSize();
+    // A TIFF of more bytes than showing may take, not read at all (grown as a sparse file).
+    QTest::newRow("TIFF beyond 512 MiB")
+        << "huge.tif" << Written(Quadrants(), "tiff") << PreviewState::TooLarge << QSize();
 }
 
 void TestPictureLoader::shownAsText()
@@ -250,6 +253,8 @@ void TestPictureLoader::shownAsText()
     QFETCH(QSize, size);
     const QString path = dir.filePath(name);
     QVERIFY(bytes.isEmpty() ? MakeVideo(path, QString(), QString()) : WriteFile(path, bytes));
+    if (name == "huge.tif")
+        QVERIFY(QFile::resize(path, MaxShowingBytes + 1));
 
     PictureLoader picture;
     picture.open(path);
