@@ -44,7 +44,7 @@ QByteArray Written(const QImage& image, const char* format)
     return writer.write(image) ? bytes : QByteArray();
 }
 
-// A HEIC of `image` made by heif-enc; empty when it fails.
+// A HEIC or AVIF (by the extension) of `image` made by heif-enc; empty when it fails.
 QByteArray Heif(const QString& path, const QImage& image)
 {
     if (!MakeHeif(path, QString(), image))
@@ -175,6 +175,7 @@ void TestPictureLoader::kindsShowTheirPicture_data()
     QTest::newRow("WebP") << "p.webp" << Written(quadrants, "webp") << upright;
     QTest::newRow("TIFF") << "p.tif" << Written(quadrants, "tiff") << upright;
     QTest::newRow("HEIC") << "p.heic" << Heif(dir.filePath("made.heic"), quadrants) << upright;
+    QTest::newRow("AVIF") << "p.avif" << Heif(dir.filePath("made.avif"), quadrants) << upright;
     QTest::newRow("NEF, turned by IFD0") << "p.nef" << TiffRawFile(jpeg, 6) << turnedRight;
     // The RAW file's orientation holds, not the one its preview carries.
     QTest::newRow("NEF, IFD0 over the preview's EXIF")
