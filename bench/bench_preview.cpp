@@ -1,6 +1,8 @@
 // Click on a row to the fitted picture painted in the shown window, for a 6000 x 4000 JPEG in a
 // 700 x 500 pane, beside references measured in the same run: `djpeg -scale 1/8` of the file
-// (the floor), the reduced-size decode alone, and a full decode followed by Lanczos3.
+// (the floor), the reduced-size decode alone, and a full decode followed by Lanczos3. And the
+// same click for a 12 MP HEIC beside `heif-convert` of that file.
+#include "MediaFiles.h"
 #include "Spawn.h"
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
@@ -14,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -83,6 +86,27 @@ void ResetPeakRss()
         clear.write("5");
 }
 
+// A 12 MP HEIC that heif-enc makes of the photo-like picture, as a phone's (4032 x 3024).
+struct Heic
+{
+    Heic()
+    {
+        path = dir.filePath(QStringLiteral("IMG_0002.heic"));
+        if (!testsupport::MakeHeif(path, QString(), Photo().scaled(4032, 3024)))
+            path.clear();
+        bytes = QFileInfo(path).size();
+    }
+    QTemporaryDir dir;
+    QString path;
+    qint64 bytes = 0;
+};
+
+const Heic& TheHeic()
+{
+    static const Heic heic;
+    return heic;
+}
+
 QImage ReducedDecode(const QString& path)
 {
     QImageReader reader(path);
@@ -91,15 +115,16 @@ QImage ReducedDecode(const QString& path)
     return reader.read();
 }
 
-// The shown window on its View tab, with the pane set to 700 x 500 inside its frame.
+// The shown window on its View tab, with the pane set to 700 x 500 inside its frame, listing
+// the file at `path`.
 struct Window
 {
-    Window()
+    explicit Window(const QString& path)
     {
         form->show();
         form->workTabs->setCurrentWidget(form->viewTab);
         (void)QTest::qWaitForWindowExposed(form);
-        const QFileInfo file(ThePicture().path);
+        const QFileInfo file(path);
         form->folderRows->setRows(
             {ListRow{file.fileName(), file.absolutePath() + QLatin1Char('/'), {}, {}, {}}});
         form->folderListView->selectionModel()->select(form->folderRows->index(0, 0),
@@ -113,17 +138,26 @@ struct Window
     MainWindow* form = fixture.form.get();
 };
 
-// The window's own click handler, then the paint that puts the picture on screen.
-void ClickToPainted(MainWindow* form)
+// The window's own click handler, the event loop running until the view's worker has brought
+// the picture back, then the paint that puts it on screen.
+bool ClickToPainted(MainWindow* form)
 {
+    PictureView* view = form->pictureView;
     form->showFolderRowPicture();
-    form->pictureView->viewport()->repaint();
+    if (view->Busy()) {
+        QEventLoop loop;
+        QObject::connect(view, &PictureView::Settled, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    view->viewport()->repaint();
+    return !view->Busy();
 }
 
 void BM_PaintedAgainstDjpeg(benchmark::State& state)
 {
     const Picture& picture = ThePicture();
-    Window window;
+    Window window(picture.path);
     ResetPeakRss();
     using Clock = std::chrono::steady_clock;
     const QStringList djpeg{QStringLiteral("-scale"), QStringLiteral("1/8"),
@@ -140,10 +174,10 @@ void BM_PaintedAgainstDjpeg(benchmark::State& state)
         const QImage floor = ReducedDecode(picture.path);
         const auto t2 = Clock::now();
         const int decodes = view->DecodeCount();
-        ClickToPainted(window.form);
+        const bool painted = ClickToPainted(window.form);
         const auto t3 = Clock::now();
         // The paint must have drawn the picture it decoded.
-        if (floor.size() != QSize(750, 500) || view->DecodeCount() != decodes + 1 ||
+        if (!painted || floor.size() != QSize(750, 500) || view->DecodeCount() != decodes + 1 ||
             view->DrawnPicture().size() != Fitted) {
             state.SkipWithError("unexpected picture size or no paint");
             return;
@@ -163,6 +197,51 @@ void BM_PaintedAgainstDjpeg(benchmark::State& state)
     state.counters["peak_rss_mib"] = PeakRssMib();
 }
 BENCHMARK(BM_PaintedAgainstDjpeg)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_HeicAgainstHeifConvert(benchmark::State& state)
+{
+    const Heic& heic = TheHeic();
+    if (heic.path.isEmpty()) {
+        state.SkipWithError("heif-enc failed");
+        return;
+    }
+    Window window(heic.path);
+    ResetPeakRss();
+    using Clock = std::chrono::steady_clock;
+    // heif-convert decodes and writes the picture; y4m output writes its planes as they are,
+    // the least work it can do after decoding.
+    const QStringList convert{QStringLiteral("--quiet"), heic.path,
+                              heic.dir.filePath(QStringLiteral("out.y4m"))};
+    PictureView* view = window.form->pictureView;
+    Clock::duration convertTime{}, shown{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (!bench::RunProgram(QStringLiteral("heif-convert"), convert)) {
+            state.SkipWithError("heif-convert failed");
+            return;
+        }
+        const auto t1 = Clock::now();
+        const int decodes = view->DecodeCount();
+        const bool painted = ClickToPainted(window.form);
+        const auto t2 = Clock::now();
+        if (!painted || view->DecodeCount() != decodes + 1 ||
+            view->DrawnPicture().size() != QSize(667, 500)) {
+            state.SkipWithError("unexpected picture size or no paint");
+            return;
+        }
+        convertTime += t1 - t0;
+        shown += t2 - t1;
+    }
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
+    };
+    state.counters["heif_convert_ms"] = ms(convertTime);
+    state.counters["click_to_painted_ms"] = ms(shown);
+    state.counters["ratio"] = ms(shown) / ms(convertTime);
+    state.counters["file_mib"] = double(heic.bytes) / (1024 * 1024);
+    state.counters["peak_rss_mib"] = PeakRssMib();
+}
+BENCHMARK(BM_HeicAgainstHeifConvert)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_FullDecodeThenLanczos(benchmark::State& state)
 {

@@ -10,7 +10,7 @@ task=${1:-run}
 run=(
   build-essential cmake make pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libheif-dev
   qt6-wayland qt6-gtk-platformtheme
   # Qt's translation tools build the program's languages into it; Qt's own translations
   # give its standard buttons in the same language.
@@ -22,12 +22,11 @@ deb=("${run[@]}" dpkg-dev file)
 # One test reaches Qt's platform interface; the install test builds and unpacks the package and
 # validates the menu entry and the AppStream metadata; man renders the man page; bash (with
 # bash-completion's helpers) and zsh load the completions. The tests make their HEIC, AVIF,
-# video, PNG, WebP and RAW files with heif-enc, ffmpeg and exiftool; libheif is there for the
-# preview of HEIF pictures.
+# video, PNG, WebP and RAW files with heif-enc, ffmpeg and exiftool.
 test=("${deb[@]}" qt6-base-private-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream
-  man-db bash-completion zsh libheif-examples ffmpeg libimage-exiftool-perl libheif-dev libheif1)
-# The benchmarks time unrelated programs beside the program: djpeg, jhead and exiftool (with
-# the test packages).
+  man-db bash-completion zsh libheif-examples ffmpeg libimage-exiftool-perl)
+# The benchmarks time unrelated programs beside the program: djpeg, jhead, and exiftool and
+# heif-convert (with the test packages).
 bench=("${test[@]}" libbenchmark-dev libjpeg-turbo-progs jhead)
 fuzz=(build-essential clang libclang-rt-14-dev)
 format=(clang-format)

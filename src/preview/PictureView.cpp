@@ -17,22 +17,92 @@ PictureView::PictureView(QWidget* parent) : QAbstractScrollArea(parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // One picture at a time: a decode superseded while it runs finishes before the next one
+    // begins, so two large decodes never hold memory together.
+    worker_.setMaxThreadCount(1);
+    loader_ = std::make_shared<PictureLoader>();
+}
+
+PictureView::~PictureView()
+{
+    ++ticket_;
+    worker_.clear();
 }
 
 void PictureView::LoadFromFile(const QString& path)
 {
-    picture_.open(path);
+    reset(std::make_shared<PictureLoader>());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     LayOut();
-    // Decoded now, at the size the pane shows it, so that the paint only draws.
-    (void)DrawnPicture();
+    post([path](PictureLoader& picture) {
+        picture.open(path);
+        return QImage();
+    });
 }
 
 void PictureView::Blank()
 {
-    picture_.clear();
+    reset(std::make_shared<PictureLoader>());
+    ++ticket_;
     LayOut();
+}
+
+void PictureView::reset(std::shared_ptr<PictureLoader> loader)
+{
+    loader_ = std::move(loader);
+    state_ = PreviewState::Nothing;
+    size_ = {};
+    shown_ = {};
+    asked_ = {};
+}
+
+void PictureView::post(std::function<QImage(PictureLoader&)> work)
+{
+    const quint64 ticket = ++ticket_;
+    ++waiting_;
+    worker_.start([this, ticket, loader = loader_, work = std::move(work)] {
+        Outcome outcome;
+        outcome.ticket = ticket;
+        if (ticket == ticket_) {
+            const int before = loader->decodeCount();
+            outcome.image = work(*loader);
+            outcome.done = true;
+            outcome.state = loader->state();
+            outcome.size = loader->size();
+            outcome.decodes = loader->decodeCount() - before;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { take(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+void PictureView::take(const Outcome& outcome)
+{
+    --waiting_;
+    decodes_ += outcome.decodes;
+    if (outcome.done && outcome.ticket == ticket_) {
+        state_ = outcome.state;
+        size_ = outcome.size;
+        shown_ = outcome.image;
+        const QSize drawn = drawnSize();
+        if (!shown_.isNull() && shown_.size() == deviceSize() && drawn.width() > 0)
+            shown_.setDevicePixelRatio(double(shown_.width()) / drawn.width());
+        LayOut();
+    }
+    if (waiting_ == 0)
+        Q_EMIT Settled();
+}
+
+void PictureView::askDrawing()
+{
+    const QSize device = deviceSize();
+    if (state_ != PreviewState::Picture || device.isEmpty() || device == asked_)
+        return;
+    asked_ = device;
+    if (shown_.size() == device)
+        return;
+    post([device](PictureLoader& picture) { return picture.drawn(device); });
 }
 
 void PictureView::Redraw()
@@ -44,7 +114,7 @@ void PictureView::LayOut()
 {
     const QSize pane = maximumViewportSize();
     if (AutoFit || AutoStretch)
-        zoom_ = AutoZoom(picture_.size(), pane, AutoFit, AutoStretch, zoom_);
+        zoom_ = AutoZoom(size_, pane, AutoFit, AutoStretch, zoom_);
 
     const QSize bars(verticalScrollBar()->sizeHint().width(),
                      horizontalScrollBar()->sizeHint().height());
@@ -56,7 +126,20 @@ void PictureView::LayOut()
     verticalScrollBar()->setPageStep(g.viewport.height());
     verticalScrollBar()->setSingleStep(20);
     viewport()->setCursor(scrollable() ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    askDrawing();
     viewport()->update();
+}
+
+QString PictureView::Message() const
+{
+    switch (state_) {
+    case PreviewState::TooLarge:
+        return tr("Picture too large to preview");
+    case PreviewState::Video:
+        return tr("No preview for video files");
+    default:
+        return {};
+    }
 }
 
 QRect PictureView::PictureRect() const
@@ -68,14 +151,14 @@ QRect PictureView::PictureRect() const
     return {PictureOrigin(drawn, viewport()->size(), scroll), drawn};
 }
 
-QImage PictureView::DrawnPicture()
-{
-    return picture_.drawn(drawnSize());
-}
-
 QSize PictureView::drawnSize() const
 {
-    return DrawnSize(picture_.size(), zoom_);
+    return DrawnSize(size_, zoom_);
+}
+
+QSize PictureView::deviceSize() const
+{
+    return DeviceSize(drawnSize(), size_, viewport()->devicePixelRatio());
 }
 
 bool PictureView::scrollable() const
@@ -87,12 +170,23 @@ void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Background);
-    const QRect where = PictureRect();
-    if (where.isEmpty())
+    const QString message = Message();
+    if (!message.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8),
+                         Qt::AlignCenter | Qt::TextWordWrap, message);
         return;
-    const QImage image = DrawnPicture();
-    if (!image.isNull())
-        painter.drawImage(where.topLeft(), image);
+    }
+    const QRect where = PictureRect();
+    if (where.isEmpty() || shown_.isNull())
+        return;
+    if (shown_.size() == deviceSize()) {
+        painter.drawImage(where.topLeft(), shown_);
+    } else {
+        // The drawing for an earlier size, stretched until the one for this size comes.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(where), shown_);
+    }
 }
 
 void PictureView::resizeEvent(QResizeEvent*)

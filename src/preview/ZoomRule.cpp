@@ -60,3 +60,13 @@ ScrollGeometry ScrollBarsFor(QSize drawn, QSize pane, QSize bars)
     return {viewport, QSize(std::max(0, drawn.width() - viewport.width()),
                             std::max(0, drawn.height() - viewport.height()))};
 }
+
+QSize DeviceSize(QSize drawn, QSize picture, double ratio)
+{
+    if (drawn.isEmpty() || drawn == picture || ratio <= 1.0)
+        return drawn;
+    const auto scale = [ratio](int length) {
+        return std::max(1, int(std::lround(length * ratio)));
+    };
+    return {scale(drawn.width()), scale(drawn.height())};
+}

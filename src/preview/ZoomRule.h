@@ -25,3 +25,8 @@ struct ScrollGeometry
 // Scroll bars for a drawn picture in a pane whose viewport measures `pane` without bars;
 // `bars` is the width of the vertical bar and the height of the horizontal one.
 [[nodiscard]] ScrollGeometry ScrollBarsFor(QSize drawn, QSize pane, QSize bars);
+
+// The device pixels of a picture drawn at `drawn` logical pixels on a screen of `ratio` device
+// pixels to the logical one, so that each device pixel gets its own sample; a picture drawn at
+// its own size keeps its pixels.
+[[nodiscard]] QSize DeviceSize(QSize drawn, QSize picture, double ratio);

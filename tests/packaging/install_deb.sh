@@ -21,7 +21,7 @@ deb=$1
 [ "$(dpkg-deb -f "$deb" Package)" = quentora ] || fail "the package is not called quentora"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "the package's version is not $version-1"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins libheif1; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 

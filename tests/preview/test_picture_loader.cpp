@@ -1,13 +1,17 @@
 #include "ExifJpeg.h"
+#include "MediaFiles.h"
 #include "TestSupport.h"
 #include "preview/PictureLoader.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
 using namespace testsupport;
+
+Q_DECLARE_METATYPE(PreviewState)
 
 namespace {
 
@@ -27,6 +31,26 @@ bool Near(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) < 48 && std::abs(qGreen(a) - qGreen(b)) < 48 &&
            std::abs(qBlue(a) - qBlue(b)) < 48;
+}
+
+// `image` written by Qt in `format`, at its best quality (lossless for WebP).
+QByteArray Written(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// A HEIC or AVIF (by the extension) of `image` made by heif-enc; empty when it fails.
+QByteArray Heif(const QString& path, const QImage& image)
+{
+    if (!MakeHeif(path, QString(), image))
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray JpegOf(QSize size)
@@ -49,6 +73,10 @@ private Q_SLOTS:
     void orientation();
     void drawsExactSizes();
     void reusesDecodeWhenShrinking();
+    void kindsShowTheirPicture_data();
+    void kindsShowTheirPicture();
+    void shownAsText_data();
+    void shownAsText();
     void undecodable_data();
     void undecodable();
     void pipeIsNotRead();
@@ -122,6 +150,120 @@ void TestPictureLoader::orientation()
     for (int i = 0; i < 4; ++i)
         QVERIFY2(Near(image.pixel(at[i]), corners[i]),
                  qPrintable(QStringLiteral("corner %1: %2").arg(i).arg(image.pixel(at[i]), 8, 16)));
+}
+
+void TestPictureLoader::kindsShowTheirPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QRgb>>("corners"); // upright: top-left, top-right, bottom-left, ...
+
+    const QRgb r = qRgb(255, 0, 0), b = qRgb(0, 0, 255), g = qRgb(0, 255, 0),
+               w = qRgb(255, 255, 255);
+    const QList<QRgb> upright{r, b, g, w}, turnedRight{g, r, w, b}, turnedLeft{b, w, r, g};
+    const QImage quadrants = Quadrants();
+    const QByteArray jpeg = PlainJpeg(quadrants);
+    ExifSpec halfTurn;
+    halfTurn.orientation = 3;
+    ExifSpec right;
+    right.orientation = 6;
+    Cr3Spec cr3;
+    cr3.preview = jpeg;
+    cr3.orientation = 6;
+
+    QTest::newRow("PNG") << "p.png" << Written(quadrants, "png") << upright;
+    QTest::newRow("WebP") << "p.webp" << Written(quadrants, "webp") << upright;
+    QTest::newRow("TIFF") << "p.tif" << Written(quadrants, "tiff") << upright;
+    QTest::newRow("HEIC") << "p.heic" << Heif(dir.filePath("made.heic"), quadrants) << upright;
+    QTest::newRow("AVIF") << "p.avif" << Heif(dir.filePath("made.avif"), quadrants) << upright;
+    QTest::newRow("NEF, turned by IFD0") << "p.nef" << TiffRawFile(jpeg, 6) << turnedRight;
+    // The RAW file's orientation holds, not the one its preview carries.
+    QTest::newRow("NEF, IFD0 over the preview's EXIF")
+        << "p.NEF" << TiffRawFile(ExifJpeg(halfTurn, quadrants), 8) << turnedLeft;
+    QTest::newRow("DNG without orientation: the preview's")
+        << "p.dng" << TiffRawFile(ExifJpeg(right, quadrants), 0) << turnedRight;
+    QTest::newRow("RAF") << "p.raf" << RafFile(jpeg) << upright;
+    QTest::newRow("CR3, turned") << "p.cr3" << Cr3File(cr3) << turnedRight;
+}
+
+void TestPictureLoader::kindsShowTheirPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QRgb>, corners);
+    QVERIFY(!bytes.isEmpty());
+    const QString path = dir.filePath(name);
+    QVERIFY(WriteFile(path, bytes));
+
+    PictureLoader picture;
+    picture.open(path);
+    QCOMPARE(picture.state(), PreviewState::Picture);
+    const bool turned = corners.first() != qRgb(255, 0, 0);
+    QCOMPARE(picture.size(), turned ? QSize(32, 64) : QSize(64, 32));
+    // At full size, and reduced as the decoders that can reduce do it.
+    for (const QSize drawn : {picture.size(), picture.size() / 2}) {
+        const QImage image = picture.drawn(drawn);
+        QCOMPARE(image.size(), drawn);
+        const int qx = drawn.width() / 4, qy = drawn.height() / 4;
+        const QPoint at[] = {{qx, qy}, {3 * qx, qy}, {qx, 3 * qy}, {3 * qx, 3 * qy}};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(Near(image.pixel(at[i]), corners[i]),
+                     qPrintable(QStringLiteral("%1 x %2, corner %3: %4")
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(i)
+                                    .arg(image.pixel(at[i]), 8, 16)));
+    }
+}
+
+void TestPictureLoader::shownAsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PreviewState>("opened"); // the state once the header is read
+    QTest::addColumn<QSize>("size");
+
+    const QSize huge(11584, 11584);
+    // Its decode alone fits in 512 MiB, with hardly a byte to spare: resampling it does not.
+    QTest::newRow("PNG, RGB, 11584 x 11584")
+        << "huge.png" << PngDeclaring(huge, false) << PreviewState::Picture << huge;
+    // Its decode and the premultiplied copy the drawing needs do not fit.
+    QTest::newRow("PNG, RGBA, 11584 x 11584")
+        << "huge-alpha.png" << PngDeclaring(huge, true) << PreviewState::TooLarge << QSize();
+    // A HEIC whose image spatial extents claim 20000 x 20000 pixels (square, so that no clean
+    // aperture crops it).
+    QImage square(64, 64, QImage::Format_RGB32);
+    square.fill(Qt::darkCyan);
+    QByteArray heic = Heif(dir.filePath("small.heic"), square);
+    const qsizetype ispe = heic.indexOf("ispe");
+    if (ispe > 0)
+        heic.replace(ispe + 8, 8, BigEndian(20000, 4) + BigEndian(20000, 4));
+    QTest::newRow("HEIC, 20000 x 20000")
+        << "huge.heic" << heic << PreviewState::TooLarge << QSize();
+    QTest::newRow("video") << "clip.MOV" << QByteArray() << PreviewState::Video << QSize();
+    // A TIFF of more bytes than showing may take, not read at all (grown as a sparse file).
+    QTest::newRow("TIFF beyond 512 MiB")
+        << "huge.tif" << Written(Quadrants(), "tiff") << PreviewState::TooLarge << QSize();
+}
+
+void TestPictureLoader::shownAsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(PreviewState, opened);
+    QFETCH(QSize, size);
+    const QString path = dir.filePath(name);
+    QVERIFY(bytes.isEmpty() ? MakeVideo(path, QString(), QString()) : WriteFile(path, bytes));
+    if (name == "huge.tif")
+        QVERIFY(QFile::resize(path, MaxShowingBytes + 1));
+
+    PictureLoader picture;
+    picture.open(path);
+    QCOMPARE(picture.state(), opened);
+    QCOMPARE(picture.size(), size);
+    QVERIFY(picture.drawn(QSize(700, 700)).isNull());
+    QCOMPARE(picture.state(), opened == PreviewState::Video ? opened : PreviewState::TooLarge);
+    QCOMPARE(picture.decodeCount(), 0); // refused before anything was decoded
 }
 
 void TestPictureLoader::drawsExactSizes()

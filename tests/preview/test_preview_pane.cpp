@@ -1,4 +1,5 @@
 #include "ExifJpeg.h"
+#include "MediaFiles.h"
 #include "TestSupport.h"
 #include "catalogue/FolderModel.h"
 #include "preview/ListClickFilter.h"
@@ -48,11 +49,16 @@ private Q_SLOTS:
     void topmostSelectedRowIsShown();
     void arrowKeysDoNotChangePicture();
     void clickOnEmptySpaceHides();
-    void clickDecodesBeforeThePaint();
+    void clickDecodesOnTheWorker();
     void missingFileBlanksAndHides();
     void shownPictureOutlivesItsFile_data();
     void shownPictureOutlivesItsFile();
     void turnedPictureShowsUpright();
+    void otherKindsShown_data();
+    void otherKindsShown();
+    void textInsteadOfPicture_data();
+    void textInsteadOfPicture();
+    void newerClickSupersedes();
     void brokenFileShowsBackground_data();
     void brokenFileShowsBackground();
 
@@ -62,6 +68,8 @@ private:
     // Clicks `row` of a list (or, with row -1, the empty space below the rows) and waits until
     // the click handler has run.
     void click(QTreeView* list, int row, Qt::KeyboardModifiers modifiers = {});
+    // Waits until the view's worker has brought back all it was asked for.
+    void settle();
     // Checks the picture lies wholly in the viewport, centred, touching two opposite sides.
     void verifyFitted();
 
@@ -122,6 +130,12 @@ void TestPreviewPane::click(QTreeView* list, int row, Qt::KeyboardModifiers modi
     QVERIFY(row >= 0 || !list->indexAt(at).isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at);
     QVERIFY(clicked.wait(5000) || clicked.count() == 1);
+    settle();
+}
+
+void TestPreviewPane::settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!view->Busy(), 20000);
 }
 
 void TestPreviewPane::verifyFitted()
@@ -233,6 +247,7 @@ void TestPreviewPane::resizeRefits()
     const QSize pane = view->viewport()->size();
     form->resize(form->width() - 150, form->height() - 100);
     QTRY_VERIFY(view->viewport()->size() != pane);
+    settle();
     QVERIFY(view->Zoom() < before);
     verifyFitted();
     // A smaller pane only resamples the picture already decoded.
@@ -268,8 +283,9 @@ void TestPreviewPane::arrowKeysDoNotChangePicture()
     QCOMPARE(view->PictureSize(), QSize(60, 40));
 }
 
-// The click decodes the picture once, at the size the pane shows it; the paint only draws it.
-void TestPreviewPane::clickDecodesBeforeThePaint()
+// The click leaves the decode to the worker, which decodes once, at the size the pane shows the
+// picture; the paint only draws it.
+void TestPreviewPane::clickDecodesOnTheWorker()
 {
     setFolderRows({QStringLiteral("small.jpg"), QStringLiteral("large.jpg")});
     click(form->folderListView, 0);
@@ -279,6 +295,9 @@ void TestPreviewPane::clickDecodesBeforeThePaint()
                                                    QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
     form->showFolderRowPicture();
+    QVERIFY(view->Busy());
+    QCOMPARE(view->DecodeCount(), decodes);
+    settle();
     QCOMPARE(view->DecodeCount(), decodes + 1);
     const QImage shot = view->viewport()->grab().toImage();
     QCOMPARE(view->DecodeCount(), decodes + 1);
@@ -350,11 +369,12 @@ void TestPreviewPane::shownPictureOutlivesItsFile()
     } else {
         form->fullSizeButton->click();
         if (step == "Fit") {
-            view->viewport()->grab();
+            settle();
             decodes = view->DecodeCount();
             form->fitButton->click();
         }
     }
+    settle();
     const QImage shot = view->viewport()->grab().toImage();
     QVERIFY(view->DecodeCount() > decodes);
     QVERIFY(Near(shot.pixel(view->viewport()->rect().center()), green));
@@ -383,6 +403,93 @@ void TestPreviewPane::turnedPictureShowsUpright()
     const QPoint bottom(pic.center().x(), pic.top() + 3 * pic.height() / 4);
     QVERIFY(Near(shot.pixel(top), qRgb(255, 0, 0)));
     QVERIFY(Near(shot.pixel(bottom), qRgb(0, 0, 255)));
+}
+
+void TestPreviewPane::otherKindsShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("HEIC") << "photo.heic" << QSize(640, 480);
+    QTest::newRow("RAW with an embedded preview") << "photo.nef" << QSize(480, 640);
+    QTest::newRow("PNG") << "photo.png" << QSize(640, 480);
+    QTest::newRow("WebP") << "photo.webp" << QSize(640, 480);
+}
+
+void TestPreviewPane::otherKindsShown()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QRgb colour = qRgb(200, 60, 40);
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString path = files.filePath(name);
+    if (name.endsWith(".heic")) {
+        QVERIFY(MakeHeif(path, QString(), picture));
+    } else if (name.endsWith(".nef")) {
+        QVERIFY(WriteFile(path, TiffRawFile(PlainJpeg(picture), 8)));
+    } else {
+        QVERIFY(picture.save(path));
+    }
+    setFolderRows({name});
+    click(form->folderListView, 0);
+    QCOMPARE(view->State(), PreviewState::Picture);
+    QCOMPARE(view->PictureSize(), size);
+    verifyFitted();
+    const QImage shot = view->viewport()->grab().toImage();
+    QVERIFY(Near(shot.pixel(view->PictureRect().center()), colour));
+}
+
+void TestPreviewPane::textInsteadOfPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("huge PNG") << "huge.png"
+                              << "Picture too large to preview";
+    QTest::newRow("video") << "clip.mp4"
+                           << "No preview for video files";
+}
+
+void TestPreviewPane::textInsteadOfPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QString path = files.filePath(name);
+    QVERIFY(name.endsWith(".png") ? WriteFile(path, PngDeclaring(QSize(11584, 11584), true))
+                                  : MakeVideo(path, QString(), QString()));
+    setFolderRows({QStringLiteral("large.jpg"), name});
+    click(form->folderListView, 0);
+    click(form->folderListView, 1);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->Message(), text);
+    QVERIFY(view->PictureRect().isEmpty());
+    // The text stands on the grey background, where the last picture was.
+    const QImage shot = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int written = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            written += shot.pixel(x, y) != qRgb(128, 128, 128);
+    QVERIFY(written > 20);
+    QVERIFY(written < shot.width() * shot.height() / 10);
+}
+
+// Each click supersedes the work still under way for the one before: only the last file clicked
+// is decoded and shown.
+void TestPreviewPane::newerClickSupersedes()
+{
+    setFolderRows({QStringLiteral("large.jpg"), QStringLiteral("tall.jpg")});
+    const int decodes = view->DecodeCount();
+    QItemSelectionModel* selection = form->folderListView->selectionModel();
+    for (const int row : {0, 1, 0, 1}) {
+        selection->select(form->folderRows->index(row, 0),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        form->showFolderRowPicture();
+    }
+    settle();
+    QCOMPARE(view->DecodeCount(), decodes + 1);
+    QCOMPARE(view->PictureSize(), QSize(300, 900));
+    verifyFitted();
+    const QImage shot = view->viewport()->grab().toImage();
+    QVERIFY(Near(shot.pixel(view->PictureRect().center()), qRgb(40, 60, 200)));
 }
 
 void TestPreviewPane::brokenFileShowsBackground_data()

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void origin();
     void scrollBars_data();
     void scrollBars();
+    void deviceSize_data();
+    void deviceSize();
 };
 
 void TestZoomRule::autoZoom_data()
@@ -119,6 +121,32 @@ void TestZoomRule::scrollBars()
     const ScrollGeometry g = ScrollBarsFor(drawn, QSize(300, 200), QSize(15, 15));
     QCOMPARE(g.range, range);
     QCOMPARE(g.viewport, viewport);
+}
+
+void TestZoomRule::deviceSize_data()
+{
+    QTest::addColumn<QSize>("drawn");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("ratio 1") << QSize(700, 467) << QSize(6000, 4000) << 1.0 << QSize(700, 467);
+    QTest::newRow("ratio 2, reduced")
+        << QSize(700, 467) << QSize(6000, 4000) << 2.0 << QSize(1400, 934);
+    QTest::newRow("ratio 2, enlarged")
+        << QSize(700, 467) << QSize(60, 40) << 2.0 << QSize(1400, 934);
+    QTest::newRow("ratio 1.5 rounds") << QSize(467, 3) << QSize(6000, 40) << 1.5 << QSize(701, 5);
+    // At 100 % the picture's own pixels are all there are.
+    QTest::newRow("ratio 2, own size")
+        << QSize(6000, 4000) << QSize(6000, 4000) << 2.0 << QSize(6000, 4000);
+}
+
+void TestZoomRule::deviceSize()
+{
+    QFETCH(QSize, drawn);
+    QFETCH(QSize, picture);
+    QFETCH(double, ratio);
+    QFETCH(QSize, expected);
+    QCOMPARE(DeviceSize(drawn, picture, ratio), expected);
 }
 
 QTEST_APPLESS_MAIN(TestZoomRule)

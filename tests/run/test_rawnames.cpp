@@ -185,7 +185,7 @@ void TestRawNames::previewed()
     form.folderListView->selectionModel()->select(
         form.folderRows->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     form.showFolderRowPicture();
-    QCOMPARE(form.pictureView->PictureSize(), QSize(16, 8));
+    QTRY_COMPARE_WITH_TIMEOUT(form.pictureView->PictureSize(), QSize(16, 8), 20000);
     RemoveRawFiles({r.photos});
 }
 

@@ -71,12 +71,14 @@ bool ExiftoolDate(const QString& path, const QString& date)
     return RunTool("exiftool", {"-q", "-overwrite_original", "-DateTimeOriginal=" + date, path});
 }
 
-bool MakeHeif(const QString& path, const QString& date)
+bool MakeHeif(const QString& path, const QString& date, const QImage& picture)
 {
     const QString jpeg = path + ".source.jpg";
-    const bool made = WriteFile(jpeg, PlainJpeg(QImage(64, 48, QImage::Format_RGB32))) &&
-                      (date.isEmpty() || ExiftoolDate(jpeg, date)) &&
-                      RunTool("heif-enc", {"-q", "50", jpeg, "-o", path});
+    const bool made =
+        WriteFile(jpeg,
+                  PlainJpeg(picture.isNull() ? QImage(64, 48, QImage::Format_RGB32) : picture)) &&
+        (date.isEmpty() || ExiftoolDate(jpeg, date)) &&
+        RunTool("heif-enc", {"-q", "50", jpeg, "-o", path});
     QFile::remove(jpeg);
     return made;
 }
@@ -144,6 +146,41 @@ QByteArray Cr3File(const Cr3Spec& spec)
         out += IsoUuidBox(CanonPreview, BigEndian(1, 8) + IsoBox("PRVW", prvw));
     }
     return out + IsoBox("mdat", QByteArray(64, 'r'));
+}
+
+QByteArray TiffRawFile(const QByteArray& jpeg, quint16 orientation)
+{
+    TiffBuilder tiff;
+    const int ifd0 = tiff.addIfd(), preview = tiff.addIfd(), raw = tiff.addIfd();
+    tiff.addShort(ifd0, 0x0112, orientation);
+    tiff.addIfdOffsets(ifd0, 0x014a, {preview, raw});
+    tiff.addBlobOffset(preview, 0x0201, tiff.addBlob(jpeg));
+    tiff.addLong(preview, 0x0202, quint32(jpeg.size()));
+    tiff.addShort(raw, 0x0103, 34713); // Nikon's compressed RAW data
+    tiff.addBlobOffset(raw, 0x0111, tiff.addBlob(QByteArray(4000, 'r')));
+    tiff.addLong(raw, 0x0117, 4000);
+    return tiff.build();
+}
+
+QByteArray PngDeclaring(QSize size, bool alpha)
+{
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        const QByteArray typed = QByteArray(type, 4) + data;
+        quint32 crc = 0xffffffffu;
+        for (const char c : typed) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return BigEndian(quint64(data.size()), 4) + typed + BigEndian(crc ^ 0xffffffffu, 4);
+    };
+    const QByteArray header = BigEndian(quint64(size.width()), 4) +
+                              BigEndian(quint64(size.height()), 4) +
+                              QByteArray::fromHex(alpha ? "0806000000" : "0802000000");
+    const qsizetype row = 1 + qsizetype(size.width()) * (alpha ? 4 : 3);
+    // qCompress puts the length before the zlib stream.
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", qCompress(QByteArray(row * 4, '\0')).mid(4));
 }
 
 QByteArray RafFile(const QByteArray& jpeg)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,9 @@ bool RunTool(const QString& program, const QStringList& args);
 // Writes the EXIF DateTimeOriginal ("YYYY:MM:DD HH:MM:SS") of an existing file with exiftool.
 bool ExiftoolDate(const QString& path, const QString& date);
 
-// A HEIF or AVIF file (by its extension) that heif-enc makes from a small JPEG, which exiftool
-// dates first when `date` is not empty.
-bool MakeHeif(const QString& path, const QString& date);
+// A HEIF or AVIF file (by its extension) that heif-enc makes from a JPEG of `picture` (a small
+// one by default), which exiftool dates first when `date` is not empty.
+bool MakeHeif(const QString& path, const QString& date, const QImage& picture = {});
 
 // A short MP4 or MOV (by its extension) that ffmpeg makes: `creationTime` (ISO 8601 in UTC)
 // goes into the movie header and `appleDate` into com.apple.quicktime.creationdate, each when
@@ -48,6 +49,14 @@ struct Cr3Spec
     std::optional<QByteArray> model; // written as given, in CMT1
 };
 QByteArray Cr3File(const Cr3Spec& spec);
+
+// A TIFF-structured RAW file as Nikon writes one: IFD0 with the orientation, a SubIFD whose
+// JPEGInterchangeFormat points to the preview `jpeg`, and a SubIFD of RAW data.
+QByteArray TiffRawFile(const QByteArray& jpeg, quint16 orientation);
+
+// The start of a PNG file declaring `size` pixels (RGBA or RGB, eight bits a sample): its
+// header chunk and a first data chunk of a few blank rows, as a huge picture's file begins.
+QByteArray PngDeclaring(QSize size, bool alpha);
 
 // A Fujifilm RAF structure: its header, whose directory points to `jpeg`, and some CFA bytes.
 QByteArray RafFile(const QByteArray& jpeg);
