@@ -34,6 +34,8 @@ MainWindow::~MainWindow()
     // The job must not outlive the window it reports to.
     worker_->cancel();
     worker_->wait();
+    lister_->cancel();
+    lister_->wait();
 }
 
 namespace {
@@ -59,6 +61,8 @@ void MainWindow::WireHandlers()
 
     wire(this, refreshButton, &QPushButton::clicked, &MainWindow::refreshListing);
     wire(this, allKindsCheckBox, &QCheckBox::toggled, &MainWindow::allKindsToggled);
+    wire(this, subfoldersCheckBox, &QCheckBox::toggled, &MainWindow::listChosenFolder);
+    wire(this, companionsCheckBox, &QCheckBox::toggled, &MainWindow::listChosenFolder);
 
     wire(this, queueSelectedButton, &QToolButton::clicked, &MainWindow::queueSelectedRows);
     wire(this, queueAllButton, &QToolButton::clicked, &MainWindow::queueAllRows);

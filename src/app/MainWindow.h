@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -41,6 +42,7 @@ class PictureView;
 class SpinEdit;
 class HelpWindow;
 class InputBlocker;
+struct TreeListing;
 class Worker;
 struct OutputLines;
 struct RowEvent;
@@ -155,6 +157,7 @@ public:
     QLineEdit* filterEdit = nullptr;
     QPushButton* refreshButton = nullptr;
     QCheckBox* allKindsCheckBox = nullptr;
+    QCheckBox* subfoldersCheckBox = nullptr;
     QToolBar* addToQueueBar = nullptr;
     QToolButton* queueSelectedButton = nullptr;
     QToolButton* queueAllButton = nullptr;
@@ -206,6 +209,7 @@ public:
     QLineEdit* outputFolderEdit = nullptr;
     QPushButton* chooseOutputFolderButton = nullptr;
     QPushButton* openOutputFolderButton = nullptr;
+    QCheckBox* companionsCheckBox = nullptr;
 
     // "Preview Output".
     QWidget* previewOutputTab = nullptr;
@@ -270,6 +274,10 @@ private:
     // "Undo Last Rename" follows the kept runs, whichever process made them.
     void FollowKeptRuns();
     void UpdateUndoItem();
+    // One listing on its own thread; returns once it has ended, the window painting meanwhile.
+    void ListOnce(const QString& path, const QHash<QString, ListRow>& known);
+    TreeListing ListInBackground(const QString& folder, const QHash<QString, ListRow>& known);
+    void ShowListingProgress(int folders, int files);
 
     // The steps that size the controls from the designed sizes, in the order of the build.
     std::vector<std::function<void()>> sizing_;
@@ -277,4 +285,13 @@ private:
     QFileSystemWatcher* keptRunsWatcher_ = nullptr;
     std::unique_ptr<InputBlocker> noInput_;
     std::function<void()> whenDone_;
+    Worker* lister_ = nullptr; // lists folders, apart from the work above
+    bool listing_ = false;
+    // A listing asked for while another ran, which then stopped: listed once it has.
+    struct Relisting
+    {
+        QString Path;
+        QHash<QString, ListRow> Known;
+    };
+    std::optional<Relisting> nextListing_;
 };

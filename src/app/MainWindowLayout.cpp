@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -347,7 +349,14 @@ void MainWindow::BuildFolderPane()
     allKindsCheckBox =
         named(new QCheckBox(QStringLiteral("All photos and videos"), folderListPanel),
               "allKindsCheckBox");
-    folderListLayout->addWidget(allKindsCheckBox, 1, 0, 1, 2);
+    subfoldersCheckBox = named(new QCheckBox(QStringLiteral("Include subfolders"), folderListPanel),
+                               "subfoldersCheckBox");
+    // One above the other: side by side they would widen the pane past its designed width.
+    auto* listingBoxes = new QVBoxLayout;
+    listingBoxes->setSpacing(0);
+    listingBoxes->addWidget(allKindsCheckBox);
+    listingBoxes->addWidget(subfoldersCheckBox);
+    folderListLayout->addLayout(listingBoxes, 1, 0, 1, 2);
 
     folderListView = reportList("folderListView", folderRows, folderListPanel);
     folderListLayout->addWidget(folderListView, 2, 0);
@@ -451,8 +460,14 @@ void MainWindow::BuildWorkPane()
 
 void MainWindow::BuildRenameOption()
 {
+    // The page scrolls where a small screen leaves it less room than its controls take.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    workTabs->addTab(scroll, QStringLiteral("Rename Option"));
     renameOptionTab = named(new QWidget, "TabSheet1");
-    workTabs->addTab(renameOptionTab, QStringLiteral("Rename Option"));
+    scroll->setWidget(renameOptionTab);
     QWidget* t = renameOptionTab;
 
     prefixLabel = label(t, "Label1", QStringLiteral("Prefix"), 8, 8);
@@ -529,7 +544,21 @@ void MainWindow::BuildRenameOption()
                16, 40, 153, 25);
     outputFolderBox->hide();
     MakeRoomForChildren(outputFolderBox, 8);
-    MakeRoomForChildren(renameOptionTab, 8);
+    companionsCheckBox =
+        placed(named(new QCheckBox(QStringLiteral("Keep pairs and sidecars together"), t),
+                     "companionsCheckBox"),
+               8, 448, 233, 17);
+    Sized([this] {
+        companionsCheckBox->resize(
+            std::max(companionsCheckBox->width(), companionsCheckBox->sizeHint().width()),
+            companionsCheckBox->height());
+    });
+    MakeRoomForChildren(t, 8);
+    // Only the height scrolls: the page keeps the width its controls take.
+    Sized([this, scroll] {
+        scroll->setMinimumWidth(renameOptionTab->minimumWidth() +
+                                scroll->verticalScrollBar()->sizeHint().width());
+    });
 
     QWidget::setTabOrder(prefixEdit, addDateCheck);
     QWidget::setTabOrder(addDateCheck, dashSeparatorCheck);
@@ -542,6 +571,7 @@ void MainWindow::BuildRenameOption()
     QWidget::setTabOrder(openOutputFolderButton, renameInPlaceRadio);
     QWidget::setTabOrder(renameInPlaceRadio, copyToFolderRadio);
     QWidget::setTabOrder(copyToFolderRadio, underscoreSeparatorCheck);
+    QWidget::setTabOrder(underscoreSeparatorCheck, companionsCheckBox);
 }
 
 void MainWindow::BuildViewAndLog()

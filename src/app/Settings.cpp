@@ -62,6 +62,8 @@ void MainWindow::RestoreSettings()
     Restore(*s, QStringLiteral("Scheme/Increment"), incrementSpin);
     Restore(*s, QStringLiteral("Scheme/Digits"), digitsSpin);
     Restore(*s, QStringLiteral("Folders/AllKinds"), allKindsCheckBox);
+    Restore(*s, QStringLiteral("Folders/Subfolders"), subfoldersCheckBox);
+    Restore(*s, QStringLiteral("Run/Companions"), companionsCheckBox);
 
     if (s->value(QStringLiteral("Run/CopyMode")).toBool()) {
         copyToFolderRadio->setChecked(true);
@@ -95,6 +97,8 @@ void MainWindow::SaveSettings()
     s->setValue(QStringLiteral("Run/OutputFolder"), outputFolderEdit->text());
     s->setValue(QStringLiteral("Folders/Last"), SelectedFolderPath());
     s->setValue(QStringLiteral("Folders/AllKinds"), allKindsCheckBox->isChecked());
+    s->setValue(QStringLiteral("Folders/Subfolders"), subfoldersCheckBox->isChecked());
+    s->setValue(QStringLiteral("Run/Companions"), companionsCheckBox->isChecked());
 }
 
 void MainWindow::CloseWhenAskedByEnvironment()

@@ -38,6 +38,8 @@ void ChangeEverything(MainWindow& w, const QString& folder, const QString& outpu
     w.addDateCheck->click();
     w.underscoreSeparatorCheck->click();
     w.allKindsCheckBox->click();
+    w.subfoldersCheckBox->click();
+    w.companionsCheckBox->click();
     w.startSpin->setValue(5);
     w.incrementSpin->setValue(2);
     w.digitsSpin->setValue(3);
@@ -69,6 +71,7 @@ void TestSettings::firstStartShowsDesignedState()
     QVERIFY(!w.addDateCheck->isChecked() && !w.dashSeparatorCheck->isChecked() &&
             !w.underscoreSeparatorCheck->isChecked());
     QVERIFY(!w.allKindsCheckBox->isChecked());
+    QVERIFY(!w.subfoldersCheckBox->isChecked() && !w.companionsCheckBox->isChecked());
     QCOMPARE(w.filterEdit->text(), QStringLiteral("*.j*g"));
     QCOMPARE(w.startSpin->value(), 1);
     QCOMPARE(w.incrementSpin->value(), 1);
@@ -117,6 +120,7 @@ void TestSettings::secondProgramRestoresSettings()
     QVERIFY(!w.dashSeparatorCheck->isChecked());
     QVERIFY(w.underscoreSeparatorCheck->isChecked());
     QVERIFY(w.allKindsCheckBox->isChecked());
+    QVERIFY(w.subfoldersCheckBox->isChecked() && w.companionsCheckBox->isChecked());
     QCOMPARE(w.filterEdit->text(), QStringLiteral("*"));
     QCOMPARE(w.startSpin->value(), 5);
     QCOMPARE(w.incrementSpin->value(), 2);
