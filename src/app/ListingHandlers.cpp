@@ -8,7 +8,6 @@
 #include "catalogue/FolderModel.h"
 #include "catalogue/Listing.h"
 #include "catalogue/PathHelpers.h"
-#include "catalogue/TreeListing.h"
 #include "naming/NameComposer.h"
 #include "naming/NamingScheme.h"
 #include "platform/FileOps.h"
@@ -49,6 +48,18 @@ void StartFolderTree(MainWindow& form)
                              return;
                          RunGuarded(f, [f] { f->listChosenFolder(); });
                      });
+}
+
+ListingOptions ListingChoices(const MainWindow& form)
+{
+    ListingOptions options;
+    options.Companions = form.companionsCheckBox->isChecked();
+    options.Subfolders = form.subfoldersCheckBox->isChecked();
+    // Copies made into an output folder inside the tree are never listed as pictures to rename.
+    const QString output = NormaliseOutputFolder(form.outputFolderEdit->text());
+    if (!output.isEmpty())
+        options.SkipFolder = IncludeBackslash(output);
+    return options;
 }
 
 void MainWindow::ListFolder(const QString& path, const QHash<QString, ListRow>& known)
@@ -105,13 +116,7 @@ TreeListing MainWindow::ListInBackground(const QString& folder,
                                          const QHash<QString, ListRow>& known)
 {
     const Kinds kinds = allKindsCheckBox->isChecked() ? Kinds::PhotosAndVideos : Kinds::Any;
-    ListingOptions options;
-    options.Companions = companionsCheckBox->isChecked();
-    options.Subfolders = subfoldersCheckBox->isChecked();
-    // Copies made into an output folder inside the tree are never listed as pictures to rename.
-    const QString output = NormaliseOutputFolder(outputFolderEdit->text());
-    if (!output.isEmpty())
-        options.SkipFolder = IncludeBackslash(output);
+    const ListingOptions options = ListingChoices(*this);
 
     // The bar shows itself busy while the listing runs, then what it showed before.
     const int barMaximum = progressBar->maximum();

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void listedPreviewedRenamedAndUndone();
     void groupRefusedWhole_data();
     void groupRefusedWhole();
+    void droppedTakesTheGroup_data();
+    void droppedTakesTheGroup();
     void offListsEveryFileAlone();
 };
 
@@ -112,6 +114,30 @@ void TestPairsWindow::groupRefusedWhole()
     QCOMPARE(ReadFile(target + "T1.xmp"), QByteArray("in the way"));
     QVERIFY(!QFile::exists(target + "T1.JPG") && !QFile::exists(target + "T1.CR2"));
     QCOMPARE(ReadFile(target + "T2.jpg"), PhotoBytes("IMG_2.jpg"));
+}
+
+void TestPairsWindow::droppedTakesTheGroup_data()
+{
+    QTest::addColumn<QString>("dropped"); // below photos/
+    QTest::addColumn<QStringList>("queued");
+    QTest::newRow("a sidecar") << "img_1.xmp" << QStringList{"IMG_1.JPG"};
+    QTest::newRow("the lead") << "IMG_1.JPG" << QStringList{"IMG_1.JPG"};
+    QTest::newRow("the folder") << "" << QStringList{"IMG_1.JPG", "IMG_2.jpg"};
+}
+
+// Files dragged from a file manager onto the queue come in as the list shows them: a member
+// brings its group's lead, which takes the whole group with it.
+void TestPairsWindow::droppedTakesTheGroup()
+{
+    QFETCH(QString, dropped);
+    QFETCH(QStringList, queued);
+    RunFixture r;
+    QVERIFY(WritePhotos(r.photos, Pictures));
+    r.form().companionsCheckBox->click();
+    r.form().dropOnQueue({r.photos + dropped});
+    QCOMPARE(r.queueNames(), queued);
+    QCOMPARE(Sorted(r.form().queue->row(0).Columns.Companions),
+             QStringList({"IMG_1.CR2.xmp", "IMG_1.cr2", "img_1.xmp"}));
 }
 
 // Unchecked, the program lists and renames as it always did: a RAW beside its JPEG stays.
