@@ -22,8 +22,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr qint64 ListingProgressEveryMs = 40;
@@ -84,9 +86,12 @@ void MainWindow::ListFolder(const QString& path, const QHash<QString, ListRow>& 
     } catch (...) {
         listing_ = false;
         nextListing_.reset();
+        closeAfterListing_ = false;
         throw;
     }
     listing_ = false;
+    if (std::exchange(closeAfterListing_, false))
+        QTimer::singleShot(0, this, &MainWindow::close);
 }
 
 void MainWindow::ListOnce(const QString& path, const QHash<QString, ListRow>& known)

@@ -103,6 +103,15 @@ void MainWindow::WireHandlers()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A listing in progress takes no answer to a question: it stops first, and the window is
+    // asked to close again once it has.
+    if (listing_) {
+        nextListing_.reset();
+        closeAfterListing_ = true;
+        lister_->cancel();
+        event->ignore();
+        return;
+    }
     bool mayClose = false;
     RunGuarded(this, [&] { mayClose = Busy() ? CancelWorkToClose() : confirmClose(); });
     if (mayClose) {

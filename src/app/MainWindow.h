@@ -294,4 +294,5 @@ private:
         QHash<QString, ListRow> Known;
     };
     std::optional<Relisting> nextListing_;
+    bool closeAfterListing_ = false; // the window was asked to close while a listing ran
 };

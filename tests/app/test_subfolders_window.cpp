@@ -1,5 +1,6 @@
 #include "RunFixture.h"
 #include "catalogue/FolderModel.h"
+#include "dialogs/Dialogs.h"
 #include "platform/FileOps.h"
 
 #include <QCheckBox>
@@ -67,7 +68,8 @@ class TestSubfoldersWindow : public QObject
 private Q_SLOTS:
     void treeListedAndRenamedInPlace();
     void copiesNeverListed();
-    void cancelStopsListing();
+    void listingStopped_data();
+    void listingStopped();
 };
 
 void TestSubfoldersWindow::treeListedAndRenamedInPlace()
@@ -119,40 +121,68 @@ void TestSubfoldersWindow::copiesNeverListed()
                                           t.locked + "l.jpg"}));
 }
 
-// The listing waits in its second folder until Cancel has been clicked, as a user would while
-// it runs; it ends there with what it found.
-void TestSubfoldersWindow::cancelStopsListing()
+void TestSubfoldersWindow::listingStopped_data()
 {
+    QTest::addColumn<bool>("close");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+// The listing waits in its second folder until the user's Cancel, or the window's close, has
+// been handled, as if they came while it runs; it stops there with what it found. A close is
+// asked about once the listing has stopped.
+void TestSubfoldersWindow::listingStopped()
+{
+    QFETCH(bool, close);
     RunFixture r;
     for (const char* folder : {"s1", "s2"})
         QVERIFY(QDir(r.photos).mkdir(folder));
     QVERIFY(WritePhotos(r.photos, {"a.jpg"}) && WritePhotos(r.photos + "s1/", {"b.jpg"}) &&
             WritePhotos(r.photos + "s2/", {"c.jpg"}));
     QVERIFY(r.show(r.photos));
-    QSemaphore clicked;
+    MainWindow* form = &r.form();
+    QSemaphore handled;
     bool busyWhileListing = false;
-    QPushButton* cancel = r.form().cancelButton;
-    connect(cancel, &QPushButton::clicked, this, [&] {
-        busyWhileListing = cancel->isEnabled() && r.form().progressBar->maximum() == 0;
-        clicked.release();
-    });
     const QString waitIn = r.photos + "s1/";
     platform::faults::SetBeforeReadFolder([&](const QString& folder) {
         if (folder != waitIn)
             return;
         QMetaObject::invokeMethod(
-            cancel, [cancel] { cancel->click(); }, Qt::QueuedConnection);
-        // Bounded: should the click never come, the listing ends and the checks below fail.
-        (void)clicked.tryAcquire(1, 60000);
+            form,
+            [&] {
+                busyWhileListing =
+                    form->cancelButton->isEnabled() && form->progressBar->maximum() == 0;
+                if (close)
+                    form->close();
+                else
+                    form->cancelButton->click();
+            },
+            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            form, [&] { handled.release(); }, Qt::QueuedConnection);
+        // Bounded: should the main thread never get there, the checks below fail.
+        (void)handled.tryAcquire(1, 60000);
     });
+    platform::Dialogs::takeShown();
+    platform::Dialogs::setNextAnswer(platform::Dialogs::Button::No);
 
     r.form().subfoldersCheckBox->click();
     platform::faults::SetBeforeReadFolder({});
     QVERIFY(busyWhileListing);
     QCOMPARE(ListedPaths(r), QStringList({r.photos + "a.jpg", r.photos + "s1/b.jpg"}));
     QVERIFY(r.log().contains("Listing cancelled: the list shows the files found so far."));
-    QVERIFY(!cancel->isEnabled());
+    QVERIFY(!r.form().cancelButton->isEnabled());
     QVERIFY(r.form().progressBar->maximum() > 0);
+    if (close) {
+        QList<platform::Dialogs::Shown> asked = platform::Dialogs::takeShown();
+        QVERIFY(asked.isEmpty());
+        const auto ask = [&] {
+            asked += platform::Dialogs::takeShown();
+            return asked.size();
+        };
+        QTRY_COMPARE(ask(), 1);
+        QCOMPARE(asked.first().text, QStringLiteral("Do you want to exit ?"));
+    }
 
     r.form().refreshListing();
     QCOMPARE(ListedPaths(r).size(), 3);
