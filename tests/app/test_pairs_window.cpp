@@ -69,9 +69,11 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
     QCOMPARE(ReadFile(r.photos + "T1.CR2.xmp"), PhotoBytes("IMG_1.CR2.xmp"));
     QCOMPARE(ReadFile(r.photos + "T1.xmp"), PhotoBytes("img_1.xmp"));
     QCOMPARE(r.listedNames(), QStringList({"T1.JPG", "T2.jpg"}));
-    // The queue follows the group under its new names: a second preview names what is there.
-    QCOMPARE(Sorted(r.form().queue->row(0).Columns.Companions),
-             QStringList({"T1.CR2.xmp", "T1.cr2", "T1.xmp"}));
+    // The queue follows the group under its new names, and back under its old ones: each
+    // preview names the files that are there.
+    r.form().previewButton->click();
+    QVERIFY(testsupport::WaitIdle(r.form()));
+    QCOMPARE(r.form().outputListBox->lines(), lines);
 
     r.form().undoLastRun();
     QVERIFY(testsupport::WaitIdle(r.form()));
@@ -79,8 +81,9 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
     for (const QString& name : Pictures)
         QCOMPARE(ReadFile(r.photos + name), PhotoBytes(name));
     QCOMPARE(r.queueNames(), QStringList({"IMG_1.JPG", "IMG_2.jpg"}));
-    QCOMPARE(Sorted(r.form().queue->row(0).Columns.Companions),
-             QStringList({"IMG_1.CR2.xmp", "IMG_1.cr2", "img_1.xmp"}));
+    r.form().previewButton->click();
+    QVERIFY(testsupport::WaitIdle(r.form()));
+    QCOMPARE(r.form().outputListBox->lines(), lines);
 }
 
 void TestPairsWindow::groupRefusedWhole_data()
