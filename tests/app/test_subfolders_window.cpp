@@ -68,6 +68,7 @@ class TestSubfoldersWindow : public QObject
 private Q_SLOTS:
     void treeListedAndRenamedInPlace();
     void copiesNeverListed();
+    void droppedFolderBringsItsTree();
     void listingStopped_data();
     void listingStopped();
 };
@@ -126,6 +127,20 @@ void TestSubfoldersWindow::listingStopped_data()
     QTest::addColumn<bool>("close");
     QTest::newRow("Cancel") << false;
     QTest::newRow("closing the window") << true;
+}
+
+void TestSubfoldersWindow::droppedFolderBringsItsTree()
+{
+    CardTree t;
+    QVERIFY(t.make());
+    t.lock();
+    RunFixture& r = t.r;
+    r.copyInto(t.output);
+    r.form().subfoldersCheckBox->click();
+    r.form().dropOnQueue({r.photos});
+    QCOMPARE(r.queueSources(),
+             QStringList({r.photos + "a.jpg", t.canon + "b.jpg", t.deep + "c.jpg"}));
+    QVERIFY(!r.log().filter("Cannot read folder:" + t.locked).isEmpty());
 }
 
 // The listing waits in its second folder until the user's Cancel, or the window's close, has
