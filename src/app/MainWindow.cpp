@@ -36,6 +36,8 @@ MainWindow::~MainWindow()
     // The job must not outlive the window it reports to.
     worker_->cancel();
     worker_->wait();
+    lister_->cancel();
+    lister_->wait();
 }
 
 namespace {
@@ -61,6 +63,8 @@ void MainWindow::WireHandlers()
 
     wire(this, refreshButton, &QPushButton::clicked, &MainWindow::refreshListing);
     wire(this, allKindsCheckBox, &QCheckBox::toggled, &MainWindow::allKindsToggled);
+    wire(this, subfoldersCheckBox, &QCheckBox::toggled, &MainWindow::listChosenFolder);
+    wire(this, companionsCheckBox, &QCheckBox::toggled, &MainWindow::listChosenFolder);
 
     wire(this, queueSelectedButton, &QToolButton::clicked, &MainWindow::queueSelectedRows);
     wire(this, queueAllButton, &QToolButton::clicked, &MainWindow::queueAllRows);
@@ -108,6 +112,15 @@ void MainWindow::WireHandlers()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A listing in progress takes no answer to a question: it stops first, and the window is
+    // asked to close again once it has.
+    if (listing_) {
+        nextListing_.reset();
+        closeAfterListing_ = true;
+        lister_->cancel();
+        event->ignore();
+        return;
+    }
     bool mayClose = false;
     RunGuarded(this, [&] { mayClose = Busy() ? CancelWorkToClose() : confirmClose(); });
     if (mayClose) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -42,6 +43,7 @@ class PictureView;
 class SpinEdit;
 class HelpWindow;
 class InputBlocker;
+struct TreeListing;
 class Worker;
 struct OutputLines;
 struct RowEvent;
@@ -166,6 +168,7 @@ public:
     QLineEdit* filterEdit = nullptr;
     QPushButton* refreshButton = nullptr;
     QCheckBox* allKindsCheckBox = nullptr;
+    QCheckBox* subfoldersCheckBox = nullptr;
     QToolBar* addToQueueBar = nullptr;
     QToolButton* queueSelectedButton = nullptr;
     QToolButton* queueAllButton = nullptr;
@@ -228,6 +231,7 @@ public:
     QComboBox* schemeComboBox = nullptr;
     QPushButton* saveSchemeButton = nullptr;
     QPushButton* deleteSchemeButton = nullptr;
+    QCheckBox* companionsCheckBox = nullptr;
 
     // "Preview Output".
     QWidget* previewOutputTab = nullptr;
@@ -294,6 +298,10 @@ private:
     // "Undo Last Rename" follows the kept runs, whichever process made them.
     void FollowKeptRuns();
     void UpdateUndoItem();
+    // One listing on its own thread; returns once it has ended, the window painting meanwhile.
+    void ListOnce(const QString& path, const QHash<QString, ListRow>& known);
+    TreeListing ListInBackground(const QString& folder, const QHash<QString, ListRow>& known);
+    void ShowListingProgress(int folders, int files);
 
     // The steps that size the controls from the designed sizes, in the order of the build.
     std::vector<std::function<void()>> sizing_;
@@ -301,4 +309,14 @@ private:
     QFileSystemWatcher* keptRunsWatcher_ = nullptr;
     std::unique_ptr<InputBlocker> noInput_;
     std::function<void()> whenDone_;
+    Worker* lister_ = nullptr; // lists folders, apart from the work above
+    bool listing_ = false;
+    // A listing asked for while another ran, which then stopped: listed once it has.
+    struct Relisting
+    {
+        QString Path;
+        QHash<QString, ListRow> Known;
+    };
+    std::optional<Relisting> nextListing_;
+    bool closeAfterListing_ = false; // the window was asked to close while a listing ran
 };

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -352,7 +353,14 @@ void MainWindow::BuildFolderPane()
     folderListLayout->addWidget(filterBar, 0, 0, 1, 2);
     allKindsCheckBox =
         named(new QCheckBox(tr("All photos and videos"), folderListPanel), "allKindsCheckBox");
-    folderListLayout->addWidget(allKindsCheckBox, 1, 0, 1, 2);
+    subfoldersCheckBox =
+        named(new QCheckBox(tr("Include subfolders"), folderListPanel), "subfoldersCheckBox");
+    // One above the other: side by side they would widen the pane past its designed width.
+    auto* listingBoxes = new QVBoxLayout;
+    listingBoxes->setSpacing(0);
+    listingBoxes->addWidget(allKindsCheckBox);
+    listingBoxes->addWidget(subfoldersCheckBox);
+    folderListLayout->addLayout(listingBoxes, 1, 0, 1, 2);
 
     folderListView = reportList("folderListView", folderRows, folderListPanel);
     folderListLayout->addWidget(folderListView, 2, 0);
@@ -458,6 +466,7 @@ void MainWindow::BuildRenameOption()
     auto* scroller = named(new QScrollArea, "renameOptionScroller");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidget(renameOptionTab);
     workTabs->addTab(scroller, tr("Rename Option"));
     scroller->setAccessibleName(tr("Rename Option"));
@@ -546,7 +555,20 @@ void MainWindow::BuildRenameOption()
     outputFolderBox->hide();
     MakeRoomForChildren(outputFolderBox, 8);
     BuildNameRows();
-    MakeRoomForChildren(renameOptionTab, 8);
+    companionsCheckBox = placed(
+        named(new QCheckBox(tr("Keep pairs and sidecars together"), t), "companionsCheckBox"), 8,
+        448, 233, 17);
+    Sized([this] {
+        companionsCheckBox->resize(
+            std::max(companionsCheckBox->width(), companionsCheckBox->sizeHint().width()),
+            companionsCheckBox->height());
+    });
+    MakeRoomForChildren(t, 8);
+    // Only the height scrolls: the page keeps the width its controls take.
+    Sized([this, scroller] {
+        scroller->setMinimumWidth(renameOptionTab->minimumWidth() +
+                                  scroller->verticalScrollBar()->sizeHint().width());
+    });
 
     QWidget::setTabOrder(prefixEdit, addDateCheck);
     QWidget::setTabOrder(addDateCheck, dashSeparatorCheck);
@@ -567,6 +589,7 @@ void MainWindow::BuildRenameOption()
     QWidget::setTabOrder(clockEdit, schemeComboBox);
     QWidget::setTabOrder(schemeComboBox, saveSchemeButton);
     QWidget::setTabOrder(saveSchemeButton, deleteSchemeButton);
+    QWidget::setTabOrder(deleteSchemeButton, companionsCheckBox);
 }
 
 void MainWindow::BuildNameRows()

@@ -3,6 +3,7 @@
 #include "SchemeOf.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
+#include "naming/CompanionNames.h"
 #include "naming/OutputLines.h"
 #include "queue/QueueModel.h"
 #include "run/RunEngine.h"
@@ -48,7 +49,15 @@ void MainWindow::ApplyOutputLines(const OutputLines& out)
         LogError(line);
     for (int i = 0; i < out.DateMissing.size(); ++i)
         queue->setDateMissing(i, out.DateMissing.at(i));
-    outputListBox->setLines(out.Lines, out.FileDate);
+    // A pair's or a sidecar's line follows its lead's, dated as the lead is.
+    QVector<ListRow> leads;
+    QVector<bool> fileDate;
+    for (qsizetype i = 0; i < out.Lines.size(); ++i) {
+        leads.append(queue->row(int(i)).Columns);
+        const bool byFile = i < out.FileDate.size() && out.FileDate.at(i);
+        fileDate.insert(fileDate.size(), leads.last().Companions.size() + 1, byFile);
+    }
+    outputListBox->setLines(EveryMemberLine(leads, out.Lines), fileDate);
 }
 
 void MainWindow::previewOutput()

@@ -1,9 +1,10 @@
+#include "ListingHandlers.h"
 #include "MainWindow.h"
 #include "SchemeOf.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
-#include "catalogue/Listing.h"
+#include "catalogue/TreeListing.h"
 #include "naming/ShootingOrder.h"
 #include "queue/Queueing.h"
 #include "run/Worker.h"
@@ -118,5 +119,8 @@ void MainWindow::sortQueueByDate()
 
 void MainWindow::dropOnQueue(const QStringList& paths)
 {
-    AddToQueue(*this, DroppedRows(paths, filterEdit->text()));
+    const TreeListing dropped = DroppedRows(paths, filterEdit->text(), ListingChoices(*this));
+    for (const QString& line : dropped.Log)
+        LogError(line);
+    AddToQueue(*this, dropped.Rows);
 }

@@ -106,6 +106,7 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
             QueueRow row = queue->row(e.Row);
             row.Columns.Name = e.NewName;
             row.Columns.Date = e.NewDate;
+            row.Columns.Companions = e.NewCompanions;
             row.SourcePath = row.Columns.Directory + e.NewName;
             queue->setRow(e.Row, std::move(row));
         }
@@ -166,6 +167,9 @@ void MainWindow::undoLastRun()
                       QueueRow row = queue->row(i);
                       row.SourcePath = found.value();
                       row.Columns.Name = NameOfPath(found.value());
+                      for (QString& name : row.Columns.Companions)
+                          name = NameOfPath(oldPath.value(row.Columns.Directory + name,
+                                                          row.Columns.Directory + name));
                       queue->setRow(i, std::move(row));
                   }
                   ListFolder(SelectedFolderPath());

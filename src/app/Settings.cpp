@@ -72,6 +72,8 @@ void MainWindow::RestoreSettings()
     clockEdit->setText(s->value(QStringLiteral("Scheme/ClockOffset")).toString());
     ListSchemes(s->value(QStringLiteral("Scheme/Chosen")).toString());
     Restore(*s, QStringLiteral("Folders/AllKinds"), allKindsCheckBox);
+    Restore(*s, QStringLiteral("Folders/Subfolders"), subfoldersCheckBox);
+    Restore(*s, QStringLiteral("Run/Companions"), companionsCheckBox);
 
     if (s->value(QStringLiteral("Run/CopyMode")).toBool()) {
         copyToFolderRadio->setChecked(true);
@@ -112,6 +114,8 @@ void MainWindow::SaveSettings()
     s->setValue(QStringLiteral("Run/OutputFolder"), outputFolderEdit->text());
     s->setValue(QStringLiteral("Folders/Last"), SelectedFolderPath());
     s->setValue(QStringLiteral("Folders/AllKinds"), allKindsCheckBox->isChecked());
+    s->setValue(QStringLiteral("Folders/Subfolders"), subfoldersCheckBox->isChecked());
+    s->setValue(QStringLiteral("Run/Companions"), companionsCheckBox->isChecked());
 }
 
 void MainWindow::CloseWhenAskedByEnvironment()

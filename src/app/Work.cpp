@@ -17,6 +17,8 @@ void MainWindow::StartWorker()
 {
     worker_ = new Worker(this);
     worker_->setObjectName(QStringLiteral("worker"));
+    lister_ = new Worker(this);
+    lister_->setObjectName(QStringLiteral("lister"));
     connect(worker_, &Worker::finished, this, [this] {
         auto done = std::move(whenDone_);
         noInput_.reset();
@@ -44,6 +46,7 @@ void MainWindow::StartWork(Job job, std::function<void()> whenDone)
 void MainWindow::cancelWork()
 {
     worker_->cancel();
+    lister_->cancel();
 }
 
 void MainWindow::ShowProgress(int done, int total)

@@ -4,10 +4,6 @@
 #include "PathHelpers.h"
 #include "formats/FileKind.h"
 #include "platform/DirSearch.h"
-#include "platform/FileOps.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, FileInfo& info)
 {
@@ -60,21 +56,4 @@ FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds 
     FileInfo info;
     listing.Rows = ListRowsOf(folder, shown, known, info);
     return listing;
-}
-
-QVector<ListRow> DroppedRows(const QStringList& paths, const QString& mask)
-{
-    FileInfo info;
-    QVector<ListRow> rows;
-    for (const QString& path : paths) {
-        const QFileInfo dropped(QDir::cleanPath(path));
-        if (platform::DirectoryExists(dropped.filePath())) {
-            rows += ListFolderRows(IncludeBackslash(dropped.filePath()), mask);
-        } else if (platform::RegularFileExists(dropped.filePath())) {
-            if (std::optional<ListRow> row =
-                    ListFileRow(IncludeBackslash(dropped.path()), dropped.fileName(), info))
-                rows.append(std::move(*row));
-        }
-    }
-    return rows;
 }

@@ -47,7 +47,3 @@ struct FolderListing
 // it; nothing when the file is not there.
 [[nodiscard]] std::optional<ListRow> ListFileRow(const QString& folder, const QString& name,
                                                  FileInfo& info);
-
-// The rows for paths dropped from a file manager, in their order: a folder gives its rows as
-// ListFolderRows lists them, a regular file one row of its own, anything else no row.
-[[nodiscard]] QVector<ListRow> DroppedRows(const QStringList& paths, const QString& mask);

@@ -2,8 +2,13 @@
 
 #include "Companions.h"
 #include "FileInfo.h"
+#include "PathHelpers.h"
 #include "formats/FileKind.h"
 #include "platform/DirSearch.h"
+#include "platform/FileOps.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -57,7 +62,52 @@ Taken TakeNames(const QStringList& files, const QString& mask, Kinds kinds, bool
     return taken;
 }
 
+// Gives a lead its companions, whose count its type then shows.
+void JoinCompanions(ListRow& lead, const QStringList& others)
+{
+    lead.Companions = others;
+    if (!others.isEmpty())
+        lead.Type += QStringLiteral(" +") + QString::number(others.size());
+}
+
 } // namespace
+
+std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name, bool companions,
+                                   FileInfo& info)
+{
+    if (companions) {
+        for (const CompanionGroup& group : GroupCompanions(platform::ReadFolder(folder).Files)) {
+            if (group.Lead.isEmpty() || (group.Lead != name && !group.Others.contains(name)))
+                continue;
+            std::optional<ListRow> row = ListFileRow(folder, group.Lead, info);
+            if (row)
+                JoinCompanions(*row, group.Others);
+            return row;
+        }
+    }
+    return ListFileRow(folder, name, info);
+}
+
+TreeListing DroppedRows(const QStringList& paths, const QString& mask,
+                        const ListingOptions& options)
+{
+    TreeListing dropped;
+    FileInfo info;
+    for (const QString& path : paths) {
+        const QFileInfo entry(QDir::cleanPath(path));
+        if (platform::DirectoryExists(entry.filePath())) {
+            const TreeListing tree =
+                ListTree(IncludeBackslash(entry.filePath()), mask, Kinds::Any, options);
+            dropped.Rows += tree.Rows;
+            dropped.Log += tree.Log;
+        } else if (platform::RegularFileExists(entry.filePath())) {
+            if (std::optional<ListRow> row = LeadFileRow(
+                    IncludeBackslash(entry.path()), entry.fileName(), options.Companions, info))
+                dropped.Rows.append(std::move(*row));
+        }
+    }
+    return dropped;
+}
 
 QString UnreadableFolderLine(const QString& folder, const QString& reason)
 {
@@ -88,11 +138,8 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
         const Taken taken = TakeNames(entries.Files, mask, kinds, options.Companions);
         listing.HiddenPhotos += taken.HiddenPhotos;
         QVector<ListRow> rows = ListRowsOf(here, taken.Names, known, info);
-        for (ListRow& row : rows) {
-            row.Companions = taken.Companions.value(row.Name);
-            if (!row.Companions.isEmpty())
-                row.Type += QStringLiteral(" +") + QString::number(row.Companions.size());
-        }
+        for (ListRow& row : rows)
+            JoinCompanions(row, taken.Companions.value(row.Name));
         listing.Rows += rows;
         if (report.Progress)
             report.Progress(foldersRead, int(listing.Rows.size()));

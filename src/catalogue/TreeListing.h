@@ -33,5 +33,16 @@ struct TreeListing
                                    const ListingOptions& options, const ListingReport& report = {},
                                    const QHash<QString, ListRow>& known = {});
 
+// The row of the file `name` in `folder` (ending with the separator); with `companions`, that
+// of its group's lead, which takes the group's other files with it. Nothing when the file is
+// not there.
+[[nodiscard]] std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name,
+                                                 bool companions, FileInfo& info);
+
+// The rows for paths dropped from a file manager, in their order: a folder gives its rows as
+// ListTree lists them, a regular file the row LeadFileRow gives it, anything else no row.
+[[nodiscard]] TreeListing DroppedRows(const QStringList& paths, const QString& mask,
+                                      const ListingOptions& options);
+
 // The log line of a folder that could not be read.
 [[nodiscard]] QString UnreadableFolderLine(const QString& folder, const QString& reason);

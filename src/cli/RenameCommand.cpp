@@ -3,7 +3,6 @@
 #include "Console.h"
 #include "Interrupt.h"
 #include "RenameJson.h"
-#include "catalogue/Companions.h"
 #include "catalogue/FileInfo.h"
 #include "catalogue/PathHelpers.h"
 #include "catalogue/TreeListing.h"
@@ -40,26 +39,6 @@ struct Queued
     QString Problem; // a PATH that is neither a file nor a folder
 };
 
-// The row of the file `name` in `folder`; with `companions`, that of its group's lead, which
-// takes the group's other files with it.
-std::optional<ListRow> FileRow(const QString& folder, const QString& name, bool companions,
-                               FileInfo& info)
-{
-    if (companions) {
-        for (const CompanionGroup& group : GroupCompanions(platform::ReadFolder(folder).Files)) {
-            if (group.Lead.isEmpty() || (group.Lead != name && !group.Others.contains(name)))
-                continue;
-            std::optional<ListRow> row = ListFileRow(folder, group.Lead, info);
-            if (row && !group.Others.isEmpty()) {
-                row->Companions = group.Others;
-                row->Type += QStringLiteral(" +") + QString::number(group.Others.size());
-            }
-            return row;
-        }
-    }
-    return ListFileRow(folder, name, info);
-}
-
 // The queue of the PATH arguments, in their order: each folder's pictures as the folder list
 // shows them (all its photos and videos with --all-kinds, those of the folders below with
 // --recursive), each file whatever its name; never anything in `outputFolder`'s own tree.
@@ -86,7 +65,7 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
         } else if (platform::RegularFileExists(path)) {
             const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
             if (std::optional<ListRow> row =
-                    FileRow(path.left(slash + 1), path.mid(slash + 1), line.Companions, info))
+                    LeadFileRow(path.left(slash + 1), path.mid(slash + 1), line.Companions, info))
                 files.append(*row);
         } else {
             queued.Problem = platform::FileExists(path)

@@ -160,6 +160,7 @@ QStringList FindFilesWhere(const QString& folder, const std::function<bool(const
 
 FolderEntries ReadFolder(const QString& folder)
 {
+    detail::beforeReadFolder(folder);
     FolderEntries found;
     const QByteArray encoded = EncodePath(folder);
     DIR* dir = nullptr;

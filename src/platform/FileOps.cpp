@@ -23,6 +23,7 @@ struct Faults
     bool noReplaceUnsupported = false;
     bool copyRangeUnsupported = false;
     QString unreadableFolder;
+    std::function<void(const QString&)> beforeReadFolder;
 };
 
 Faults& faultState()
@@ -78,6 +79,12 @@ qint64 writeRoom(qint64 written)
 bool folderRefused(const QString& folder)
 {
     return !faultState().unreadableFolder.isEmpty() && faultState().unreadableFolder == folder;
+}
+
+void beforeReadFolder(const QString& folder)
+{
+    if (faultState().beforeReadFolder)
+        faultState().beforeReadFolder(folder);
 }
 
 bool copyRangeRefused()
@@ -255,6 +262,11 @@ void SetCopyRangeUnsupported(bool unsupported)
 void SetUnreadableFolder(const QString& folder)
 {
     faultState().unreadableFolder = folder;
+}
+
+void SetBeforeReadFolder(std::function<void(const QString& folder)> hook)
+{
+    faultState().beforeReadFolder = std::move(hook);
 }
 
 void Reset()

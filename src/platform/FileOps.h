@@ -126,6 +126,8 @@ void SetCopyRangeUnsupported(bool unsupported);
 // Reading the folder at `folder` (as the listing spells it, with its closing separator) is
 // refused, as for a folder the user may not read.
 void SetUnreadableFolder(const QString& folder);
+// Called before each folder is read, on the thread that reads it.
+void SetBeforeReadFolder(std::function<void(const QString& folder)> hook);
 // Turns every fault off.
 void Reset();
 

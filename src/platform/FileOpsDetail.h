@@ -19,6 +19,8 @@ void beforeRename(const QString& from, const QString& to);
 qint64 writeRoom(qint64 written);
 // The test's "this folder cannot be read".
 bool folderRefused(const QString& folder);
+// Runs the test hook set to be called before every folder is read.
+void beforeReadFolder(const QString& folder);
 // The test's "copy_file_range is not supported here".
 bool copyRangeRefused();
 

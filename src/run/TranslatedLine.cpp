@@ -73,6 +73,7 @@ const char* const Phrases[] = {
     QT_TRANSLATE_NOOP("Log", "Not a regular file"),
     QT_TRANSLATE_NOOP("Log", "larger than its run could make"),
     QT_TRANSLATE_NOOP("Log", "there is no run to undo"),
+    QT_TRANSLATE_NOOP("Log", "Listing cancelled: the list shows the files found so far."),
     QT_TRANSLATE_NOOP("Log", "its start"),
     QT_TRANSLATE_NOOP("Log", "its end"),
     QT_TRANSLATE_NOOP("Log", "Unknown error"),

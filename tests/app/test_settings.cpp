@@ -39,6 +39,8 @@ void ChangeEverything(MainWindow& w, const QString& folder, const QString& outpu
     w.addDateCheck->click();
     w.underscoreSeparatorCheck->click();
     w.allKindsCheckBox->click();
+    w.subfoldersCheckBox->click();
+    w.companionsCheckBox->click();
     w.startSpin->setValue(5);
     w.incrementSpin->setValue(2);
     w.digitsSpin->setValue(3);
@@ -86,6 +88,7 @@ void TestSettings::firstStartShowsDesignedState()
     QCOMPARE(w.clockEdit->text(), QString());
     QCOMPARE(w.schemeComboBox->count(), 0);
     QVERIFY(!w.deleteSchemeButton->isEnabled());
+    QVERIFY(!w.subfoldersCheckBox->isChecked() && !w.companionsCheckBox->isChecked());
     QCOMPARE(w.filterEdit->text(), QStringLiteral("*.j*g"));
     QCOMPARE(w.startSpin->value(), 1);
     QCOMPARE(w.incrementSpin->value(), 1);
@@ -134,6 +137,7 @@ void TestSettings::secondProgramRestoresSettings()
     QVERIFY(!w.dashSeparatorCheck->isChecked());
     QVERIFY(w.underscoreSeparatorCheck->isChecked());
     QVERIFY(w.allKindsCheckBox->isChecked());
+    QVERIFY(w.subfoldersCheckBox->isChecked() && w.companionsCheckBox->isChecked());
     QCOMPARE(w.filterEdit->text(), QStringLiteral("*"));
     QCOMPARE(w.startSpin->value(), 5);
     QCOMPARE(w.incrementSpin->value(), 2);
