@@ -478,6 +478,10 @@ lässt sich rückgängig machen).</translation>
         <source>The prefix cannot contain &quot;/&quot;.</source>
         <translation>Das Präfix darf kein „/“ enthalten.</translation>
     </message>
+    <message>
+        <source>Listing cancelled: the list shows the files found so far.</source>
+        <translation>Auflisten abgebrochen: die Liste zeigt die bis dahin gefundenen Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -803,11 +807,11 @@ lässt sich rückgängig machen).</translation>
     </message>
     <message>
         <source>Keep pairs and sidecars together</source>
-        <translation type="vanished">Paare und Begleitdateien zusammenhalten</translation>
+        <translation>Paare und Begleitdateien zusammenhalten</translation>
     </message>
     <message>
         <source>Include subfolders</source>
-        <translation type="vanished">Unterordner einbeziehen</translation>
+        <translation>Unterordner einbeziehen</translation>
     </message>
     <message>
         <source>Picture too large to preview</source>
@@ -841,6 +845,10 @@ lässt sich rückgängig machen).</translation>
         <source>The camera clock offset must be %1, not %2.</source>
         <translation>Die Abweichung der Kamerauhr muss %1 sein, nicht %2.</translation>
     </message>
+    <message>
+        <source>Listing: %1 files in %2 folders</source>
+        <translation>Auflisten: %1 Dateien in %2 Ordnern</translation>
+    </message>
 </context>
 <context>
     <name>OutputListBox</name>
@@ -853,11 +861,11 @@ lässt sich rückgängig machen).</translation>
     <name>PictureView</name>
     <message>
         <source>Picture too large to preview</source>
-        <translation type="vanished">Bild zu groß für die Vorschau</translation>
+        <translation>Bild zu groß für die Vorschau</translation>
     </message>
     <message>
         <source>No preview for video files</source>
-        <translation type="vanished">Keine Vorschau für Videodateien</translation>
+        <translation>Keine Vorschau für Videodateien</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,10 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
         <source>The prefix cannot contain &quot;/&quot;.</source>
         <translation>Le préfixe ne peut pas contenir « / ».</translation>
     </message>
+    <message>
+        <source>Listing cancelled: the list shows the files found so far.</source>
+        <translation>Lecture du dossier annulée : la liste montre les fichiers trouvés jusque-là.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -807,11 +811,11 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
     </message>
     <message>
         <source>Keep pairs and sidecars together</source>
-        <translation type="vanished">Garder ensemble paires et fichiers annexes</translation>
+        <translation>Garder ensemble paires et fichiers annexes</translation>
     </message>
     <message>
         <source>Include subfolders</source>
-        <translation type="vanished">Inclure les sous-dossiers</translation>
+        <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
         <source>Picture too large to preview</source>
@@ -823,7 +827,7 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
     </message>
     <message>
         <source>Cannot write the schemes to %1.</source>
-        <translation>Impossible d'écrire les schémas dans %1.</translation>
+        <translation>Impossible d&apos;écrire les schémas dans %1.</translation>
     </message>
     <message>
         <source>Save the scheme</source>
@@ -843,7 +847,11 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
     </message>
     <message>
         <source>The camera clock offset must be %1, not %2.</source>
-        <translation>Le décalage de l'horloge de l'appareil doit être %1, et non %2.</translation>
+        <translation>Le décalage de l&apos;horloge de l&apos;appareil doit être %1, et non %2.</translation>
+    </message>
+    <message>
+        <source>Listing: %1 files in %2 folders</source>
+        <translation>Lecture : %1 fichiers dans %2 dossiers</translation>
     </message>
 </context>
 <context>
@@ -857,11 +865,11 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
     <name>PictureView</name>
     <message>
         <source>Picture too large to preview</source>
-        <translation type="vanished">Photo trop grande pour l&apos;aperçu</translation>
+        <translation>Photo trop grande pour l&apos;aperçu</translation>
     </message>
     <message>
         <source>No preview for video files</source>
-        <translation type="vanished">Pas d&apos;aperçu pour les fichiers vidéo</translation>
+        <translation>Pas d&apos;aperçu pour les fichiers vidéo</translation>
     </message>
 </context>
 <context>
