@@ -814,14 +814,6 @@ lässt sich rückgängig machen).</translation>
         <translation>Unterordner einbeziehen</translation>
     </message>
     <message>
-        <source>Picture too large to preview</source>
-        <translation type="vanished">Bild zu groß für die Vorschau</translation>
-    </message>
-    <message>
-        <source>No preview for video files</source>
-        <translation type="vanished">Keine Vorschau für Videodateien</translation>
-    </message>
-    <message>
         <source>Cannot write the schemes to %1.</source>
         <translation>Die Schemata können nicht in %1 geschrieben werden.</translation>
     </message>

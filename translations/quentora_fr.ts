@@ -818,14 +818,6 @@ Ctrl+C (après le fichier en cours ; l&apos;opération peut être annulée).</tr
         <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
-        <source>Picture too large to preview</source>
-        <translation type="vanished">Photo trop grande pour l&apos;aperçu</translation>
-    </message>
-    <message>
-        <source>No preview for video files</source>
-        <translation type="vanished">Pas d&apos;aperçu pour les fichiers vidéo</translation>
-    </message>
-    <message>
         <source>Cannot write the schemes to %1.</source>
         <translation>Impossible d&apos;écrire les schémas dans %1.</translation>
     </message>

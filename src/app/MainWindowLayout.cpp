@@ -34,7 +34,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -466,7 +465,6 @@ void MainWindow::BuildRenameOption()
     auto* scroller = named(new QScrollArea, "renameOptionScroller");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidget(renameOptionTab);
     workTabs->addTab(scroller, tr("Rename Option"));
     scroller->setAccessibleName(tr("Rename Option"));
@@ -564,11 +562,6 @@ void MainWindow::BuildRenameOption()
             companionsCheckBox->height());
     });
     MakeRoomForChildren(t, 8);
-    // Only the height scrolls: the page keeps the width its controls take.
-    Sized([this, scroller] {
-        scroller->setMinimumWidth(renameOptionTab->minimumWidth() +
-                                  scroller->verticalScrollBar()->sizeHint().width());
-    });
 
     QWidget::setTabOrder(prefixEdit, addDateCheck);
     QWidget::setTabOrder(addDateCheck, dashSeparatorCheck);
