@@ -1,6 +1,7 @@
 #include "RenameJson.h"
 
 #include "JsonOutput.h"
+#include "naming/CompanionNames.h"
 
 namespace cli {
 
@@ -37,22 +38,32 @@ void RenameJson::print(const RowEvent& event)
         status = event.Refused ? QStringLiteral("refused") : QStringLiteral("failed");
         reason = event.LogLine.isEmpty() ? dateProblems_.value(q) : event.LogLine;
     }
-    ++counts_[status];
-
-    QJsonObject object;
-    SetJsonPath(object, QStringLiteral("from"), rows_.at(q).SourcePath);
-    // With no date, the new name is none of the file's.
-    if (noDate)
-        object.insert(QStringLiteral("to"), QJsonValue::Null);
-    else
-        SetJsonPath(object, QStringLiteral("to"), out_->Lines.at(q));
-    object.insert(QStringLiteral("date_source"), !dated_ || noDate ? QJsonValue(QJsonValue::Null)
-                                                 : out_->FileDate.value(q)
-                                                     ? QStringLiteral("file")
-                                                     : QStringLiteral("capture"));
-    object.insert(QStringLiteral("status"), status);
-    object.insert(QStringLiteral("reason"), reason);
-    PrintJson(object);
+    const QJsonValue dateSource = !dated_ || noDate         ? QJsonValue(QJsonValue::Null)
+                                  : out_->FileDate.value(q) ? QStringLiteral("file")
+                                                            : QStringLiteral("capture");
+    // A group's members each get their own object, the lead's first: they share its outcome.
+    const QueueRow& row = rows_.at(q);
+    QStringList from{row.SourcePath};
+    QStringList to{out_->Lines.at(q)};
+    const QStringList others = CompanionLines(row.Columns, out_->Lines.at(q));
+    for (qsizetype m = 0; m < others.size(); ++m) {
+        from.append(row.Columns.Directory + row.Columns.Companions.at(m));
+        to.append(others.at(m));
+    }
+    for (qsizetype m = 0; m < from.size(); ++m) {
+        ++counts_[status];
+        QJsonObject object;
+        SetJsonPath(object, QStringLiteral("from"), from.at(m));
+        // With no date, the new name is none of the file's.
+        if (noDate)
+            object.insert(QStringLiteral("to"), QJsonValue::Null);
+        else
+            SetJsonPath(object, QStringLiteral("to"), to.at(m));
+        object.insert(QStringLiteral("date_source"), dateSource);
+        object.insert(QStringLiteral("status"), status);
+        object.insert(QStringLiteral("reason"), reason);
+        PrintJson(object);
+    }
 }
 
 void RenameJson::printCounts(int leftOut) const
@@ -65,8 +76,11 @@ void RenameJson::printCounts(int leftOut) const
         counts.insert(status, counts_.value(status));
         reported += counts_.value(status);
     }
-    counts.insert(QStringLiteral("total"), int(rows_.size()));
-    counts.insert(QStringLiteral("not_reached"), int(rows_.size()) - reported);
+    int total = 0;
+    for (const QueueRow& row : rows_)
+        total += 1 + int(row.Columns.Companions.size());
+    counts.insert(QStringLiteral("total"), total);
+    counts.insert(QStringLiteral("not_reached"), total - reported);
     counts.insert(QStringLiteral("left_out"), leftOut);
     counts.insert(QStringLiteral("dry_run"), dryRun_);
     PrintJson({{QStringLiteral("counts"), counts}});

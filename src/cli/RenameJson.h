@@ -9,7 +9,8 @@
 
 namespace cli {
 
-// The --json lines of a rename: one object per file the run dealt with, then the counts.
+// The --json lines of a rename: one object per file the run dealt with (each member of a
+// group), then the counts.
 class RenameJson
 {
 public:
@@ -28,7 +29,7 @@ private:
     bool dryRun_;
     QHash<int, QString> dateProblems_; // each row with no date: its log line
     QHash<QString, int> counts_;
-    QSet<int> printed_; // a group's row has a line per member: its first one speaks for it
+    QSet<int> printed_; // a group's row may come with a line per member: the first speaks for it
 };
 
 } // namespace cli

@@ -345,18 +345,17 @@ void TestCli::takenTargetRefusesTheGroup()
                           "Rename refused:" + cli.pics + "IMG_1.NEF To " + cli.pics + "T1.NEF"}));
     QCOMPARE(Contents(cli.pics), before);
 
-    // The group is one file to --json: one object, then the counts.
+    // Each member is one object to --json, the lead first, then the counts.
     const Result json = cli.run({"rename", "--json", "--companions", "-p", "T", "pics"});
     QCOMPARE(json.Exit, 1);
-    QCOMPARE(json.Out.size(), 2);
-    const QJsonObject object = QJsonDocument::fromJson(json.Out.at(0).toUtf8()).object();
-    QCOMPARE(object.value("from").toString(), cli.pics + "IMG_1.jpg");
-    QCOMPARE(object.value("status").toString(), QString("refused"));
-    QCOMPARE(object.value("reason").toString(),
-             "Rename refused:" + cli.pics + "IMG_1.jpg To " + cli.pics + "T1.jpg");
+    QCOMPARE(json.Out.size(), 3);
+    const QJsonObject member = QJsonDocument::fromJson(json.Out.at(1).toUtf8()).object();
+    QCOMPARE(member.value("from").toString(), cli.pics + "IMG_1.NEF");
+    QCOMPARE(member.value("to").toString(), cli.pics + "T1.NEF");
+    QCOMPARE(member.value("status").toString(), QString("refused"));
     const QJsonObject counts =
-        QJsonDocument::fromJson(json.Out.at(1).toUtf8()).object().value("counts").toObject();
-    QCOMPARE(counts.value("refused").toInt(), 1);
+        QJsonDocument::fromJson(json.Out.at(2).toUtf8()).object().value("counts").toObject();
+    QCOMPARE(counts.value("refused").toInt(), 2);
     QCOMPARE(counts.value("not_reached").toInt(), 0);
     QCOMPARE(Contents(cli.pics), before);
 }

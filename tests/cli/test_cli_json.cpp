@@ -141,6 +141,25 @@ void TestCliJson::renameRows_data()
                        "pics/z\\xFF.jpg > pics/N2.jpg | null | renamed | null"}
         << "copied=0 dry_run=false failed=0 " + none + " planned=0 refused=0 renamed=2 total=2"
         << 0;
+    const Files pair{{"pics/a.JPG", "A"}, {"pics/a.CR2", "R"}, {"pics/a.CR2.xmp", "S"}};
+    QTest::newRow("a pair and its sidecar, each member its own object")
+        << pair << QStringList{"rename", "--json", "--companions", "-p", "P", "pics/a.JPG"}
+        << QStringList{"pics/a.JPG > pics/P1.JPG | null | renamed | null",
+                       "pics/a.CR2 > pics/P1.CR2 | null | renamed | null",
+                       "pics/a.CR2.xmp > pics/P1.CR2.xmp | null | renamed | null"}
+        << "copied=0 dry_run=false failed=0 " + none + " planned=0 refused=0 renamed=3 total=3"
+        << 0;
+    // The group's first log line is every member's reason.
+    const QString groupLine = "Rename refused:pics/a.JPG To pics/P1.JPG";
+    Files taken = pair;
+    taken.insert("pics/P1.CR2.xmp", "taken");
+    QTest::newRow("a group refused whole when one member's name is taken")
+        << taken << QStringList{"rename", "--json", "--companions", "-p", "P", "pics/a.JPG"}
+        << QStringList{"pics/a.JPG > pics/P1.JPG | null | refused | " + groupLine,
+                       "pics/a.CR2 > pics/P1.CR2 | null | refused | " + groupLine,
+                       "pics/a.CR2.xmp > pics/P1.CR2.xmp | null | refused | " + groupLine}
+        << "copied=0 dry_run=false failed=0 " + none + " planned=0 refused=3 renamed=0 total=3"
+        << 1;
 }
 
 void TestCliJson::renameRows()
