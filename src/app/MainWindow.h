@@ -42,6 +42,7 @@ class SpinEdit;
 class HelpWindow;
 class InputBlocker;
 class Worker;
+class FactsCache;
 struct OutputLines;
 struct RowEvent;
 struct RunEnd;
@@ -274,6 +275,9 @@ private:
     // The steps that size the controls from the designed sizes, in the order of the build.
     std::vector<std::function<void()>> sizing_;
     Worker* worker_ = nullptr;
+    // The pictures' facts that Preview Output read, for the run that follows; shared with the
+    // job on the worker thread that uses it.
+    std::shared_ptr<FactsCache> facts_;
     QFileSystemWatcher* keptRunsWatcher_ = nullptr;
     std::unique_ptr<InputBlocker> noInput_;
     std::function<void()> whenDone_;

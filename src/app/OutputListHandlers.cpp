@@ -3,6 +3,7 @@
 #include "SchemeOf.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
+#include "naming/FactsCache.h"
 #include "naming/OutputLines.h"
 #include "queue/QueueModel.h"
 #include "run/RunEngine.h"
@@ -23,14 +24,17 @@ void MainWindow::BuildOutputList()
     outputListBox->clear();
     StartWork(
         [this, rows = queue->rows(), scheme = SchemeOf(*this),
-         copyMode = copyToFolderRadio->isChecked(),
-         folder = outputFolderEdit->text()](Worker& worker) {
+         copyMode = copyToFolderRadio->isChecked(), folder = outputFolderEdit->text(),
+         cache = facts_](Worker& worker) {
             ProgressReport progress(this, worker);
             const int total = int(rows.size());
-            const OutputLines out = BuildOutputLines(rows, scheme, copyMode, folder, [&](int done) {
-                progress(done, total);
-                return !worker.cancelled();
-            });
+            const OutputLines out = BuildOutputLines(
+                rows, scheme, copyMode, folder,
+                [&](int done) {
+                    progress(done, total);
+                    return !worker.cancelled();
+                },
+                cache.get());
             worker.post([this, out, total] {
                 ApplyOutputLines(out);
                 if (out.Complete)

@@ -5,6 +5,7 @@
 #include "catalogue/FileInfo.h"
 #include "catalogue/PathHelpers.h"
 #include "naming/CompanionNames.h"
+#include "naming/OutputLines.h"
 #include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
 #include "platform/FileStatus.h"
@@ -585,4 +586,27 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     run.report(true);
     end.Renamed = run.takeRenamed();
     return end;
+}
+
+RunEnd BuildAndRun(const RunRequest& request, const RunReport& report,
+                   const std::function<void(const OutputLines&)>& built, FactsCache* cache)
+{
+    const int total = int(request.Rows.size());
+    const OutputLines out = BuildOutputLines(
+        request.Rows, request.Scheme, request.Mode == RunMode::Copy, request.OutputFolder,
+        [&](int done) {
+            if (report.Progress)
+                report.Progress(done, total);
+            return !(report.Cancelled && report.Cancelled());
+        },
+        cache);
+    if (built)
+        built(out);
+    if (!out.Complete) {
+        RunEnd end;
+        end.Total = total;
+        end.Cancelled = true;
+        return end;
+    }
+    return ExecuteRun(request, out.Lines, out.DateMissing, report);
 }

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "TestSupport.h"
+#include "naming/OutputLines.h"
 #include "platform/FileOps.h"
 #include "run/RunEngine.h"
 #include "run/Undo.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void onlyAPictureFileIsRenamedOrCopied();
     void cancelStopsAfterTheFileInHand_data();
     void cancelStopsAfterTheFileInHand();
+    void cancelWhileTheListIsBuiltTouchesNothing_data();
+    void cancelWhileTheListIsBuiltTouchesNothing();
     void copyBatchLogsEachRowInRowOrder();
     void copyBatchesFollowEachOther();
     void runDoesNotStartWithoutAJournal();
@@ -178,6 +181,36 @@ void TestRunEngine::cancelStopsAfterTheFileInHand()
         QCOMPARE(Files(f.photos), (QStringList{"T1.jpg", "T2.jpg", "c.jpg", "d.jpg"}));
     }
     QVERIFY(CanUndo(f.runs));
+}
+
+void TestRunEngine::cancelWhileTheListIsBuiltTouchesNothing_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("in place") << false;
+    QTest::newRow("copy") << true;
+}
+
+// Cancel after two of four output lines: the run ends with none of its files done.
+void TestRunEngine::cancelWhileTheListIsBuiltTouchesNothing()
+{
+    QFETCH(bool, copy);
+    EngineFixture f({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, copy ? RunMode::Copy : RunMode::InPlace);
+    f.request.RunId = NewRunId();
+    int steps = 0;
+    RunReport report;
+    report.Progress = [&](int done, int) { steps = done; };
+    report.Cancelled = [&] { return steps >= 2; };
+    qsizetype built = -1;
+    const RunEnd end =
+        BuildAndRun(f.request, report, [&](const OutputLines& out) { built = out.Lines.size(); });
+    QCOMPARE(built, 2);
+    QVERIFY(end.Cancelled);
+    QCOMPARE(end.Handled, 0);
+    QCOMPARE(end.Total, 4);
+    QCOMPARE(CancelledLine(end.Handled, end.Total), "Cancelled: 0 of 4 files done.");
+    QCOMPARE(Files(f.photos), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
+    QVERIFY(Files(f.out).isEmpty());
+    QVERIFY(f.journals().isEmpty());
 }
 
 // Copies are written and flushed as a batch, then placed one by one: a row refused or failed at
