@@ -189,7 +189,9 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             for (const QString& line : CompanionLines(run.columns(q), run.line(q)))
                 row.Companions.append(NameOfPath(line));
         }
-        const std::optional<platform::FileStatus> status = platform::StatusOf(file.From);
+        // A dry run keeps no journal, so needs no stamps.
+        const std::optional<platform::FileStatus> status =
+            request.DryRun ? std::nullopt : platform::StatusOf(file.From);
         if (status)
             file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
@@ -206,7 +208,8 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
         const QStringList lines = run.memberLines(q);
         for (qsizetype m = 1; m < sources.size(); ++m) {
             PlannedFile member{sources.at(m), lines.at(m), {}};
-            if (const auto memberStatus = platform::StatusOf(member.From))
+            if (const auto memberStatus =
+                    request.DryRun ? std::nullopt : platform::StatusOf(member.From))
                 member.Source = platform::StampOf(*memberStatus);
             plan.append(member);
             if (request.Mode == RunMode::InPlace)
