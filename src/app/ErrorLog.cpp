@@ -13,10 +13,10 @@ namespace {
 constexpr int BlinkTicks = 6;
 constexpr int LoggedLine = 1; // the state of a first block that holds a logged line
 
-// Appends one line to the log; a name may hold line breaks, and one event stays one line.
-void AppendLine(QPlainTextEdit& logText, const QString& line)
+// Appends lines to the log, as shown: escaped, so that a name holding a line break stays on
+// its event's line, and joined by line breaks.
+void AppendShown(QPlainTextEdit& logText, const QString& shown)
 {
-    const QString shown = EscapedForDisplay(line);
     QTextDocument* const log = logText.document();
     if (log->isEmpty() && log->firstBlock().userState() == LoggedLine) {
         // The log's only line is empty, and appending would write into it.
@@ -30,11 +30,26 @@ void AppendLine(QPlainTextEdit& logText, const QString& line)
     log->firstBlock().setUserState(LoggedLine);
 }
 
+void AppendLine(QPlainTextEdit& logText, const QString& line)
+{
+    AppendShown(logText, EscapedForDisplay(line));
+}
+
 } // namespace
 
 void MainWindow::LogError(const QString& line)
 {
-    AppendLine(*logText, line);
+    LogErrors({line});
+}
+
+void MainWindow::LogErrors(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    QString shown = EscapedForDisplay(lines.first());
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        shown += QLatin1Char('\n') + EscapedForDisplay(lines.at(i));
+    AppendShown(*logText, shown);
     state.BlinkCount = BlinkTicks;
     // A running timer keeps its rhythm; only the count starts again.
     if (!logTimer->isActive())

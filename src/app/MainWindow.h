@@ -63,6 +63,8 @@ public:
     // Operations shared between subsystems.
     void UpdateCounts();
     void LogError(const QString& line);
+    // Appends many lines of the error log at once, as many LogError calls would.
+    void LogErrors(const QStringList& lines);
     // A line that reports an outcome the user asked for: logged without blinking, and shown in
     // the queue's status bar until the counts change.
     void LogOutcome(const QString& line);
@@ -266,6 +268,9 @@ private:
     void StartWorker();
     void StartWork(Job job, std::function<void()> whenDone);
     void ApplyOutputLines(const OutputLines& out);
+    // Hands an output list built on the worker to the window: its log in pieces, each applied
+    // in a turn of the event loop of its own, so that the window paints between them.
+    void PostOutputLines(Worker& worker, const OutputLines& out);
     void ApplyRowEvents(const QVector<RowEvent>& events);
     void FinishRun(const RunEnd& end, bool copyMode);
     // "Undo Last Rename" follows the kept runs, whichever process made them.

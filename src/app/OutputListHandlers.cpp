@@ -35,21 +35,31 @@ void MainWindow::BuildOutputList()
                     return !worker.cancelled();
                 },
                 cache.get());
-            worker.post([this, out, total] {
-                ApplyOutputLines(out);
-                if (out.Complete)
-                    return;
-                ShowProgress(int(out.Lines.size()), total);
-                LogOutcome(CancelledLine(int(out.Lines.size()), total));
+            PostOutputLines(worker, out);
+            if (out.Complete)
+                return;
+            worker.post([this, done = int(out.Lines.size()), total] {
+                ShowProgress(done, total);
+                LogOutcome(CancelledLine(done, total));
             });
         },
         {});
 }
 
+void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out)
+{
+    // A piece takes a few milliseconds to show.
+    constexpr qsizetype LogPiece = 2000;
+    for (qsizetype i = 0; i < out.Log.size(); i += LogPiece)
+        worker.postPaced([this, piece = out.Log.mid(i, LogPiece)] { LogErrors(piece); });
+    OutputLines rest = out;
+    rest.Log.clear();
+    worker.post([this, rest = std::move(rest)] { ApplyOutputLines(rest); });
+}
+
 void MainWindow::ApplyOutputLines(const OutputLines& out)
 {
-    for (const QString& line : out.Log)
-        LogError(line);
+    LogErrors(out.Log);
     for (int i = 0; i < out.DateMissing.size(); ++i)
         queue->setDateMissing(i, out.DateMissing.at(i));
     outputListBox->setLines(out.Lines, out.FileDate);

@@ -77,9 +77,7 @@ void MainWindow::renameFiles()
             };
             *end = BuildAndRun(
                 request, report,
-                [this, &worker](const OutputLines& out) {
-                    worker.post([this, out] { ApplyOutputLines(out); });
-                },
+                [this, &worker](const OutputLines& out) { PostOutputLines(worker, out); },
                 cache.get());
         },
         [this, end, copyMode] { FinishRun(*end, copyMode); });
