@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace platform {
 namespace {
@@ -26,8 +25,6 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
-    // Hands the descriptor over: it is no longer closed here.
-    int release() { return std::exchange(fd_, -1); }
     // Closes now, so that a failing close (a delayed write error) is seen; 0 or an errno.
     int close()
     {
@@ -131,8 +128,8 @@ RenameResult notRegular(const struct stat& info)
     return {RenameStatus::Failed, detail::notRegularText(info)};
 }
 
-// Everything after the temporary file exists: fill it, give it the source's times and
-// permissions, and start writing it to disk. 0 or an errno.
+// Everything after the temporary file exists: fill it and give it the source's times and
+// permissions. 0 or an errno.
 int fill(int source, const struct stat& info, Fd& temp, FileStamp& stamp)
 {
     if (const int rc = copyBytes(source, temp.get(), info.st_size))
@@ -146,9 +143,7 @@ int fill(int source, const struct stat& info, Fd& temp, FileStamp& stamp)
     if (::fstat(temp.get(), &written) != 0)
         return errno;
     stamp = detail::stampOf(written);
-    // The disk starts on it now, so that sync() mostly waits for what is written already.
-    (void)::sync_file_range(temp.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    return 0;
+    return temp.close();
 }
 
 // Runs `action` on an open descriptor of each folder; 0 or the first errno.
@@ -207,12 +202,11 @@ RenameResult CopyBatch::add(const QString& source, const QString& target)
     Fd temp(::mkostemp(pattern.data(), O_CLOEXEC));
     if (temp.get() < 0)
         return detail::resultOf(errno);
-    Copy copy{pattern, to, {}, -1};
+    Copy copy{pattern, to, {}};
     if (const int rc = fill(input.get(), info, temp, copy.stamp)) {
         ::unlink(pattern.constData());
         return detail::resultOf(rc);
     }
-    copy.fd = temp.release();
     if (!folders_.contains(folder))
         folders_.append(folder);
     bytes_ += copy.stamp.Size;
@@ -223,18 +217,8 @@ RenameResult CopyBatch::add(const QString& source, const QString& target)
 
 QString CopyBatch::sync()
 {
-    // Each copy's bytes, size and times, then the folders holding their temporary names: only
-    // what the batch wrote, not everything else waiting on the same file system.
-    for (Copy& c : copies_) {
-        if (c.fd < 0)
-            continue;
-        const int rc = ::fsync(c.fd) == 0 ? 0 : errno;
-        Fd(c.fd).close(); // a delayed write error shows in fsync already
-        c.fd = -1;
-        if (rc != 0)
-            return qt_error_string(rc);
-    }
-    if (const int rc = onEachFolder(folders_, [](int fd) { return ::fsync(fd); }))
+    // One flush of each file system written to makes every copy on it durable at once.
+    if (const int rc = onEachFolder(folders_, [](int fd) { return ::syncfs(fd); }))
         return qt_error_string(rc);
     synced_ = true;
     return {};
@@ -259,8 +243,6 @@ RenameResult CopyBatch::place(int copy)
 void CopyBatch::discard(int copy)
 {
     Copy& c = copies_[copy];
-    if (c.fd >= 0)
-        ::close(std::exchange(c.fd, -1));
     if (c.temp.isEmpty())
         return;
     ::unlink(c.temp.constData());

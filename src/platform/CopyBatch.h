@@ -7,11 +7,11 @@
 
 namespace platform {
 
-// Copies made durable together and then put in place one by one. Each copy goes into a
-// temporary file beside its target, which the disk starts writing at once and which stays open;
-// sync() makes those files durable, and only them, not the whole file system; place() puts one
-// in place with the no-replace rename; syncFolders() makes the placements durable. Every
-// temporary file not placed is removed when the batch goes, whatever happened before.
+// Copies made durable together and then put in place one by one, so that a batch of copies
+// pays for one flush to disk instead of one each. Each copy goes into a temporary file beside
+// its target; sync() makes them all durable at once; place() puts one in place with the
+// no-replace rename; syncFolders() makes the placements durable. Every temporary file not
+// placed is removed when the batch goes, whatever happened before.
 class CopyBatch
 {
 public:
@@ -48,7 +48,6 @@ private:
         QByteArray temp; // empty once placed or removed
         QByteArray target;
         FileStamp stamp;
-        int fd; // the temporary file, open until sync() makes it durable
     };
     QString tag_;
     QVector<Copy> copies_;

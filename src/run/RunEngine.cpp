@@ -327,9 +327,10 @@ void RefuseBrokenGroups(Run& run, const RunRequest& request)
     }
 }
 
-// A batch of copies is flushed to disk once; it stays small enough for Cancel to answer within
-// a second on a slow disk.
-constexpr int BatchFiles = 256;
+// A batch of copies is flushed to disk once, with one flush of its file system: many small
+// files make few flushes. Cancel cuts the writing short, and the bytes keep the flush within a
+// second on a slow disk.
+constexpr int BatchFiles = 4096;
 constexpr qint64 BatchBytes = 32 * 1024 * 1024;
 
 // Copies the rows from `first` on into the output folder, never over another file: one batch,

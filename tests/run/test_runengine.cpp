@@ -246,16 +246,16 @@ void TestRunEngine::copyBatchLogsEachRowInRowOrder()
 void TestRunEngine::copyBatchesFollowEachOther()
 {
     QStringList names;
-    for (int i = 0; i < 600; ++i)
-        names.append(QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    for (int i = 0; i < 4200; ++i)
+        names.append(QStringLiteral("p%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
     EngineFixture f(names, RunMode::Copy);
     QStringList log;
     const RunEnd end = f.run(&log);
-    QCOMPARE(end.Handled, 600);
+    QCOMPARE(end.Handled, 4200);
     QVERIFY(log.isEmpty());
-    QCOMPARE(Files(f.out).size(), 600);
-    QCOMPARE(ReadAll(f.out + "T600.jpg"), Bytes("p599.jpg"));
-    QCOMPARE(UndoLastRun(f.runs).Undone, 600);
+    QCOMPARE(Files(f.out).size(), 4200);
+    QCOMPARE(ReadAll(f.out + "T4200.jpg"), Bytes("p4199.jpg"));
+    QCOMPARE(UndoLastRun(f.runs).Undone, 4200);
     QVERIFY(Files(f.out).isEmpty());
 }
 
