@@ -15,16 +15,36 @@
 
 namespace {
 
-// Paths are kept as the bytes the file system has, so that any name comes back as it was.
-QString PathOf(const QJsonValue& field)
+// Paths are kept as the bytes the file system has, so that any name comes back as it was:
+// percent-encoded ("f" and "t"), which leaves a plain name as it is, or in Base64 ("from" and
+// "to"), as journals were written before.
+QString PathOf(const QJsonObject& o, const char* key, const char* base64Key)
 {
-    return platform::DecodePath(QByteArray::fromBase64(field.toString().toLatin1()));
+    if (const QJsonValue encoded = o.value(QLatin1String(key)); encoded.isString())
+        return platform::DecodePath(QByteArray::fromPercentEncoding(encoded.toString().toLatin1()));
+    return platform::DecodePath(
+        QByteArray::fromBase64(o.value(QLatin1String(base64Key)).toString().toLatin1()));
+}
+
+// The bytes of a path that need no escape in a JSON string and no percent sign: printable
+// ASCII but for '"', '\\' and '%'.
+const QByteArray& Unescaped()
+{
+    static const QByteArray bytes = [] {
+        QByteArray b;
+        for (char c = ' '; c < 127; ++c) {
+            if (c != '"' && c != '\\' && c != '%')
+                b += c;
+        }
+        return b;
+    }();
+    return bytes;
 }
 
 // Records written once a file are formatted by hand, straight into the bytes to write: a JSON
-// document each, or a string each field, costs more than the file operation recorded. Base64
-// and digits need no escaping; the stamp's numbers are strings, as JSON numbers lose 64-bit
-// precision.
+// document each, or a string each field, costs more than the file operation recorded. Paths
+// percent-encoded and digits need no escaping; the stamp's numbers are in a string, as JSON
+// numbers lose 64-bit precision.
 template <class Number> void AppendNumber(QByteArray& out, Number n)
 {
     char digits[24];
@@ -32,33 +52,43 @@ template <class Number> void AppendNumber(QByteArray& out, Number n)
     out.append(digits, end - digits);
 }
 
+// A stamp in one string: device, inode, size and last-write nanoseconds, colon between.
 void AppendStamp(QByteArray& out, const platform::FileStamp& s)
 {
-    out += "[\"";
+    out += '"';
     AppendNumber(out, s.Device);
-    out += "\",\"";
+    out += ':';
     AppendNumber(out, s.Inode);
-    out += "\",\"";
+    out += ':';
     AppendNumber(out, s.Size);
-    out += "\",\"";
+    out += ':';
     AppendNumber(out, s.WrittenNs);
-    out += "\"]";
+    out += '"';
 }
 
 void AppendPath(QByteArray& out, const QString& path)
 {
     out += '"';
-    out += platform::EncodePath(path).toBase64();
+    out += platform::EncodePath(path).toPercentEncoding(Unescaped());
     out += '"';
 }
 
-std::optional<platform::FileStamp> StampOf(const QJsonValue& field)
+// The stamp at `key` ("s"), or at `arrayKey` as an array of four strings, as journals were
+// written before.
+std::optional<platform::FileStamp> StampOf(const QJsonObject& o, const char* key,
+                                           const char* arrayKey)
 {
-    const QJsonArray a = field.toArray();
-    if (a.size() != 4)
+    QStringList parts;
+    if (const QJsonValue joined = o.value(QLatin1String(key)); joined.isString()) {
+        parts = joined.toString().split(QLatin1Char(':'));
+    } else {
+        for (const QJsonValue& part : o.value(QLatin1String(arrayKey)).toArray())
+            parts.append(part.toString());
+    }
+    if (parts.size() != 4)
         return std::nullopt;
-    return platform::FileStamp{a.at(0).toString().toULongLong(), a.at(1).toString().toULongLong(),
-                               a.at(2).toString().toLongLong(), a.at(3).toString().toLongLong()};
+    return platform::FileStamp{parts.at(0).toULongLong(), parts.at(1).toULongLong(),
+                               parts.at(2).toLongLong(), parts.at(3).toLongLong()};
 }
 
 // Appends {"`key`":`index`}, sealed.
@@ -125,12 +155,11 @@ bool Apply(JournalContents& j, const QJsonObject& o)
         if (index < 0 || index >= j.Planned ||
             (!j.Entries.isEmpty() && index <= j.Entries.last().Index))
             return false;
-        j.Entries.append(
-            {index,
-             {PathOf(o.value("from")), PathOf(o.value("to")), StampOf(o.value("source"))},
-             std::nullopt,
-             false,
-             false});
+        j.Entries.append({index,
+                          {PathOf(o, "f", "from"), PathOf(o, "t", "to"), StampOf(o, "s", "source")},
+                          std::nullopt,
+                          false,
+                          false});
         return true;
     }
     // A record of a file whose plan line is lost is no fault of its own.
@@ -141,7 +170,7 @@ bool Apply(JournalContents& j, const QJsonObject& o)
             return false;
         if (JournalContents::Entry* e = entryAt(key)) {
             if (*key == 'c')
-                e->Copy = StampOf(o.value("stamp"));
+                e->Copy = StampOf(o, "s", "stamp");
             else if (*key == 'd')
                 e->Done = true;
             else
@@ -243,13 +272,13 @@ std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const
         const qsizetype start = bytes.size();
         bytes += "{\"i\":";
         AppendNumber(bytes, i);
-        bytes += ",\"from\":";
+        bytes += ",\"f\":";
         AppendPath(bytes, file.From);
         if (file.Source) {
-            bytes += ",\"source\":";
+            bytes += ",\"s\":";
             AppendStamp(bytes, *file.Source);
         }
-        bytes += ",\"to\":";
+        bytes += ",\"t\":";
         AppendPath(bytes, file.To);
         bytes += '}';
         journalline::Seal(bytes, start);
@@ -321,7 +350,7 @@ QString Journal::copyWritten(int index, const platform::FileStamp& copy)
 {
     QByteArray line = "{\"copy\":";
     AppendNumber(line, index);
-    line += ",\"stamp\":";
+    line += ",\"s\":";
     AppendStamp(line, copy);
     line += '}';
     journalline::Seal(line, 0);
