@@ -203,7 +203,7 @@ int RunRename(const CommandLine& typed)
 
     RunRequest request{rows,         line.Scheme, copyMode ? RunMode::Copy : RunMode::InPlace,
                        outputFolder, {},          keptruns::DefaultFolder(),
-                       NewRunId(),   line.DryRun};
+                       NewRunId(),   line.DryRun, false};
     int done = 0;
     RunReport report;
     report.Cancelled = Interrupted;

@@ -261,30 +261,37 @@ std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const
     platform::LockedFile file = platform::LockedFile::Create(planPath, error);
     if (!file.isOpen())
         return std::nullopt;
+    error.clear();
     QByteArray bytes = Sealed({{"run", runId},
                                {"mode", mode == RunMode::Copy ? "copy" : "rename"},
                                {"started", double(QDateTime::currentMSecsSinceEpoch())},
                                {"files", int(plan.size())}});
-    // About what a record of two long paths takes, so the bytes grow rarely.
-    bytes.reserve(bytes.size() + plan.size() * 300);
-    for (int i = 0; i < plan.size(); ++i) {
-        const PlannedFile& file = plan.at(i);
+    // The plan goes out in pieces: a run of many files never holds it whole.
+    constexpr qsizetype Piece = 1024 * 1024;
+    bytes.reserve(Piece + 64 * 1024);
+    for (int i = 0; i < plan.size() && error.isEmpty(); ++i) {
+        const PlannedFile& planned = plan.at(i);
         const qsizetype start = bytes.size();
         bytes += "{\"i\":";
         AppendNumber(bytes, i);
         bytes += ",\"f\":";
-        AppendPath(bytes, file.From);
-        if (file.Source) {
+        AppendPath(bytes, planned.From);
+        if (planned.Source) {
             bytes += ",\"s\":";
-            AppendStamp(bytes, *file.Source);
+            AppendStamp(bytes, *planned.Source);
         }
         bytes += ",\"t\":";
-        AppendPath(bytes, file.To);
+        AppendPath(bytes, planned.To);
         bytes += '}';
         journalline::Seal(bytes, start);
+        if (bytes.size() >= Piece) {
+            error = file.append(bytes);
+            bytes.clear();
+        }
     }
     const QString path = keptruns::UnfinishedPath(folder, runId);
-    error = file.append(bytes);
+    if (error.isEmpty())
+        error = file.append(bytes);
     if (error.isEmpty())
         error = file.sync();
     if (error.isEmpty())

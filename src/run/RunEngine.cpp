@@ -97,7 +97,8 @@ public:
     void renamed(int row, const ListRow& now)
     {
         events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
-        renamed_.insert(now.Directory + now.Name, now);
+        if (request_.ListRenamed)
+            renamed_.insert(now.Directory + now.Name, now);
     }
     void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 

@@ -27,6 +27,8 @@ struct RunRequest
     // Plan and check only: the same refusals and log lines, and the rows that would be renamed
     // or copied, with no journal and nothing on disk touched.
     bool DryRun = false;
+    // In place, the run's end lists each file renamed as the folder list would show it.
+    bool ListRenamed = true;
 };
 
 // One thing the run did to one row, in the order it happened.
