@@ -66,6 +66,7 @@ std::optional<ListRow> FileRow(const QString& folder, const QString& name, bool 
 Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
 {
     Queued queued;
+    QueuedFiles inQueue;
     FileInfo info;
     ListingOptions options;
     options.Companions = line.Companions;
@@ -99,7 +100,7 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
             continue;
         }
         QStringList duplicates;
-        queued.Rows += RowsToQueue(queued.Rows, files, duplicates);
+        queued.Rows += RowsToQueue(inQueue, files, duplicates);
         queued.Log += duplicates;
         queued.LeftOut += int(duplicates.size());
     }
