@@ -1,30 +1,5 @@
 #include "Queueing.h"
 
-QueuedFiles::QueuedFiles(qsizetype size)
-{
-    paths_.reserve(size);
-    files_.reserve(size);
-}
-
-bool QueuedFiles::insert(const QString& path)
-{
-    const std::optional<platform::FileIdentity> file = platform::IdentityOf(path);
-    if (paths_.contains(path) || (file && files_.contains(*file)))
-        return false;
-    paths_.insert(path);
-    if (file)
-        files_.insert(*file);
-    return true;
-}
-
-bool IsQueuedIn(const QVector<QueueRow>& queue, const QString& path)
-{
-    QueuedFiles queued(queue.size());
-    for (const QueueRow& row : queue)
-        (void)queued.insert(row.SourcePath);
-    return !queued.insert(path);
-}
-
 QVector<QueueRow> RowsToQueue(const QVector<QueueRow>& queue, const QVector<ListRow>& files,
                               QStringList& log)
 {
