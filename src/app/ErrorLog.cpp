@@ -14,11 +14,10 @@ namespace {
 constexpr int BlinkTicks = 6;
 constexpr int LoggedLine = 1; // the state of a first block that holds a logged line
 
-// Appends one line to the log, in the user's language; a name may hold line breaks, and one
-// event stays one line.
-void AppendLine(QPlainTextEdit& logText, const QString& line)
+// Appends lines to the log, as shown: in the user's language, escaped so that a name holding
+// a line break stays on its event's line, and joined by line breaks.
+void AppendShown(QPlainTextEdit& logText, const QString& shown)
 {
-    const QString shown = EscapedForDisplay(TranslatedLine(line));
     QTextDocument* const log = logText.document();
     if (log->isEmpty() && log->firstBlock().userState() == LoggedLine) {
         // The log's only line is empty, and appending would write into it.
@@ -32,11 +31,26 @@ void AppendLine(QPlainTextEdit& logText, const QString& line)
     log->firstBlock().setUserState(LoggedLine);
 }
 
+void AppendLine(QPlainTextEdit& logText, const QString& line)
+{
+    AppendShown(logText, EscapedForDisplay(TranslatedLine(line)));
+}
+
 } // namespace
 
 void MainWindow::LogError(const QString& line)
 {
-    AppendLine(*logText, line);
+    LogErrors({line});
+}
+
+void MainWindow::LogErrors(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    QString shown = EscapedForDisplay(TranslatedLine(lines.first()));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        shown += QLatin1Char('\n') + EscapedForDisplay(TranslatedLine(lines.at(i)));
+    AppendShown(*logText, shown);
     state.BlinkCount = BlinkTicks;
     // A running timer keeps its rhythm; only the count starts again.
     if (!logTimer->isActive())

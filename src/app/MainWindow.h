@@ -45,6 +45,7 @@ class HelpWindow;
 class InputBlocker;
 struct TreeListing;
 class Worker;
+class FactsCache;
 struct OutputLines;
 struct RowEvent;
 struct RunEnd;
@@ -65,6 +66,8 @@ public:
     // Operations shared between subsystems.
     void UpdateCounts();
     void LogError(const QString& line);
+    // Appends many lines of the error log at once, as many LogError calls would.
+    void LogErrors(const QStringList& lines);
     // A line that reports an outcome the user asked for: logged without blinking, and shown in
     // the queue's status bar until the counts change.
     void LogOutcome(const QString& line);
@@ -293,6 +296,9 @@ private:
     void StartWorker();
     void StartWork(Job job, std::function<void()> whenDone);
     void ApplyOutputLines(const OutputLines& out);
+    // Hands an output list built on the worker to the window: its log in pieces, each applied
+    // in a turn of the event loop of its own, so that the window paints between them.
+    void PostOutputLines(Worker& worker, const OutputLines& out);
     void ApplyRowEvents(const QVector<RowEvent>& events);
     void FinishRun(const RunEnd& end, bool copyMode);
     // "Undo Last Rename" follows the kept runs, whichever process made them.
@@ -306,6 +312,9 @@ private:
     // The steps that size the controls from the designed sizes, in the order of the build.
     std::vector<std::function<void()>> sizing_;
     Worker* worker_ = nullptr;
+    // The pictures' facts that Preview Output read, for the run that follows; shared with the
+    // job on the worker thread that uses it.
+    std::shared_ptr<FactsCache> facts_;
     QFileSystemWatcher* keptRunsWatcher_ = nullptr;
     std::unique_ptr<InputBlocker> noInput_;
     std::function<void()> whenDone_;

@@ -4,6 +4,7 @@
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
 #include "naming/CompanionNames.h"
+#include "naming/FactsCache.h"
 #include "naming/OutputLines.h"
 #include "queue/QueueModel.h"
 #include "run/RunEngine.h"
@@ -24,29 +25,42 @@ void MainWindow::BuildOutputList()
     outputListBox->clear();
     StartWork(
         [this, rows = queue->rows(), scheme = SchemeOf(*this),
-         copyMode = copyToFolderRadio->isChecked(),
-         folder = outputFolderEdit->text()](Worker& worker) {
+         copyMode = copyToFolderRadio->isChecked(), folder = outputFolderEdit->text(),
+         cache = facts_](Worker& worker) {
             ProgressReport progress(this, worker);
             const int total = int(rows.size());
-            const OutputLines out = BuildOutputLines(rows, scheme, copyMode, folder, [&](int done) {
-                progress(done, total);
-                return !worker.cancelled();
-            });
-            worker.post([this, out, total] {
-                ApplyOutputLines(out);
-                if (out.Complete)
-                    return;
-                ShowProgress(int(out.Lines.size()), total);
-                LogOutcome(CancelledLine(int(out.Lines.size()), total));
+            const OutputLines out = BuildOutputLines(
+                rows, scheme, copyMode, folder,
+                [&](int done) {
+                    progress(done, total);
+                    return !worker.cancelled();
+                },
+                cache.get());
+            PostOutputLines(worker, out);
+            if (out.Complete)
+                return;
+            worker.post([this, done = int(out.Lines.size()), total] {
+                ShowProgress(done, total);
+                LogOutcome(CancelledLine(done, total));
             });
         },
         {});
 }
 
+void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out)
+{
+    // A piece takes a few milliseconds to show.
+    constexpr qsizetype LogPiece = 2000;
+    for (qsizetype i = 0; i < out.Log.size(); i += LogPiece)
+        worker.postPaced([this, piece = out.Log.mid(i, LogPiece)] { LogErrors(piece); });
+    OutputLines rest = out;
+    rest.Log.clear();
+    worker.post([this, rest = std::move(rest)] { ApplyOutputLines(rest); });
+}
+
 void MainWindow::ApplyOutputLines(const OutputLines& out)
 {
-    for (const QString& line : out.Log)
-        LogError(line);
+    LogErrors(out.Log);
     for (int i = 0; i < out.DateMissing.size(); ++i)
         queue->setDateMissing(i, out.DateMissing.at(i));
     // A pair's or a sidecar's line follows its lead's, dated as the lead is.

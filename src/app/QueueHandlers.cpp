@@ -16,7 +16,7 @@
 
 bool MainWindow::IsQueued(const QString& path) const
 {
-    return IsQueuedIn(queue->rows(), path);
+    return queue->files().contains(path);
 }
 
 namespace {
@@ -38,7 +38,9 @@ QVector<bool> SelectedRows(const QItemSelectionModel& selection, int rowCount)
 void AddToQueue(MainWindow& form, const QVector<ListRow>& files)
 {
     QStringList log;
-    form.queue->append(RowsToQueue(form.queue->rows(), files, log));
+    QueuedFiles queued = form.queue->files();
+    const QVector<QueueRow> added = RowsToQueue(queued, files, log);
+    form.queue->append(added, std::move(queued));
     for (const QString& line : log)
         form.LogError(line);
     form.UpdateCounts();

@@ -7,6 +7,7 @@
 #include "catalogue/FolderModel.h"
 #include "catalogue/PathHelpers.h"
 #include "dialogs/Dialogs.h"
+#include "naming/FactsCache.h"
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
 #include "queue/QueueModel.h"
@@ -67,30 +68,18 @@ void MainWindow::renameFiles()
         NewRunId()};
     auto end = std::make_shared<RunEnd>();
     StartWork(
-        [this, request = std::move(request), end](Worker& worker) {
-            ProgressReport progress(this, worker);
-            const int total = int(request.Rows.size());
-            const OutputLines out =
-                BuildOutputLines(request.Rows, request.Scheme, request.Mode == RunMode::Copy,
-                                 request.OutputFolder, [&](int done) {
-                                     progress(done, total);
-                                     return !worker.cancelled();
-                                 });
-            worker.post([this, out] { ApplyOutputLines(out); });
-            if (!out.Complete) {
-                end->Cancelled = true;
-                end->Handled = int(out.Lines.size());
-                end->Total = total;
-                return;
-            }
+        [this, request = std::move(request), end, cache = facts_](Worker& worker) {
             RunReport report;
             report.Cancelled = [&worker] { return worker.cancelled(); };
-            ProgressReport runProgress(this, worker);
-            report.Progress = [&](int done, int all) { runProgress(done, all); };
+            ProgressReport progress(this, worker);
+            report.Progress = [&](int done, int all) { progress(done, all); };
             report.Events = [this, &worker](const QVector<RowEvent>& events) {
                 worker.post([this, events] { ApplyRowEvents(events); });
             };
-            *end = ExecuteRun(request, out.Lines, out.DateMissing, report);
+            *end = BuildAndRun(
+                request, report,
+                [this, &worker](const OutputLines& out) { PostOutputLines(worker, out); },
+                cache.get());
         },
         [this, end, copyMode] { FinishRun(*end, copyMode); });
 }

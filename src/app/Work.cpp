@@ -2,6 +2,7 @@
 #include "ErrorDisplay.h"
 #include "InputBlocker.h"
 #include "MainWindow.h"
+#include "naming/FactsCache.h"
 #include "run/Worker.h"
 
 #include <QProgressBar>
@@ -16,6 +17,7 @@ bool MainWindow::Busy() const
 void MainWindow::StartWorker()
 {
     worker_ = new Worker(this);
+    facts_ = std::make_shared<FactsCache>();
     worker_->setObjectName(QStringLiteral("worker"));
     lister_ = new Worker(this);
     lister_->setObjectName(QStringLiteral("lister"));

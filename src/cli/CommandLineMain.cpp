@@ -43,11 +43,17 @@ int Run(const CommandLine& line)
 int RunCommand(const CommandLine& line)
 {
     KeepGoingWhenStdoutCloses();
+    BufferOutput();
+    // Without TZ the C library looks at /etc/localtime again at each local time; with it, once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     const int status = Run(line);
+    FlushOutput();
     const QString problem = StdoutProblem();
     if (problem.isEmpty())
         return status;
     PrintLog(problem);
+    FlushOutput();
     // A script must not take lost lines for all done.
     return status == ExitDone ? ExitNotAll : status;
 }

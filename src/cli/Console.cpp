@@ -4,8 +4,11 @@
 #include "run/TranslatedLine.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 
@@ -14,15 +17,50 @@ namespace {
 // The first error writing to stdout, 0 while there was none.
 int stdoutError = 0;
 
+using Clock = std::chrono::steady_clock;
+
+// A reader sees each line this soon at the latest; lines coming faster share a write.
+constexpr auto FlushEvery = std::chrono::milliseconds(50);
+
+// How each of stdout and stderr is written: line by line to a terminal, or when both go to one
+// file (their lines keep their order); else buffered and flushed every FlushEvery.
+struct Output
+{
+    bool lineByLine = true;
+    Clock::time_point flushed;
+};
+Output out, err;
+
+bool SameFile(int a, int b)
+{
+    struct stat sa, sb;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+void NoteError(std::FILE* stream)
+{
+    if (stream == stdout && stdoutError == 0)
+        stdoutError = errno != 0 ? errno : EIO;
+}
+
+void Flush(std::FILE* stream, Output& output)
+{
+    errno = 0;
+    if (std::fflush(stream) != 0)
+        NoteError(stream);
+    output.flushed = Clock::now();
+}
+
 void Print(std::FILE* stream, const QString& line)
 {
+    Output& output = stream == stdout ? out : err;
     const QByteArray bytes = line.toUtf8() + '\n';
     errno = 0;
-    const bool written =
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
-        std::fflush(stream) == 0;
-    if (!written && stream == stdout && stdoutError == 0)
-        stdoutError = errno != 0 ? errno : EIO;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
+        NoteError(stream);
+    if (output.lineByLine || Clock::now() - output.flushed >= FlushEvery)
+        Flush(stream, output);
 }
 
 } // namespace
@@ -30,6 +68,23 @@ void Print(std::FILE* stream, const QString& line)
 void KeepGoingWhenStdoutCloses()
 {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+void BufferOutput()
+{
+    const bool together = SameFile(STDOUT_FILENO, STDERR_FILENO);
+    out.lineByLine = together || ::isatty(STDOUT_FILENO);
+    err.lineByLine = together || ::isatty(STDERR_FILENO);
+    static char outBuffer[64 * 1024], errBuffer[64 * 1024];
+    std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
+    std::setvbuf(stderr, errBuffer, _IOFBF, sizeof errBuffer);
+    out.flushed = err.flushed = Clock::now();
+}
+
+void FlushOutput()
+{
+    Flush(stdout, out);
+    Flush(stderr, err);
 }
 
 QString StdoutProblem()

@@ -13,7 +13,8 @@ enum Exit
     ExitInterrupted = 130
 };
 
-// Writes `text` and a line break to stdout, at once, so a reader sees each file as it is done.
+// Writes `text` and a line break to stdout, so a reader sees each file as it is done: at once to
+// a terminal, else within a few hundredths of a second, lines close together in one write.
 void PrintOut(const QString& text);
 // Writes one line of the error log to stderr, escaped as stdout is.
 void PrintLog(const QString& line);
@@ -24,6 +25,10 @@ void PrintDone(const QString& source, const QString& target);
 // From now on a write to a closed stdout fails instead of ending the program, so that the work
 // in hand goes on to its end.
 void KeepGoingWhenStdoutCloses();
+// Buffers stdout and stderr as PrintOut says; before anything is written.
+void BufferOutput();
+// Writes out what stdout and stderr hold; before the program ends.
+void FlushOutput();
 // What went wrong writing to stdout, as a line for stderr; empty when nothing did.
 [[nodiscard]] QString StdoutProblem();
 

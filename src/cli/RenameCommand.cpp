@@ -45,6 +45,7 @@ struct Queued
 Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
 {
     Queued queued;
+    QueuedFiles inQueue;
     FileInfo info;
     ListingOptions options;
     options.Companions = line.Companions;
@@ -78,7 +79,7 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
             continue;
         }
         QStringList duplicates;
-        queued.Rows += RowsToQueue(queued.Rows, files, duplicates);
+        queued.Rows += RowsToQueue(inQueue, files, duplicates);
         queued.Log += duplicates;
         queued.LeftOut += int(duplicates.size());
     }
@@ -182,7 +183,7 @@ int RunRename(const CommandLine& typed)
 
     RunRequest request{rows,         line.Scheme, copyMode ? RunMode::Copy : RunMode::InPlace,
                        outputFolder, {},          keptruns::DefaultFolder(),
-                       NewRunId(),   line.DryRun};
+                       NewRunId(),   line.DryRun, false};
     int done = 0;
     RunReport report;
     report.Cancelled = Interrupted;

@@ -1,5 +1,6 @@
 #include "OutputLines.h"
 
+#include "FactsCache.h"
 #include "PictureDate.h"
 #include "catalogue/PathHelpers.h"
 
@@ -7,7 +8,7 @@
 
 OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
-                             const std::function<bool(int done)>& step)
+                             const std::function<bool(int done)>& step, FactsCache* cache)
 {
     OutputLines out;
     out.Lines.reserve(rows.size());
@@ -17,13 +18,16 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
     const bool readsFile = needsDate || scheme.AddCamera || scheme.Count == CountMode::Day;
     // The files counted so far per date text or per folder.
     QHash<QString, qint32> counted;
+    if (cache && readsFile)
+        cache->beginPass();
     for (int i = 0; i < rows.size(); ++i) {
         const QueueRow& row = rows.at(i);
         NameFacts facts;
         bool dateMissing = false;
         bool fileDate = false;
         if (readsFile) {
-            const PictureFacts read = ReadPictureFacts(row.SourcePath, scheme.ClockOffset);
+            const PictureFacts read = cache ? cache->read(row.SourcePath, scheme.ClockOffset)
+                                            : ReadPictureFacts(row.SourcePath, scheme.ClockOffset);
             facts.Date = read.Date.value_or(QString());
             facts.Time = read.Time;
             facts.Camera = read.Camera;

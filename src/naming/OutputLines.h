@@ -7,6 +7,8 @@
 #include <QVector>
 #include <functional>
 
+class FactsCache;
+
 // The output list of a queue: one output path per row, index for index.
 struct OutputLines
 {
@@ -19,8 +21,10 @@ struct OutputLines
 
 // Builds the output line of every row: the row's own folder in place, else `outputFolder`
 // (normalised), then the new name and the row's extension. `step` is called after each row
-// with the number of rows done; when it answers false the build stops there.
+// with the number of rows done; when it answers false the build stops there. With `cache`, the
+// pictures' facts come through it.
 [[nodiscard]] OutputLines BuildOutputLines(const QVector<QueueRow>& rows,
                                            const NamingScheme& scheme, bool copyMode,
                                            const QString& outputFolder,
-                                           const std::function<bool(int done)>& step = {});
+                                           const std::function<bool(int done)>& step = {},
+                                           FactsCache* cache = nullptr);

@@ -29,7 +29,24 @@ void QueueModel::append(const QVector<QueueRow>& rows)
         return;
     beginInsertRows({}, size(), size() + int(rows.size()) - 1);
     rows_ += rows;
+    files_.reset();
     endInsertRows();
+}
+
+void QueueModel::append(const QVector<QueueRow>& rows, QueuedFiles files)
+{
+    append(rows);
+    files_ = std::move(files);
+}
+
+const QueuedFiles& QueueModel::files() const
+{
+    if (!files_) {
+        files_.emplace(rows_.size());
+        for (const QueueRow& row : rows_)
+            (void)files_->insert(row.SourcePath);
+    }
+    return *files_;
 }
 
 void QueueModel::removeRowsAt(const QVector<int>& indices)
@@ -50,6 +67,7 @@ void QueueModel::removeRowsAt(const QVector<int>& indices)
             kept.append(std::move(rows_[i]));
     }
     rows_ = std::move(kept);
+    files_.reset();
     endResetModel();
 }
 
@@ -57,11 +75,14 @@ void QueueModel::clear()
 {
     beginResetModel();
     rows_.clear();
+    files_.reset();
     endResetModel();
 }
 
 void QueueModel::setRow(int i, QueueRow row)
 {
+    if (rows_.at(i).SourcePath != row.SourcePath)
+        files_.reset();
     rows_[i] = std::move(row);
     Q_EMIT dataChanged(index(i, 0), index(i, SourcePathColumn));
 }

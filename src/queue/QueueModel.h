@@ -1,8 +1,10 @@
 #pragma once
 
+#include "QueuedFiles.h"
 #include "catalogue/ListRowModel.h"
 
 #include <QVector>
+#include <optional>
 
 // One queue row: the five texts the user sees, and beside them the source path and the
 // row's flag that the hidden list keeps. Holding them in one structure keeps them index for
@@ -41,6 +43,11 @@ public:
     int size() const { return int(rows_.size()); }
 
     void append(const QVector<QueueRow>& rows);
+    // Appends rows whose files `files` holds along with those of the queue before, as
+    // RowsToQueue leaves it: the queue knows its files without looking at them again.
+    void append(const QVector<QueueRow>& rows, QueuedFiles files);
+    // The files the queue holds, looked at once after each change that is no append.
+    [[nodiscard]] const QueuedFiles& files() const;
     void removeRowsAt(const QVector<int>& indices);
     void clear();
     void setRow(int i, QueueRow row);
@@ -51,4 +58,5 @@ public:
 
 private:
     QVector<QueueRow> rows_;
+    mutable std::optional<QueuedFiles> files_; // none until asked for, and after a change
 };

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "QueueModel.h"
+#include "QueuedFiles.h"
 
 #include <QStringList>
 
-// True when a queue row holds the file at `path`: its source path is `path` exactly, or
-// reaches the same file on disk (another spelling, a link). Letter case counts, as it does on
-// the file system.
-[[nodiscard]] bool IsQueuedIn(const QVector<QueueRow>& queue, const QString& path);
-
 // The queue rows for `files`, in their order, leaving out each file already in `queue` or
-// earlier in `files` (as IsQueuedIn tells) with one "Duplicat file name:" line in `log`.
+// earlier in `files` with one "Duplicat file name:" line in `log`: a row holds the file at a
+// path when its source path is that path exactly, or reaches the same file on disk (another
+// spelling, a link). Letter case counts, as it does on the file system.
 [[nodiscard]] QVector<QueueRow> RowsToQueue(const QVector<QueueRow>& queue,
                                             const QVector<ListRow>& files, QStringList& log);
+// The same, `queued` holding the queue's files and taking those added: a queue built in many
+// steps looks at each of its files once.
+[[nodiscard]] QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files,
+                                            QStringList& log);

@@ -15,16 +15,36 @@
 
 namespace {
 
-// Paths are kept as the bytes the file system has, so that any name comes back as it was.
-QString PathOf(const QJsonValue& field)
+// Paths are kept as the bytes the file system has, so that any name comes back as it was:
+// percent-encoded ("f" and "t"), which leaves a plain name as it is, or in Base64 ("from" and
+// "to"), as journals were written before.
+QString PathOf(const QJsonObject& o, const char* key, const char* base64Key)
 {
-    return platform::DecodePath(QByteArray::fromBase64(field.toString().toLatin1()));
+    if (const QJsonValue encoded = o.value(QLatin1String(key)); encoded.isString())
+        return platform::DecodePath(QByteArray::fromPercentEncoding(encoded.toString().toLatin1()));
+    return platform::DecodePath(
+        QByteArray::fromBase64(o.value(QLatin1String(base64Key)).toString().toLatin1()));
+}
+
+// The bytes of a path that need no escape in a JSON string and no percent sign: printable
+// ASCII but for '"', '\\' and '%'.
+const QByteArray& Unescaped()
+{
+    static const QByteArray bytes = [] {
+        QByteArray b;
+        for (char c = ' '; c < 127; ++c) {
+            if (c != '"' && c != '\\' && c != '%')
+                b += c;
+        }
+        return b;
+    }();
+    return bytes;
 }
 
 // Records written once a file are formatted by hand, straight into the bytes to write: a JSON
-// document each, or a string each field, costs more than the file operation recorded. Base64
-// and digits need no escaping; the stamp's numbers are strings, as JSON numbers lose 64-bit
-// precision.
+// document each, or a string each field, costs more than the file operation recorded. Paths
+// percent-encoded and digits need no escaping; the stamp's numbers are in a string, as JSON
+// numbers lose 64-bit precision.
 template <class Number> void AppendNumber(QByteArray& out, Number n)
 {
     char digits[24];
@@ -32,33 +52,43 @@ template <class Number> void AppendNumber(QByteArray& out, Number n)
     out.append(digits, end - digits);
 }
 
+// A stamp in one string: device, inode, size and last-write nanoseconds, colon between.
 void AppendStamp(QByteArray& out, const platform::FileStamp& s)
 {
-    out += "[\"";
+    out += '"';
     AppendNumber(out, s.Device);
-    out += "\",\"";
+    out += ':';
     AppendNumber(out, s.Inode);
-    out += "\",\"";
+    out += ':';
     AppendNumber(out, s.Size);
-    out += "\",\"";
+    out += ':';
     AppendNumber(out, s.WrittenNs);
-    out += "\"]";
+    out += '"';
 }
 
 void AppendPath(QByteArray& out, const QString& path)
 {
     out += '"';
-    out += platform::EncodePath(path).toBase64();
+    out += platform::EncodePath(path).toPercentEncoding(Unescaped());
     out += '"';
 }
 
-std::optional<platform::FileStamp> StampOf(const QJsonValue& field)
+// The stamp at `key` ("s"), or at `arrayKey` as an array of four strings, as journals were
+// written before.
+std::optional<platform::FileStamp> StampOf(const QJsonObject& o, const char* key,
+                                           const char* arrayKey)
 {
-    const QJsonArray a = field.toArray();
-    if (a.size() != 4)
+    QStringList parts;
+    if (const QJsonValue joined = o.value(QLatin1String(key)); joined.isString()) {
+        parts = joined.toString().split(QLatin1Char(':'));
+    } else {
+        for (const QJsonValue& part : o.value(QLatin1String(arrayKey)).toArray())
+            parts.append(part.toString());
+    }
+    if (parts.size() != 4)
         return std::nullopt;
-    return platform::FileStamp{a.at(0).toString().toULongLong(), a.at(1).toString().toULongLong(),
-                               a.at(2).toString().toLongLong(), a.at(3).toString().toLongLong()};
+    return platform::FileStamp{parts.at(0).toULongLong(), parts.at(1).toULongLong(),
+                               parts.at(2).toLongLong(), parts.at(3).toLongLong()};
 }
 
 // Appends {"`key`":`index`}, sealed.
@@ -125,12 +155,11 @@ bool Apply(JournalContents& j, const QJsonObject& o)
         if (index < 0 || index >= j.Planned ||
             (!j.Entries.isEmpty() && index <= j.Entries.last().Index))
             return false;
-        j.Entries.append(
-            {index,
-             {PathOf(o.value("from")), PathOf(o.value("to")), StampOf(o.value("source"))},
-             std::nullopt,
-             false,
-             false});
+        j.Entries.append({index,
+                          {PathOf(o, "f", "from"), PathOf(o, "t", "to"), StampOf(o, "s", "source")},
+                          std::nullopt,
+                          false,
+                          false});
         return true;
     }
     // A record of a file whose plan line is lost is no fault of its own.
@@ -141,7 +170,7 @@ bool Apply(JournalContents& j, const QJsonObject& o)
             return false;
         if (JournalContents::Entry* e = entryAt(key)) {
             if (*key == 'c')
-                e->Copy = StampOf(o.value("stamp"));
+                e->Copy = StampOf(o, "s", "stamp");
             else if (*key == 'd')
                 e->Done = true;
             else
@@ -232,30 +261,37 @@ std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const
     platform::LockedFile file = platform::LockedFile::Create(planPath, error);
     if (!file.isOpen())
         return std::nullopt;
+    error.clear();
     QByteArray bytes = Sealed({{"run", runId},
                                {"mode", mode == RunMode::Copy ? "copy" : "rename"},
                                {"started", double(QDateTime::currentMSecsSinceEpoch())},
                                {"files", int(plan.size())}});
-    // About what a record of two long paths takes, so the bytes grow rarely.
-    bytes.reserve(bytes.size() + plan.size() * 300);
-    for (int i = 0; i < plan.size(); ++i) {
-        const PlannedFile& file = plan.at(i);
+    // The plan goes out in pieces: a run of many files never holds it whole.
+    constexpr qsizetype Piece = 1024 * 1024;
+    bytes.reserve(Piece + 64 * 1024);
+    for (int i = 0; i < plan.size() && error.isEmpty(); ++i) {
+        const PlannedFile& planned = plan.at(i);
         const qsizetype start = bytes.size();
         bytes += "{\"i\":";
         AppendNumber(bytes, i);
-        bytes += ",\"from\":";
-        AppendPath(bytes, file.From);
-        if (file.Source) {
-            bytes += ",\"source\":";
-            AppendStamp(bytes, *file.Source);
+        bytes += ",\"f\":";
+        AppendPath(bytes, planned.From);
+        if (planned.Source) {
+            bytes += ",\"s\":";
+            AppendStamp(bytes, *planned.Source);
         }
-        bytes += ",\"to\":";
-        AppendPath(bytes, file.To);
+        bytes += ",\"t\":";
+        AppendPath(bytes, planned.To);
         bytes += '}';
         journalline::Seal(bytes, start);
+        if (bytes.size() >= Piece) {
+            error = file.append(bytes);
+            bytes.clear();
+        }
     }
     const QString path = keptruns::UnfinishedPath(folder, runId);
-    error = file.append(bytes);
+    if (error.isEmpty())
+        error = file.append(bytes);
     if (error.isEmpty())
         error = file.sync();
     if (error.isEmpty())
@@ -321,7 +357,7 @@ QString Journal::copyWritten(int index, const platform::FileStamp& copy)
 {
     QByteArray line = "{\"copy\":";
     AppendNumber(line, index);
-    line += ",\"stamp\":";
+    line += ",\"s\":";
     AppendStamp(line, copy);
     line += '}';
     journalline::Seal(line, 0);

@@ -5,6 +5,7 @@
 #include "catalogue/FileInfo.h"
 #include "catalogue/PathHelpers.h"
 #include "naming/CompanionNames.h"
+#include "naming/OutputLines.h"
 #include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
 #include "platform/FileStatus.h"
@@ -96,7 +97,8 @@ public:
     void renamed(int row, const ListRow& now)
     {
         events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
-        renamed_.insert(now.Directory + now.Name, now);
+        if (request_.ListRenamed)
+            renamed_.insert(now.Directory + now.Name, now);
     }
     void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 
@@ -188,7 +190,9 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             for (const QString& line : CompanionLines(run.columns(q), run.line(q)))
                 row.Companions.append(NameOfPath(line));
         }
-        const std::optional<platform::FileStatus> status = platform::StatusOf(file.From);
+        // A dry run keeps no journal, so needs no stamps.
+        const std::optional<platform::FileStatus> status =
+            request.DryRun ? std::nullopt : platform::StatusOf(file.From);
         if (status)
             file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
@@ -205,7 +209,8 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
         const QStringList lines = run.memberLines(q);
         for (qsizetype m = 1; m < sources.size(); ++m) {
             PlannedFile member{sources.at(m), lines.at(m), {}};
-            if (const auto memberStatus = platform::StatusOf(member.From))
+            if (const auto memberStatus =
+                    request.DryRun ? std::nullopt : platform::StatusOf(member.From))
                 member.Source = platform::StampOf(*memberStatus);
             plan.append(member);
             if (request.Mode == RunMode::InPlace)
@@ -323,9 +328,10 @@ void RefuseBrokenGroups(Run& run, const RunRequest& request)
     }
 }
 
-// A batch of copies is flushed to disk once; it stays small enough for Cancel to answer within
-// a second on a slow disk.
-constexpr int BatchFiles = 256;
+// A batch of copies is flushed to disk once, with one flush of its file system: many small
+// files make few flushes. Cancel cuts the writing short, and the bytes keep the flush within a
+// second on a slow disk.
+constexpr int BatchFiles = 4096;
 constexpr qint64 BatchBytes = 32 * 1024 * 1024;
 
 // Copies the rows from `first` on into the output folder, never over another file: one batch,
@@ -585,4 +591,27 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     run.report(true);
     end.Renamed = run.takeRenamed();
     return end;
+}
+
+RunEnd BuildAndRun(const RunRequest& request, const RunReport& report,
+                   const std::function<void(const OutputLines&)>& built, FactsCache* cache)
+{
+    const int total = int(request.Rows.size());
+    const OutputLines out = BuildOutputLines(
+        request.Rows, request.Scheme, request.Mode == RunMode::Copy, request.OutputFolder,
+        [&](int done) {
+            if (report.Progress)
+                report.Progress(done, total);
+            return !(report.Cancelled && report.Cancelled());
+        },
+        cache);
+    if (built)
+        built(out);
+    if (!out.Complete) {
+        RunEnd end;
+        end.Total = total;
+        end.Cancelled = true;
+        return end;
+    }
+    return ExecuteRun(request, out.Lines, out.DateMissing, report);
 }

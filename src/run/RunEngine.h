@@ -10,6 +10,9 @@
 #include <functional>
 #include <optional>
 
+class FactsCache;
+struct OutputLines;
+
 // Everything a run reads, copied from the window at the click, so that the run can go on in
 // another thread while the window keeps painting.
 struct RunRequest
@@ -24,6 +27,8 @@ struct RunRequest
     // Plan and check only: the same refusals and log lines, and the rows that would be renamed
     // or copied, with no journal and nothing on disk touched.
     bool DryRun = false;
+    // In place, the run's end lists each file renamed as the folder list would show it.
+    bool ListRenamed = true;
 };
 
 // One thing the run did to one row, in the order it happened.
@@ -74,3 +79,10 @@ struct RunReport
 // touches no file leaves none.
 [[nodiscard]] RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                 const QVector<bool>& dateMissing, const RunReport& report);
+
+// Builds the output list of the request's rows, its pictures' facts through `cache` when given,
+// and hands it to `built`, also when Cancel stopped it; then runs it. Cancelled while the list
+// is built, the run has touched no file and counts none done.
+[[nodiscard]] RunEnd BuildAndRun(const RunRequest& request, const RunReport& report,
+                                 const std::function<void(const OutputLines&)>& built,
+                                 FactsCache* cache = nullptr);

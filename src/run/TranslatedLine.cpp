@@ -169,5 +169,10 @@ QString TranslatedAt(const QString& line, int depth)
 
 QString TranslatedLine(const QString& line)
 {
+    // In English, or with no translation loaded, lines stay as they are: no need to match a
+    // hundred thousand of them against every form.
+    const char* const probe = Forms[0];
+    if (Translated(probe) == QLatin1String(probe))
+        return line;
     return TranslatedAt(line, 0);
 }

@@ -1,6 +1,8 @@
 #include "Worker.h"
 
+#include <QSemaphore>
 #include <QThread>
+#include <memory>
 
 Worker::Worker(QObject* parent) : QObject(parent) {}
 
@@ -41,6 +43,18 @@ bool Worker::start(std::function<void()> job)
 void Worker::post(std::function<void()> function)
 {
     QMetaObject::invokeMethod(this, std::move(function), Qt::QueuedConnection);
+}
+
+void Worker::postPaced(std::function<void()> function)
+{
+    // Shared: a cancelled job stops waiting before the function has run.
+    auto ran = std::make_shared<QSemaphore>();
+    post([function = std::move(function), ran] {
+        function();
+        ran->release();
+    });
+    while (!ran->tryAcquire(1, 20) && !cancelled()) {
+    }
 }
 
 void Worker::wait()

@@ -27,6 +27,10 @@ public:
     [[nodiscard]] bool cancelled() const { return cancelled_; }
     // Runs `function` on the worker's owner thread. Safe from any thread.
     void post(std::function<void()> function);
+    // From the job: as post(), then waits until `function` has run, so that the owner thread
+    // turns its event loop (and paints) between two such calls instead of running a pile of
+    // them at once. Waits no longer once the job is cancelled.
+    void postPaced(std::function<void()> function);
     // Waits until the job has ended; finished() is not emitted for it then.
     void wait();
     // What the last job threw, for the owner thread to show; empty when it threw nothing.

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void addSelectedFollowsSelection_data();
     void addSelectedFollowsSelection();
     void addAllTwiceLogsEachDuplicate();
+    void duplicatesFollowTheQueueAsItChanges();
     void isQueuedMeansTheSameFile_data();
     void isQueuedMeansTheSameFile();
     void namesDifferingOnlyInLetterCaseAreTwoFiles();
@@ -168,6 +169,33 @@ void TestQueue::addAllTwiceLogsEachDuplicate()
     for (const ListRow& row : w.folderRows->rows())
         expected << QStringLiteral("Duplicat file name:") + dir + row.Name;
     QCOMPARE(logLines(w), expected);
+}
+
+// The queue's files are known from one ">>" to the next: a row removed is free to come back,
+// and a row whose file was renamed holds that file under its new name.
+void TestQueue::duplicatesFollowTheQueueAsItChanges()
+{
+    WindowFixture f;
+    MainWindow& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg"});
+    w.ListFolder(dir);
+    w.queueAllRows();
+    w.queue->removeRowsAt({0});
+    w.queueAllRows();
+    QCOMPARE(logLines(w), QStringList{"Duplicat file name:" + dir + "b.jpg"});
+    QCOMPARE(w.queue->size(), 2);
+
+    QVERIFY(QFile::rename(dir + "b.jpg", dir + "c.jpg"));
+    QueueRow moved = w.queue->row(0);
+    moved.Columns.Name = "c.jpg";
+    moved.SourcePath = dir + "c.jpg";
+    w.queue->setRow(0, moved);
+    w.ListFolder(dir);
+    w.queueAllRows();
+    QCOMPARE(w.queue->size(), 2);
+    QCOMPARE(logLines(w).mid(1), (QStringList{"Duplicat file name:" + dir + "a.jpg",
+                                              "Duplicat file name:" + dir + "c.jpg"}));
 }
 
 void TestQueue::isQueuedMeansTheSameFile_data()

@@ -1,3 +1,4 @@
+#include "ExifJpeg.h"
 #include "RunFixture.h"
 #include "app/OutputListBox.h"
 #include "catalogue/FileInfo.h"
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void removedFolderStopsTheRun();
     void folderRemovedAfterItsFirstRenameStopsTheRun();
     void undatedRowIsRefused();
+    void previewDatesServeTheRun_data();
+    void previewDatesServeTheRun();
     void prefixNoNameCanHoldIsRefused_data();
     void prefixNoNameCanHoldIsRefused();
 };
@@ -329,6 +332,42 @@ void TestInPlaceRun::undatedRowIsRefused()
     QCOMPARE(r.log(), QStringList{"Cannot read date:" + r.photos + "a.jpg"});
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "T200906282.jpg"}));
     QCOMPARE(r.queueNames(), (QStringList{"a.jpg", "T200906282.jpg"}));
+}
+
+void TestInPlaceRun::previewDatesServeTheRun_data()
+{
+    QTest::addColumn<bool>("touched");
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("same size and write time: kept") << false << "T200906281.jpg";
+    QTest::newRow("written since: read again") << true << "T201101021.jpg";
+}
+
+// The run takes the dates Preview Output read, unless the file changed since. The picture is
+// rewritten with another capture date of the same length, its write time set back or not.
+void TestInPlaceRun::previewDatesServeTheRun()
+{
+    QFETCH(bool, touched);
+    QFETCH(QString, renamed);
+    RunFixture r;
+    const QDateTime written(QDate(2012, 3, 4), QTime(5, 6, 7));
+    const auto picture = [](const char* taken) {
+        testsupport::ExifSpec spec;
+        spec.dateTimeOriginal = QByteArray(taken, 20);
+        return testsupport::ExifJpeg(spec);
+    };
+    QVERIFY(testsupport::WriteFile(r.photos + "a.jpg", picture("2009:06:28 14:03:11")));
+    QVERIFY(testsupport::SetFileTimes(r.photos + "a.jpg", written, written));
+    QVERIFY(r.queueAll(r.photos));
+    r.form().addDateCheck->setChecked(true);
+    r.form().previewButton->click();
+    QVERIFY(testsupport::WaitIdle(r.form()));
+    QCOMPARE(r.form().outputListBox->lines(), QStringList{r.photos + "T200906281.jpg"});
+
+    QVERIFY(testsupport::WriteFile(r.photos + "a.jpg", picture("2011:01:02 14:03:11")));
+    const QDateTime now = touched ? written.addSecs(60) : written;
+    QVERIFY(testsupport::SetFileTimes(r.photos + "a.jpg", now, now));
+    r.run();
+    QCOMPARE(FilesIn(r.photos), QStringList{renamed});
 }
 
 void TestInPlaceRun::prefixNoNameCanHoldIsRefused_data()

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "TestSupport.h"
+#include "naming/OutputLines.h"
 #include "platform/FileOps.h"
 #include "run/RunEngine.h"
 #include "run/Undo.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void onlyAPictureFileIsRenamedOrCopied();
     void cancelStopsAfterTheFileInHand_data();
     void cancelStopsAfterTheFileInHand();
+    void cancelWhileTheListIsBuiltTouchesNothing_data();
+    void cancelWhileTheListIsBuiltTouchesNothing();
     void copyBatchLogsEachRowInRowOrder();
     void copyBatchesFollowEachOther();
     void runDoesNotStartWithoutAJournal();
@@ -180,6 +183,36 @@ void TestRunEngine::cancelStopsAfterTheFileInHand()
     QVERIFY(CanUndo(f.runs));
 }
 
+void TestRunEngine::cancelWhileTheListIsBuiltTouchesNothing_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("in place") << false;
+    QTest::newRow("copy") << true;
+}
+
+// Cancel after two of four output lines: the run ends with none of its files done.
+void TestRunEngine::cancelWhileTheListIsBuiltTouchesNothing()
+{
+    QFETCH(bool, copy);
+    EngineFixture f({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, copy ? RunMode::Copy : RunMode::InPlace);
+    f.request.RunId = NewRunId();
+    int steps = 0;
+    RunReport report;
+    report.Progress = [&](int done, int) { steps = done; };
+    report.Cancelled = [&] { return steps >= 2; };
+    qsizetype built = -1;
+    const RunEnd end =
+        BuildAndRun(f.request, report, [&](const OutputLines& out) { built = out.Lines.size(); });
+    QCOMPARE(built, 2);
+    QVERIFY(end.Cancelled);
+    QCOMPARE(end.Handled, 0);
+    QCOMPARE(end.Total, 4);
+    QCOMPARE(CancelledLine(end.Handled, end.Total), "Cancelled: 0 of 4 files done.");
+    QCOMPARE(Files(f.photos), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
+    QVERIFY(Files(f.out).isEmpty());
+    QVERIFY(f.journals().isEmpty());
+}
+
 // Copies are written and flushed as a batch, then placed one by one: a row refused or failed at
 // either step gets its own line, in row order, and leaves no temporary file.
 void TestRunEngine::copyBatchLogsEachRowInRowOrder()
@@ -213,16 +246,16 @@ void TestRunEngine::copyBatchLogsEachRowInRowOrder()
 void TestRunEngine::copyBatchesFollowEachOther()
 {
     QStringList names;
-    for (int i = 0; i < 600; ++i)
-        names.append(QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    for (int i = 0; i < 4200; ++i)
+        names.append(QStringLiteral("p%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
     EngineFixture f(names, RunMode::Copy);
     QStringList log;
     const RunEnd end = f.run(&log);
-    QCOMPARE(end.Handled, 600);
+    QCOMPARE(end.Handled, 4200);
     QVERIFY(log.isEmpty());
-    QCOMPARE(Files(f.out).size(), 600);
-    QCOMPARE(ReadAll(f.out + "T600.jpg"), Bytes("p599.jpg"));
-    QCOMPARE(UndoLastRun(f.runs).Undone, 600);
+    QCOMPARE(Files(f.out).size(), 4200);
+    QCOMPARE(ReadAll(f.out + "T4200.jpg"), Bytes("p4199.jpg"));
+    QCOMPARE(UndoLastRun(f.runs).Undone, 4200);
     QVERIFY(Files(f.out).isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 #include "TestSupport.h"
+#include "run/JournalLine.h"
+#include "run/KeptRuns.h"
 #include "run/Undo.h"
 
 #include <QDir>
@@ -37,6 +39,9 @@ private Q_SLOTS:
     void damagedJournal();
     void notAJournal_data();
     void notAJournal();
+    void oddNamesComeBack_data();
+    void oddNamesComeBack();
+    void journalOfTheFormerFormatIsUndone();
 };
 
 void TestUndoJournal::damagedJournal_data()
@@ -176,6 +181,64 @@ void TestUndoJournal::notAJournal()
     }
     const QVector<KeptRun> kept = ListKeptRuns(f.runs);
     QCOMPARE(kept.first().Problem, line);
+}
+
+void TestUndoJournal::oddNamesComeBack_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("in place") << false;
+    QTest::newRow("copy") << true;
+}
+
+// The journal keeps each path as the file system's bytes, whatever they are.
+void TestUndoJournal::oddNamesComeBack()
+{
+    QFETCH(bool, copy);
+    const QStringList names{"100% \"sure\" a\\b.jpg", "line\nbreak.jpg", "tab\there.jpg",
+                            "caf\u00e9.jpg"};
+    EngineFixture f(names, copy ? RunMode::Copy : RunMode::InPlace);
+    QStringList log;
+    QCOMPARE(f.run(&log).Handled, names.size());
+    QVERIFY(log.isEmpty());
+    const UndoResult undo = UndoLastRun(f.runs);
+    QCOMPARE(undo.Log, QStringList{"Undone: 4 of 4 files."});
+    for (const QString& name : names)
+        QCOMPARE(ReadAll(f.photos + name), Bytes(name));
+    QCOMPARE(Files(f.photos).size(), names.size());
+    QVERIFY(Files(f.out).isEmpty());
+}
+
+// A run kept by an earlier version, its paths in Base64 and its stamps in arrays, is undone.
+void TestUndoJournal::journalOfTheFormerFormatIsUndone()
+{
+    EngineFixture f({"a.jpg"});
+    QVERIFY(QFile::rename(f.photos + "a.jpg", f.photos + "T1.jpg"));
+    QVERIFY(QDir().mkpath(f.runs));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(f.photos + "T1.jpg").constData(), &st), 0);
+    const QByteArray stamp =
+        "[\"" + QByteArray::number(quint64(st.st_dev)) + "\",\"" +
+        QByteArray::number(quint64(st.st_ino)) + "\",\"" + QByteArray::number(qint64(st.st_size)) +
+        "\",\"" + QByteArray::number(qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec) +
+        "\"]";
+    const auto path = [](const QString& p) {
+        return "\"" + QFile::encodeName(p).toBase64() + "\"";
+    };
+    QByteArray journal;
+    for (const QByteArray& line :
+         {QByteArray("{\"files\":1,\"mode\":\"rename\",\"run\":\"0old-1\",\"started\":1}"),
+          "{\"i\":0,\"from\":" + path(f.photos + "a.jpg") + ",\"source\":" + stamp +
+              ",\"to\":" + path(f.photos + "T1.jpg") + "}",
+          QByteArray("{\"done\":0}"), QByteArray("{\"end\":true}")}) {
+        const qsizetype start = journal.size();
+        journal += line;
+        journalline::Seal(journal, start);
+    }
+    QVERIFY(testsupport::WriteFile(keptruns::FinishedPath(f.runs, "0old-1"), journal));
+
+    const UndoResult undo = UndoLastRun(f.runs);
+    QCOMPARE(undo.Log, QStringList{"Undone: 1 of 1 files."});
+    QCOMPARE(Files(f.photos), QStringList{"a.jpg"});
 }
 
 QTEST_GUILESS_MAIN(TestUndoJournal)
