@@ -33,6 +33,23 @@ bool Near(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b)) < 48;
 }
 
+// The colour at the middle of each quarter of `image` against `corners` (top-left, top-right,
+// bottom-left, bottom-right); empty when all four are near, else the first that is not.
+QString CornerMismatch(const QImage& image, const QList<QRgb>& corners)
+{
+    const int qx = image.width() / 4, qy = image.height() / 4;
+    const QPoint at[] = {{qx, qy}, {3 * qx, qy}, {qx, 3 * qy}, {3 * qx, 3 * qy}};
+    for (int i = 0; i < 4; ++i) {
+        if (!Near(image.pixel(at[i]), corners.at(i)))
+            return QStringLiteral("%1 x %2, corner %3: %4")
+                .arg(image.width())
+                .arg(image.height())
+                .arg(i)
+                .arg(image.pixel(at[i]), 8, 16);
+    }
+    return {};
+}
+
 // `image` written by Qt in `format`, at its best quality (lossless for WebP).
 QByteArray Written(const QImage& image, const char* format)
 {
@@ -145,11 +162,8 @@ void TestPictureLoader::orientation()
     QCOMPARE(picture.size(), orientation <= 4 ? QSize(64, 32) : QSize(32, 64));
     const QImage image = picture.drawn(drawn);
     QCOMPARE(image.size(), drawn);
-    const int qx = drawn.width() / 4, qy = drawn.height() / 4;
-    const QPoint at[] = {{qx, qy}, {3 * qx, qy}, {qx, 3 * qy}, {3 * qx, 3 * qy}};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(Near(image.pixel(at[i]), corners[i]),
-                 qPrintable(QStringLiteral("corner %1: %2").arg(i).arg(image.pixel(at[i]), 8, 16)));
+    const QString mismatch = CornerMismatch(image, corners);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestPictureLoader::kindsShowTheirPicture_data()
@@ -204,15 +218,8 @@ void TestPictureLoader::kindsShowTheirPicture()
     for (const QSize drawn : {picture.size(), picture.size() / 2}) {
         const QImage image = picture.drawn(drawn);
         QCOMPARE(image.size(), drawn);
-        const int qx = drawn.width() / 4, qy = drawn.height() / 4;
-        const QPoint at[] = {{qx, qy}, {3 * qx, qy}, {qx, 3 * qy}, {3 * qx, 3 * qy}};
-        for (int i = 0; i < 4; ++i)
-            QVERIFY2(Near(image.pixel(at[i]), corners[i]),
-                     qPrintable(QStringLiteral("%1 x %2, corner %3: %4")
-                                    .arg(drawn.width())
-                                    .arg(drawn.height())
-                                    .arg(i)
-                                    .arg(image.pixel(at[i]), 8, 16)));
+        const QString mismatch = CornerMismatch(image, corners);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 }
 
