@@ -295,6 +295,13 @@ private:
     using Job = std::function<void(Worker&)>;
     void StartWorker();
     void StartWork(Job job, std::function<void()> whenDone);
+    // As StartWork, returning once the job has ended and its results are in place.
+    void WorkAndWait(Job job);
+    // Adds rows to the queue in their order, logging each file already queued; the files are
+    // looked at on the worker thread. Cancelled, the queue stays as it was.
+    void QueueInBackground(QVector<ListRow> files);
+    // Lines of the error log handed over from the worker in paced pieces.
+    void PostLog(Worker& worker, const QStringList& lines);
     void ApplyOutputLines(const OutputLines& out);
     // Hands an output list built on the worker to the window: its log in pieces, each applied
     // in a turn of the event loop of its own, so that the window paints between them.

@@ -47,12 +47,17 @@ void MainWindow::BuildOutputList()
         {});
 }
 
-void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out)
+void MainWindow::PostLog(Worker& worker, const QStringList& lines)
 {
     // A piece takes a few milliseconds to show.
     constexpr qsizetype LogPiece = 2000;
-    for (qsizetype i = 0; i < out.Log.size(); i += LogPiece)
-        worker.postPaced([this, piece = out.Log.mid(i, LogPiece)] { LogErrors(piece); });
+    for (qsizetype i = 0; i < lines.size(); i += LogPiece)
+        worker.postPaced([this, piece = lines.mid(i, LogPiece)] { LogErrors(piece); });
+}
+
+void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out)
+{
+    PostLog(worker, out.Log);
     OutputLines rest = out;
     rest.Log.clear();
     worker.post([this, rest = std::move(rest)] { ApplyOutputLines(rest); });

@@ -5,6 +5,7 @@
 #include "naming/FactsCache.h"
 #include "run/Worker.h"
 
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -43,6 +44,14 @@ void MainWindow::StartWork(Job job, std::function<void()> whenDone)
     noInput_ = std::make_unique<InputBlocker>(cancelButton, [this] { cancelWork(); });
     whenDone_ = std::move(whenDone);
     worker_->start([this, job = std::move(job)] { job(*worker_); });
+}
+
+void MainWindow::WorkAndWait(Job job)
+{
+    QEventLoop loop;
+    connect(this, &MainWindow::WorkFinished, &loop, &QEventLoop::quit);
+    StartWork(std::move(job), {});
+    loop.exec();
 }
 
 void MainWindow::cancelWork()
