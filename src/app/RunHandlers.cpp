@@ -73,8 +73,12 @@ void MainWindow::renameFiles()
             report.Cancelled = [&worker] { return worker.cancelled(); };
             ProgressReport progress(this, worker);
             report.Progress = [&](int done, int all) { progress(done, all); };
+            // In pieces, each in a turn of the event loop of its own: the window paints between.
             report.Events = [this, &worker](const QVector<RowEvent>& events) {
-                worker.post([this, events] { ApplyRowEvents(events); });
+                constexpr qsizetype Piece = 2000;
+                for (qsizetype i = 0; i < events.size(); i += Piece)
+                    worker.postPaced(
+                        [this, piece = events.mid(i, Piece)] { ApplyRowEvents(piece); });
             };
             *end = BuildAndRun(
                 request, report,
@@ -86,9 +90,11 @@ void MainWindow::renameFiles()
 
 void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
 {
+    // One call for all the lines: line by line the log takes far longer.
+    QStringList log;
     for (const RowEvent& e : events) {
         if (!e.LogLine.isEmpty())
-            LogError(e.LogLine);
+            log.append(e.LogLine);
         if (e.FlagCleared)
             queue->setFlag(e.Row, false);
         if (e.Renamed) {
@@ -100,6 +106,7 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
             queue->setRow(e.Row, std::move(row));
         }
     }
+    LogErrors(log);
 }
 
 void MainWindow::FinishRun(const RunEnd& end, bool copyMode)

@@ -5,8 +5,8 @@
 #include "queue/QueueModel.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,19 +50,23 @@ private:
 };
 
 // A queue of rows whose files are not there: no step has to read a disk to take long.
-QVector<QueueRow> ManyRows()
+QVector<QueueRow> ManyRows(const QString& folder = QStringLiteral("/nowhere/at all/"))
 {
     QVector<QueueRow> rows;
     rows.reserve(Rows);
     for (int i = 0; i < Rows; ++i)
-        rows.append(
-            testsupport::QueuedFile(QStringLiteral("/nowhere/at all/"),
-                                    QStringLiteral("IMG_%1.jpg").arg(i, 6, 10, QLatin1Char('0'))));
+        rows.append(testsupport::QueuedFile(
+            folder, QStringLiteral("IMG_%1.jpg").arg(i, 6, 10, QLatin1Char('0'))));
     return rows;
 }
 
 // The steps a user starts over a long list, each from its button's handler.
-enum class Step { Queue, Preview, Run };
+enum class Step
+{
+    Queue,
+    Preview,
+    Run
+};
 
 void Start(MainWindow& form, Step step)
 {
@@ -129,7 +133,8 @@ void TestResponsive::keepsPainting()
     MainWindow& form = *f.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Fill(form, step, ManyRows());
+    // The run opens the files' folder before it looks at any file.
+    Fill(form, step, ManyRows(f.homePath() + QLatin1Char('/')));
     const bool again = QByteArray(QTest::currentDataTag()).contains("again");
     if (again)
         form.queueAllRows();
@@ -174,8 +179,8 @@ void TestResponsive::cancelAnswers()
     MainWindow& form = *f.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVector<QueueRow> rows = ManyRows();
-    for (QueueRow& row : ManyRows()) {
+    QVector<QueueRow> rows = ManyRows(f.homePath() + QLatin1Char('/'));
+    for (QueueRow& row : ManyRows(f.homePath() + QLatin1Char('/'))) {
         row.Columns.Name.prepend(QLatin1Char('x'));
         row.SourcePath = row.Columns.Directory + row.Columns.Name;
         rows.append(std::move(row));
