@@ -26,7 +26,7 @@ void MainWindow::BuildOutputList()
     StartWork(
         [this, rows = queue->rows(), scheme = SchemeOf(*this),
          copyMode = copyToFolderRadio->isChecked(), folder = outputFolderEdit->text(),
-         cache = facts_](Worker& worker) {
+         cache = facts_](Worker& worker) mutable {
             ProgressReport progress(this, worker);
             const int total = int(rows.size());
             const OutputLines out = BuildOutputLines(
@@ -36,6 +36,9 @@ void MainWindow::BuildOutputList()
                     return !worker.cancelled();
                 },
                 cache.get());
+            // Let go of the snapshot before the window marks its rows: held, each change to
+            // the queue would copy every row.
+            rows = {};
             PostOutputLines(worker, out);
             if (out.Complete)
                 return;

@@ -38,11 +38,13 @@ QVector<bool> SelectedRows(const QItemSelectionModel& selection, int rowCount)
 QVector<ListRow> RowsToAdd(const MainWindow& form, bool selectedOnly)
 {
     const QVector<ListRow>& folder = form.folderRows->rows();
+    if (!selectedOnly)
+        return folder; // shared, not copied
     const QVector<bool> selected =
         SelectedRows(*form.folderListView->selectionModel(), int(folder.size()));
     QVector<ListRow> files;
     for (int i = 0; i < folder.size(); ++i) {
-        if (!selectedOnly || selected[i])
+        if (selected[i])
             files.append(folder.at(i));
     }
     return files;
@@ -56,6 +58,7 @@ void MainWindow::QueueInBackground(QVector<ListRow> files)
         QStringList log;
         const QVector<QueueRow> added =
             RowsToQueue(queued, files, log, [&worker] { return worker.cancelled(); });
+        files = {}; // no longer needed while the rows are applied
         if (worker.cancelled())
             return;
         worker.post([this, added, queued = std::move(queued)]() mutable {

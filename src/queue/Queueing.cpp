@@ -24,7 +24,8 @@ QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files
             log.append(QStringLiteral("Duplicat file name:") + path);
             continue;
         }
-        added.append(MakeQueueRow(file));
+        // The row's path is the one the queue's files hold: one copy for both.
+        added.append(QueueRow{file, path, true, false});
     }
     return added;
 }
