@@ -327,6 +327,7 @@ private:
     std::function<void()> whenDone_;
     Worker* lister_ = nullptr; // lists folders, apart from the work above
     bool listing_ = false;
+    bool waiting_ = false; // in WorkAndWait
     // A listing asked for while another ran, which then stopped: listed once it has.
     struct Relisting
     {
@@ -334,5 +335,6 @@ private:
         QHash<QString, ListRow> Known;
     };
     std::optional<Relisting> nextListing_;
-    bool closeAfterListing_ = false; // the window was asked to close while a listing ran
+    // The window was asked to close while a listing ran, or work it waits for.
+    bool closeAfterListing_ = false;
 };

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+#include <utility>
 
 bool MainWindow::Busy() const
 {
@@ -48,10 +50,16 @@ void MainWindow::StartWork(Job job, std::function<void()> whenDone)
 
 void MainWindow::WorkAndWait(Job job)
 {
+    if (Busy())
+        return;
     QEventLoop loop;
     connect(this, &MainWindow::WorkFinished, &loop, &QEventLoop::quit);
     StartWork(std::move(job), {});
+    waiting_ = true;
     loop.exec();
+    waiting_ = false;
+    if (!listing_ && std::exchange(closeAfterListing_, false))
+        QTimer::singleShot(0, this, &MainWindow::close);
 }
 
 void MainWindow::cancelWork()

@@ -1,6 +1,7 @@
 // The window through long work over a large queue: it keeps painting, and Cancel answers.
 #include "TestSupport.h"
 #include "app/OutputListBox.h"
+#include "dialogs/Dialogs.h"
 #include "catalogue/FolderModel.h"
 #include "queue/QueueModel.h"
 
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void keepsPainting();
     void cancelAnswers_data();
     void cancelAnswers();
+    void closesDuringQueueing();
 };
 
 void TestResponsive::keepsPainting_data()
@@ -208,6 +210,29 @@ void TestResponsive::cancelAnswers()
         QCOMPARE_LT(form.queue->size(), rows.size());
     else
         QVERIFY(form.logText->toPlainText().contains(QStringLiteral("Cancelled: ")));
+}
+
+// Asked to close while ">>" runs, the window stops it, then asks as when idle and closes.
+void TestResponsive::closesDuringQueueing()
+{
+    testsupport::WindowFixture f;
+    MainWindow& form = *f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Fill(form, Step::Queue, ManyRows() + ManyRows(QStringLiteral("/nowhere/else/")));
+
+    QTimer close;
+    connect(&close, &QTimer::timeout, &form, [&] {
+        if (form.Busy()) {
+            close.stop();
+            form.close();
+        }
+    });
+    close.start(0);
+    platform::Dialogs::setNextAnswer(platform::Dialogs::Button::Yes);
+    form.queueAllRows();
+    QVERIFY(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000));
+    QCOMPARE(form.queue->size(), 0);
 }
 
 QTEST_MAIN(TestResponsive)
