@@ -32,8 +32,11 @@ bool OutputFolderExists(const QString& folder)
     return folder.startsWith(QLatin1Char('/')) && platform::DirectoryExists(folder);
 }
 
-QStringList ListedPaths(const MainWindow& form)
+// Only a copy run looks at them: a run in place builds none of these paths.
+QStringList ListedPaths(const MainWindow& form, bool copyMode)
 {
+    if (!copyMode)
+        return {};
     QStringList paths;
     paths.reserve(form.folderRows->rows().size());
     for (const ListRow& row : form.folderRows->rows())
@@ -62,10 +65,13 @@ void MainWindow::renameFiles()
     for (int i = 0; i < queue->size(); ++i)
         queue->setFlag(i, true);
 
-    RunRequest request{
-        queue->rows(), SchemeOf(*this),    copyMode ? RunMode::Copy : RunMode::InPlace,
-        output,        ListedPaths(*this), keptruns::DefaultFolder(),
-        NewRunId()};
+    RunRequest request{queue->rows(),
+                       SchemeOf(*this),
+                       copyMode ? RunMode::Copy : RunMode::InPlace,
+                       output,
+                       ListedPaths(*this, copyMode),
+                       keptruns::DefaultFolder(),
+                       NewRunId()};
     auto end = std::make_shared<RunEnd>();
     StartWork(
         [this, request = std::move(request), end, cache = facts_](Worker& worker) {
