@@ -157,16 +157,25 @@ qint64 FolderBytes(const QString& folder)
     return bytes;
 }
 
-qint64 RssKb()
+// A figure of /proc/self/status in KiB: "VmRSS:" now, "VmHWM:" the peak.
+qint64 StatusKb(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     }
     return 0;
+}
+
+// The peak starts again from the memory in use now, so that each size has a peak of its own.
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 void Sizes(benchmark::internal::Benchmark* b)
@@ -190,7 +199,8 @@ void BM_WindowSeries(benchmark::State& state)
     form.addDateCheck->setChecked(true);
     form.prefixEdit->setText(QStringLiteral("B"));
     for (auto _ : state) {
-        const qint64 rssBefore = RssKb();
+        ResetPeak();
+        const qint64 rssBefore = StatusKb("VmRSS:");
         const double listFloor = ListingFloorMs(floorFolder);
         const double dateFloor = DateFloorMs(floorFolder);
         const double list = TimeMs([&] { form.SelectFolder(base.path() + "/photos"); });
@@ -214,7 +224,8 @@ void BM_WindowSeries(benchmark::State& state)
         state.counters["run_ms"] = run;
         state.counters["run_floor_ms"] = renameFloor;
         state.counters["run_x"] = run / renameFloor;
-        state.counters["rss_B_per_file"] = double(RssKb() - rssBefore) * 1024 / files;
+        state.counters["rss_B_per_file"] = double(StatusKb("VmRSS:") - rssBefore) * 1024 / files;
+        state.counters["peak_B_per_file"] = double(StatusKb("VmHWM:") - rssBefore) * 1024 / files;
     }
 }
 BENCHMARK(BM_WindowSeries)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -112,12 +112,12 @@ void MainWindow::WireHandlers()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // A listing in progress takes no answer to a question: it stops first, and the window is
-    // asked to close again once it has.
-    if (listing_) {
+    // A listing or a '>>' in progress takes no answer to a question: it stops first, and the
+    // window is asked to close again once it has.
+    if (listing_ || waiting_) {
         nextListing_.reset();
         closeAfterListing_ = true;
-        lister_->cancel();
+        cancelWork();
         event->ignore();
         return;
     }

@@ -295,6 +295,13 @@ private:
     using Job = std::function<void(Worker&)>;
     void StartWorker();
     void StartWork(Job job, std::function<void()> whenDone);
+    // As StartWork, returning once the job has ended and its results are in place.
+    void WorkAndWait(Job job);
+    // Adds rows to the queue in their order, logging each file already queued; the files are
+    // looked at on the worker thread. Cancelled, the queue stays as it was.
+    void QueueInBackground(QVector<ListRow> files);
+    // Lines of the error log handed over from the worker in paced pieces.
+    void PostLog(Worker& worker, const QStringList& lines);
     void ApplyOutputLines(const OutputLines& out);
     // Hands an output list built on the worker to the window: its log in pieces, each applied
     // in a turn of the event loop of its own, so that the window paints between them.
@@ -320,6 +327,7 @@ private:
     std::function<void()> whenDone_;
     Worker* lister_ = nullptr; // lists folders, apart from the work above
     bool listing_ = false;
+    bool waiting_ = false; // in WorkAndWait
     // A listing asked for while another ran, which then stopped: listed once it has.
     struct Relisting
     {
@@ -327,5 +335,6 @@ private:
         QHash<QString, ListRow> Known;
     };
     std::optional<Relisting> nextListing_;
-    bool closeAfterListing_ = false; // the window was asked to close while a listing ran
+    // The window was asked to close while a listing ran, or work it waits for.
+    bool closeAfterListing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/EscapedForDisplay.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -67,8 +68,9 @@ int LinePadding(const QListView& view)
 } // namespace
 
 OutputListBox::OutputListBox(QWidget* parent)
-    : QListView(parent), model_(new OutputLinesModel(this))
+    : QListView(parent), model_(new OutputLinesModel(this)), measuring_(new QTimer(this))
 {
+    connect(measuring_, &QTimer::timeout, this, &OutputListBox::MeasureSome);
     setModel(model_);
     setItemDelegate(new WidestLineDelegate(this));
     // The size of the last line stands for all: the delegate makes them all the widest's.
@@ -89,9 +91,9 @@ void OutputListBox::setLines(const QStringList& lines, const QVector<bool>& file
     shown.reserve(lines.size());
     for (const QString& line : lines)
         shown.append(EscapedForDisplay(line));
-    extent_ = -1;
     model_->fileDate = fileDate;
     model_->setStringList(shown);
+    StartMeasuring();
 }
 
 void OutputListBox::clear()
@@ -106,6 +108,8 @@ int OutputListBox::count() const
 
 int OutputListBox::horizontalExtent() const
 {
+    if (measuring_->isActive())
+        return widest_ + std::max(5, LinePadding(*this));
     if (extent_ < 0) {
         const QFontMetrics metrics(font());
         int widest = 0;
@@ -116,9 +120,42 @@ int OutputListBox::horizontalExtent() const
     return extent_;
 }
 
+void OutputListBox::StartMeasuring()
+{
+    // Fewer lines than this are measured in one go when first laid out.
+    constexpr qsizetype MeasureAtOnce = 5000;
+    extent_ = -1;
+    measured_ = 0;
+    widest_ = 0;
+    if (model_->rowCount() > MeasureAtOnce)
+        measuring_->start(0);
+    else
+        measuring_->stop();
+}
+
+void OutputListBox::MeasureSome()
+{
+    // A piece short enough that the window still paints smoothly.
+    constexpr qint64 PieceMs = 15;
+    constexpr qsizetype CheckEvery = 256;
+    const QStringList& shown = model_->stringList();
+    const QFontMetrics metrics(font());
+    QElapsedTimer piece;
+    piece.start();
+    while (measured_ < shown.size()) {
+        widest_ = std::max(widest_, metrics.horizontalAdvance(shown.at(measured_)));
+        if (++measured_ % CheckEvery == 0 && piece.elapsed() >= PieceMs)
+            return;
+    }
+    measuring_->stop();
+    extent_ = widest_ + std::max(5, LinePadding(*this));
+    // The lines may be wider than those measured when they were laid out.
+    scheduleDelayedItemsLayout();
+}
+
 void OutputListBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        extent_ = -1;
+        StartMeasuring();
     QListView::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QTimer>
 #include <QVector>
 
 class OutputLinesModel;
@@ -22,14 +23,21 @@ public:
 
     // The width the lines take: the widest measured in the list's font, plus the room the view
     // leaves round a line (at least 5). Measuring thousands of lines costs more than building
-    // them, so it waits until the lines are laid out or asked for.
+    // them, so it waits until the lines are laid out or asked for; a long list is measured in
+    // pieces between paints, and until its last piece this is the widest of those measured.
     [[nodiscard]] int horizontalExtent() const;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void StartMeasuring();
+    void MeasureSome();
+
     QStringList lines_; // the paths; the view shows them in their escaped display form
     OutputLinesModel* model_;
     mutable int extent_ = -1; // not measured since the lines or the font changed
+    QTimer* measuring_;       // runs while a long list is measured in pieces
+    qsizetype measured_ = 0;  // lines measured so far
+    int widest_ = 0;          // the widest of them
 };

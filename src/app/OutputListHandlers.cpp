@@ -26,7 +26,7 @@ void MainWindow::BuildOutputList()
     StartWork(
         [this, rows = queue->rows(), scheme = SchemeOf(*this),
          copyMode = copyToFolderRadio->isChecked(), folder = outputFolderEdit->text(),
-         cache = facts_](Worker& worker) {
+         cache = facts_](Worker& worker) mutable {
             ProgressReport progress(this, worker);
             const int total = int(rows.size());
             const OutputLines out = BuildOutputLines(
@@ -36,6 +36,9 @@ void MainWindow::BuildOutputList()
                     return !worker.cancelled();
                 },
                 cache.get());
+            // Let go of the snapshot before the window marks its rows: held, each change to
+            // the queue would copy every row.
+            rows = {};
             PostOutputLines(worker, out);
             if (out.Complete)
                 return;
@@ -47,12 +50,17 @@ void MainWindow::BuildOutputList()
         {});
 }
 
-void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out)
+void MainWindow::PostLog(Worker& worker, const QStringList& lines)
 {
     // A piece takes a few milliseconds to show.
     constexpr qsizetype LogPiece = 2000;
-    for (qsizetype i = 0; i < out.Log.size(); i += LogPiece)
-        worker.postPaced([this, piece = out.Log.mid(i, LogPiece)] { LogErrors(piece); });
+    for (qsizetype i = 0; i < lines.size(); i += LogPiece)
+        worker.postPaced([this, piece = lines.mid(i, LogPiece)] { LogErrors(piece); });
+}
+
+void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out)
+{
+    PostLog(worker, out.Log);
     OutputLines rest = out;
     rest.Log.clear();
     worker.post([this, rest = std::move(rest)] { ApplyOutputLines(rest); });

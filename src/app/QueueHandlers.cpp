@@ -34,42 +34,48 @@ QVector<bool> SelectedRows(const QItemSelectionModel& selection, int rowCount)
     return selected;
 }
 
-// Adds rows to the queue in their order, logging each file already queued.
-void AddToQueue(MainWindow& form, const QVector<ListRow>& files)
-{
-    QStringList log;
-    QueuedFiles queued = form.queue->files();
-    const QVector<QueueRow> added = RowsToQueue(queued, files, log);
-    form.queue->append(added, std::move(queued));
-    for (const QString& line : log)
-        form.LogError(line);
-    form.UpdateCounts();
-}
-
-// Adds folder rows to the queue in folder-list order.
-void AddToQueue(MainWindow& form, bool selectedOnly)
+// The folder rows to add to the queue, in folder-list order.
+QVector<ListRow> RowsToAdd(const MainWindow& form, bool selectedOnly)
 {
     const QVector<ListRow>& folder = form.folderRows->rows();
+    if (!selectedOnly)
+        return folder; // shared, not copied
     const QVector<bool> selected =
         SelectedRows(*form.folderListView->selectionModel(), int(folder.size()));
     QVector<ListRow> files;
     for (int i = 0; i < folder.size(); ++i) {
-        if (!selectedOnly || selected[i])
+        if (selected[i])
             files.append(folder.at(i));
     }
-    AddToQueue(form, files);
+    return files;
 }
 
 } // namespace
 
+void MainWindow::QueueInBackground(QVector<ListRow> files)
+{
+    WorkAndWait([this, files = std::move(files), queued = queue->files()](Worker& worker) mutable {
+        QStringList log;
+        const QVector<QueueRow> added =
+            RowsToQueue(queued, files, log, [&worker] { return worker.cancelled(); });
+        files = {}; // no longer needed while the rows are applied
+        if (worker.cancelled())
+            return;
+        worker.post([this, added, queued = std::move(queued)]() mutable {
+            queue->append(added, std::move(queued));
+        });
+        PostLog(worker, log);
+    });
+}
+
 void MainWindow::queueSelectedRows()
 {
-    AddToQueue(*this, true);
+    QueueInBackground(RowsToAdd(*this, true));
 }
 
 void MainWindow::queueAllRows()
 {
-    AddToQueue(*this, false);
+    QueueInBackground(RowsToAdd(*this, false));
 }
 
 void MainWindow::removeSelectedFromQueue()
@@ -124,5 +130,5 @@ void MainWindow::dropOnQueue(const QStringList& paths)
     const TreeListing dropped = DroppedRows(paths, filterEdit->text(), ListingChoices(*this));
     for (const QString& line : dropped.Log)
         LogError(line);
-    AddToQueue(*this, dropped.Rows);
+    QueueInBackground(dropped.Rows);
 }

@@ -32,8 +32,11 @@ bool OutputFolderExists(const QString& folder)
     return folder.startsWith(QLatin1Char('/')) && platform::DirectoryExists(folder);
 }
 
-QStringList ListedPaths(const MainWindow& form)
+// Only a copy run looks at them: a run in place builds none of these paths.
+QStringList ListedPaths(const MainWindow& form, bool copyMode)
 {
+    if (!copyMode)
+        return {};
     QStringList paths;
     paths.reserve(form.folderRows->rows().size());
     for (const ListRow& row : form.folderRows->rows())
@@ -62,10 +65,13 @@ void MainWindow::renameFiles()
     for (int i = 0; i < queue->size(); ++i)
         queue->setFlag(i, true);
 
-    RunRequest request{
-        queue->rows(), SchemeOf(*this),    copyMode ? RunMode::Copy : RunMode::InPlace,
-        output,        ListedPaths(*this), keptruns::DefaultFolder(),
-        NewRunId()};
+    RunRequest request{queue->rows(),
+                       SchemeOf(*this),
+                       copyMode ? RunMode::Copy : RunMode::InPlace,
+                       output,
+                       ListedPaths(*this, copyMode),
+                       keptruns::DefaultFolder(),
+                       NewRunId()};
     auto end = std::make_shared<RunEnd>();
     StartWork(
         [this, request = std::move(request), end, cache = facts_](Worker& worker) {
@@ -73,8 +79,12 @@ void MainWindow::renameFiles()
             report.Cancelled = [&worker] { return worker.cancelled(); };
             ProgressReport progress(this, worker);
             report.Progress = [&](int done, int all) { progress(done, all); };
+            // In pieces, each in a turn of the event loop of its own: the window paints between.
             report.Events = [this, &worker](const QVector<RowEvent>& events) {
-                worker.post([this, events] { ApplyRowEvents(events); });
+                constexpr qsizetype Piece = 2000;
+                for (qsizetype i = 0; i < events.size(); i += Piece)
+                    worker.postPaced(
+                        [this, piece = events.mid(i, Piece)] { ApplyRowEvents(piece); });
             };
             *end = BuildAndRun(
                 request, report,
@@ -86,9 +96,11 @@ void MainWindow::renameFiles()
 
 void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
 {
+    // One call for all the lines: line by line the log takes far longer.
+    QStringList log;
     for (const RowEvent& e : events) {
         if (!e.LogLine.isEmpty())
-            LogError(e.LogLine);
+            log.append(e.LogLine);
         if (e.FlagCleared)
             queue->setFlag(e.Row, false);
         if (e.Renamed) {
@@ -100,6 +112,7 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
             queue->setRow(e.Row, std::move(row));
         }
     }
+    LogErrors(log);
 }
 
 void MainWindow::FinishRun(const RunEnd& end, bool copyMode)

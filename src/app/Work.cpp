@@ -5,9 +5,12 @@
 #include "naming/FactsCache.h"
 #include "run/Worker.h"
 
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+#include <utility>
 
 bool MainWindow::Busy() const
 {
@@ -43,6 +46,20 @@ void MainWindow::StartWork(Job job, std::function<void()> whenDone)
     noInput_ = std::make_unique<InputBlocker>(cancelButton, [this] { cancelWork(); });
     whenDone_ = std::move(whenDone);
     worker_->start([this, job = std::move(job)] { job(*worker_); });
+}
+
+void MainWindow::WorkAndWait(Job job)
+{
+    if (Busy())
+        return;
+    QEventLoop loop;
+    connect(this, &MainWindow::WorkFinished, &loop, &QEventLoop::quit);
+    StartWork(std::move(job), {});
+    waiting_ = true;
+    loop.exec();
+    waiting_ = false;
+    if (!listing_ && std::exchange(closeAfterListing_, false))
+        QTimer::singleShot(0, this, &MainWindow::close);
 }
 
 void MainWindow::cancelWork()

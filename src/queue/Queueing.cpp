@@ -9,16 +9,23 @@ QVector<QueueRow> RowsToQueue(const QVector<QueueRow>& queue, const QVector<List
     return RowsToQueue(queued, files, log);
 }
 
-QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files, QStringList& log)
+QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files, QStringList& log,
+                              const std::function<bool()>& cancelled)
 {
+    // Asked every so many files: the question costs more than a file.
+    constexpr qsizetype CancelEvery = 256;
     QVector<QueueRow> added;
-    for (const ListRow& file : files) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (cancelled && i % CancelEvery == 0 && cancelled())
+            break;
+        const ListRow& file = files.at(i);
         const QString path = file.Directory + file.Name;
         if (!queued.insert(path)) {
             log.append(QStringLiteral("Duplicat file name:") + path);
             continue;
         }
-        added.append(MakeQueueRow(file));
+        // The row's path is the one the queue's files hold: one copy for both.
+        added.append(QueueRow{file, path, true, false});
     }
     return added;
 }

@@ -4,6 +4,7 @@
 #include "QueuedFiles.h"
 
 #include <QStringList>
+#include <functional>
 
 // The queue rows for `files`, in their order, leaving out each file already in `queue` or
 // earlier in `files` with one "Duplicat file name:" line in `log`: a row holds the file at a
@@ -12,6 +13,7 @@
 [[nodiscard]] QVector<QueueRow> RowsToQueue(const QVector<QueueRow>& queue,
                                             const QVector<ListRow>& files, QStringList& log);
 // The same, `queued` holding the queue's files and taking those added: a queue built in many
-// steps looks at each of its files once.
+// steps looks at each of its files once. Stops early once `cancelled` answers true.
 [[nodiscard]] QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files,
-                                            QStringList& log);
+                                            QStringList& log,
+                                            const std::function<bool()>& cancelled = {});
