@@ -14,7 +14,7 @@ QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files
     QVector<QueueRow> added;
     for (const ListRow& file : files) {
         const QString path = file.Directory + file.Name;
-        if (!queued.insert(path)) {
+        if (!queued.insert(path, file.Identity)) {
             log.append(QStringLiteral("Duplicat file name:") + path);
             continue;
         }
