@@ -3,6 +3,7 @@
 #include "FactsCache.h"
 #include "PictureDate.h"
 #include "catalogue/PathHelpers.h"
+#include "platform/FolderLooks.h"
 
 #include <QHash>
 
@@ -20,14 +21,16 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
     QHash<QString, qint32> counted;
     if (cache && readsFile)
         cache->beginPass();
+    platform::FolderLooks looks;
     for (int i = 0; i < rows.size(); ++i) {
         const QueueRow& row = rows.at(i);
         NameFacts facts;
         bool dateMissing = false;
         bool fileDate = false;
         if (readsFile) {
-            const PictureFacts read = cache ? cache->read(row.SourcePath, scheme.ClockOffset)
-                                            : ReadPictureFacts(row.SourcePath, scheme.ClockOffset);
+            const PictureFacts read =
+                cache ? cache->read(row.SourcePath, scheme.ClockOffset)
+                      : ReadPictureFacts(row.SourcePath, scheme.ClockOffset, &looks);
             facts.Date = read.Date.value_or(QString());
             facts.Time = read.Time;
             facts.Camera = read.Camera;

@@ -55,4 +55,14 @@ bool FolderLooks::entryExists(const QString& path)
     return ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+int FolderLooks::openForReading(const QString& path)
+{
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    QByteArray name;
+    const int folder = folderOf(path, name);
+    if (folder < 0 || name.isEmpty())
+        return ::open(EncodePath(path).constData(), flags);
+    return ::openat(folder, name.constData(), flags);
+}
+
 } // namespace platform

@@ -21,6 +21,9 @@ public:
     // True when any entry is at `path`, a link pointing nowhere included: a no-replace rename
     // to it would fail.
     [[nodiscard]] bool entryExists(const QString& path);
+    // The file at `path` opened for reading without ever blocking, as ReadOnlyFile opens it;
+    // -1 when it cannot be. The caller closes it.
+    [[nodiscard]] int openForReading(const QString& path);
 
 private:
     // The handle on the folder of `path` and the entry's name in it; -1 when the folder cannot

@@ -27,6 +27,19 @@ QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& pat
     return ids;
 }
 
+// The rows' files: as the listing found them where it did, else as they are now.
+QVector<std::optional<platform::FileIdentity>> SourceIdentities(const QVector<QueueRow>& rows)
+{
+    QVector<std::optional<platform::FileIdentity>> ids;
+    ids.reserve(rows.size());
+    for (const QueueRow& row : rows) {
+        const platform::FileIdentity& listed = row.Columns.Identity;
+        ids.append(listed.Inode != 0 ? std::optional(listed)
+                                     : platform::IdentityOf(row.SourcePath));
+    }
+    return ids;
+}
+
 // A failure's reason as its log line ends with it.
 QString Reason(const QString& reason)
 {
@@ -127,7 +140,7 @@ public:
         }
         refuseAll(RefusedByFolder(request_.ListedPaths, targets));
         refuseAll(RefusedByQueue(targets, sources));
-        refuseAll(RefusedBySameFile(Identities(targets), Identities(sources), flags_));
+        refuseAll(RefusedBySameFile(Identities(targets), SourceIdentities(request_.Rows), flags_));
         refuseAll(RefusedBySharedOutput(targets, flags_));
     }
 
