@@ -173,35 +173,54 @@ private:
     QElapsedTimer sinceReport_;
 };
 
+// What an entry's file showed when planned: a rename keeps the file's size and dates, so its
+// status is read once, when the plan is made. No size when it was not read.
+struct PlannedLook
+{
+    qint64 Size = -1;
+    platform::FileTime LastAccess;
+};
+
+// Row `q` as the list would show it renamed, its companions' names included.
+ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
+{
+    ListRow row = run.columns(q);
+    row.Name = NameOfPath(run.line(q));
+    row.Companions.clear();
+    for (const QString& line : CompanionLines(run.columns(q), run.line(q)))
+        row.Companions.append(NameOfPath(line));
+    if (look.Size >= 0) {
+        platform::FileStatus status;
+        status.LastAccess = look.LastAccess;
+        row.Size = QString::number(look.Size);
+        row.Date = LastAccessText(status);
+    }
+    return row;
+}
+
 // The file each flagged row would rename or copy, the index of each row's entry, and in place
-// each entry's row as the list would show it renamed: a rename keeps the file's size and dates,
-// so its status is read once, here.
+// what each entry's file showed, for its row renamed.
 QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int>& entryOf,
-                          QVector<ListRow>& renamedRows)
+                          QVector<PlannedLook>& looks)
 {
     QVector<PlannedFile> plan;
     plan.reserve(request.Rows.size());
     if (request.Mode == RunMode::InPlace)
-        renamedRows.reserve(request.Rows.size());
+        looks.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
             continue;
         PlannedFile file;
-        ListRow row; // in place: the row renamed
         if (request.Mode == RunMode::Copy) {
             file = {run.source(q), run.line(q), {}};
         } else {
-            row = run.columns(q);
+            const ListRow& row = run.columns(q);
             const QString newName = NameOfPath(run.line(q));
             // A file keeping its name is not touched.
             if (row.Name == newName)
                 continue;
             file = {row.Directory + row.Name, row.Directory + newName, {}};
-            row.Name = newName;
-            row.Companions.clear();
-            for (const QString& line : CompanionLines(run.columns(q), run.line(q)))
-                row.Companions.append(NameOfPath(line));
         }
         // A dry run keeps no journal, so needs no stamps.
         const std::optional<platform::FileStatus> status =
@@ -210,13 +229,8 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
         plan.append(file);
-        if (request.Mode == RunMode::InPlace) {
-            if (status) {
-                row.Size = QString::number(status->Size);
-                row.Date = LastAccessText(*status);
-            }
-            renamedRows.append(row);
-        }
+        if (request.Mode == RunMode::InPlace)
+            looks.append(status ? PlannedLook{status->Size, status->LastAccess} : PlannedLook{});
         // The companions' entries follow their lead's, so that the journal holds them together.
         const QStringList sources = run.memberSources(q);
         const QStringList lines = run.memberLines(q);
@@ -227,7 +241,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
                 member.Source = platform::StampOf(*memberStatus);
             plan.append(member);
             if (request.Mode == RunMode::InPlace)
-                renamedRows.append(ListRow{});
+                looks.append(PlannedLook{});
         }
     }
     return plan;
@@ -532,8 +546,8 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     RefuseBrokenGroups(run, request);
 
     QVector<int> entryOf;
-    QVector<ListRow> renamedRows;
-    const QVector<PlannedFile> plan = Plan(run, request, entryOf, renamedRows);
+    QVector<PlannedLook> looks;
+    const QVector<PlannedFile> plan = Plan(run, request, entryOf, looks);
     std::optional<Journal> journal;
     if (!plan.isEmpty() && !request.DryRun) {
         journal = Journal::Begin(request.JournalFolder, request.Mode, request.RunId, plan,
@@ -579,7 +593,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                                 run.columns(q).Name},
                                                true}
                                   : RenameRow(run, journal ? &*journal : nullptr, q, entry, plan,
-                                              renamedRows.at(entry), dryRun);
+                                              RenamedRow(run, q, looks.at(entry)), dryRun);
                     if (!failure.Lines.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }
