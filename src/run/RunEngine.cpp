@@ -211,17 +211,12 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
             continue;
-        PlannedFile file;
-        if (request.Mode == RunMode::Copy) {
-            file = {run.source(q), run.line(q), {}};
-        } else {
-            const ListRow& row = run.columns(q);
-            const QString newName = NameOfPath(run.line(q));
-            // A file keeping its name is not touched.
-            if (row.Name == newName)
-                continue;
-            file = {row.Directory + row.Name, row.Directory + newName, {}};
-        }
+        // A flagged row's line is one name in its folder, and its source path that folder and
+        // its name: the plan shares both texts.
+        PlannedFile file{run.source(q), run.line(q), {}};
+        // A file keeping its name is not touched.
+        if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(file.To))
+            continue;
         // A dry run keeps no journal, so needs no stamps.
         const std::optional<platform::FileStatus> status =
             request.DryRun ? std::nullopt : platform::StatusOf(file.From);
