@@ -12,13 +12,15 @@ QVector<QueueRow> RowsToQueue(const QVector<QueueRow>& queue, const QVector<List
 QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files, QStringList& log)
 {
     QVector<QueueRow> added;
+    added.reserve(files.size());
     for (const ListRow& file : files) {
-        const QString path = file.Directory + file.Name;
-        if (!queued.insert(path, file.Identity)) {
-            log.append(QStringLiteral("Duplicat file name:") + path);
+        // The row and the set of queued files share one text of the path.
+        QueueRow row = MakeQueueRow(file);
+        if (!queued.insert(row.SourcePath, file.Identity)) {
+            log.append(QStringLiteral("Duplicat file name:") + row.SourcePath);
             continue;
         }
-        added.append(MakeQueueRow(file));
+        added.append(std::move(row));
     }
     return added;
 }
