@@ -6,6 +6,7 @@
 #include "platform/FolderLooks.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
@@ -48,7 +49,8 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
         out.DateMissing.append(dateMissing);
         out.FileDate.append(fileDate && !dateMissing && needsDate);
         const QString& folder = copyMode ? outputFolder : row.Columns.Directory;
-        out.Lines.append(folder + NameStem(scheme, facts, n) + QLatin1Char('.') +
+        // Built in one piece, so that the line held for each row takes no room to grow.
+        out.Lines.append(folder % NameStem(scheme, facts, n) % QLatin1Char('.') %
                          ExtOfName(row.Columns.Name));
         if (step && !step(i + 1) && i + 1 < rows.size()) {
             out.Complete = false;
