@@ -163,6 +163,7 @@ bool FileInfo::GetInfo(const QString& path, FileInfoRecord& rec)
     rec.LastAccessTime = FromFileTime(st->LastAccess);
     rec.LastWriteTime = FromFileTime(st->LastWrite);
     rec.IconIndex = -1;
+    rec.Identity = {st->Device, st->Inode};
     return true;
 }
 

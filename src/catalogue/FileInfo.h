@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
 #include <QHash>
 #include <QMimeDatabase>
 #include <QString>
@@ -52,6 +54,7 @@ struct FileInfoRecord
     TDateTime LastAccessTime = 0;
     TDateTime LastWriteTime = 0;
     int IconIndex = -1; // there is no system icon list
+    platform::FileIdentity Identity;
 };
 
 // What the file system knows about one file. One object serves a whole pass over many files.

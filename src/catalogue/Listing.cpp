@@ -10,8 +10,13 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, F
     FileInfoRecord rec;
     if (!info.GetInfo(folder + name, rec))
         return std::nullopt;
-    return ListRow{name, folder, rec.TypeName, QString::number(rec.Size),
-                   DateTimeText(rec.LastAccessTime)};
+    return ListRow{name,
+                   folder,
+                   rec.TypeName,
+                   QString::number(rec.Size),
+                   DateTimeText(rec.LastAccessTime),
+                   {},
+                   rec.Identity};
 }
 
 QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,

@@ -79,7 +79,12 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
             continue;
         }
         QStringList duplicates;
-        queued.Rows += RowsToQueue(inQueue, files, duplicates);
+        QVector<QueueRow> added = RowsToQueue(inQueue, files, duplicates);
+        // The first PATH's rows are taken as they are, not copied.
+        if (queued.Rows.isEmpty())
+            queued.Rows = std::move(added);
+        else
+            queued.Rows += added;
         queued.Log += duplicates;
         queued.LeftOut += int(duplicates.size());
     }

@@ -3,8 +3,10 @@
 #include "FactsCache.h"
 #include "PictureDate.h"
 #include "catalogue/PathHelpers.h"
+#include "platform/FolderLooks.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
@@ -20,14 +22,16 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
     QHash<QString, qint32> counted;
     if (cache && readsFile)
         cache->beginPass();
+    platform::FolderLooks looks;
     for (int i = 0; i < rows.size(); ++i) {
         const QueueRow& row = rows.at(i);
         NameFacts facts;
         bool dateMissing = false;
         bool fileDate = false;
         if (readsFile) {
-            const PictureFacts read = cache ? cache->read(row.SourcePath, scheme.ClockOffset)
-                                            : ReadPictureFacts(row.SourcePath, scheme.ClockOffset);
+            const PictureFacts read =
+                cache ? cache->read(row.SourcePath, scheme.ClockOffset)
+                      : ReadPictureFacts(row.SourcePath, scheme.ClockOffset, &looks);
             facts.Date = read.Date.value_or(QString());
             facts.Time = read.Time;
             facts.Camera = read.Camera;
@@ -45,7 +49,8 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
         out.DateMissing.append(dateMissing);
         out.FileDate.append(fileDate && !dateMissing && needsDate);
         const QString& folder = copyMode ? outputFolder : row.Columns.Directory;
-        out.Lines.append(folder + NameStem(scheme, facts, n) + QLatin1Char('.') +
+        // Built in one piece, so that the line held for each row takes no room to grow.
+        out.Lines.append(folder % NameStem(scheme, facts, n) % QLatin1Char('.') %
                          ExtOfName(row.Columns.Name));
         if (step && !step(i + 1) && i + 1 < rows.size()) {
             out.Complete = false;

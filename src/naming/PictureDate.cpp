@@ -6,6 +6,7 @@
 #include "formats/CaptureDate.h"
 #include "formats/FileKind.h"
 #include "platform/FileStatus.h"
+#include "platform/FolderLooks.h"
 
 #include <QDate>
 #include <algorithm>
@@ -73,10 +74,11 @@ QString CompactDate(const QString& word)
     return word.mid(6, 4) + word.mid(3, 2) + word.mid(0, 2);
 }
 
-PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset)
+PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset, platform::FolderLooks* looks)
 {
     PictureFacts facts;
-    const platform::ReadOnlyFile file(path);
+    const platform::ReadOnlyFile file =
+        looks ? platform::ReadOnlyFile(path, *looks) : platform::ReadOnlyFile(path);
     if (!file.isOpen())
         return facts;
     const exif::Facts read = CaptureFacts(file.descriptor(), path);

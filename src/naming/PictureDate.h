@@ -4,6 +4,10 @@
 #include <QString>
 #include <optional>
 
+namespace platform {
+class FolderLooks;
+}
+
 // The characters before the first blank; the whole text when it holds none.
 [[nodiscard]] QString FirstWord(const QString& text);
 
@@ -29,8 +33,10 @@ struct PictureFacts
 };
 
 // The facts of the picture at `path`, `clockOffset` seconds added to its capture time (never to
-// its file's time). No date when the file cannot be opened.
-[[nodiscard]] PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset = 0);
+// its file's time). No date when the file cannot be opened. `looks`, when given, opens it
+// through the handle it keeps on the file's folder.
+[[nodiscard]] PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset = 0,
+                                            platform::FolderLooks* looks = nullptr);
 
 // When a picture was taken, to the second: the day PictureDate takes from its capture date, at
 // the time of day written after it ("YYYY:MM:DD HH:MM:SS", local time; midnight when there is

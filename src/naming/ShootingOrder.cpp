@@ -1,6 +1,7 @@
 #include "ShootingOrder.h"
 
 #include "PictureDate.h"
+#include "platform/FolderLooks.h"
 
 #include <algorithm>
 #include <numeric>
@@ -24,8 +25,9 @@ std::optional<QVector<int>> ShootingOrder(const QStringList& paths,
 {
     QVector<std::optional<QDateTime>> dates;
     dates.reserve(paths.size());
+    platform::FolderLooks looks;
     for (const QString& path : paths) {
-        dates.append(ReadPictureFacts(path, clockOffset).Taken);
+        dates.append(ReadPictureFacts(path, clockOffset, &looks).Taken);
         if (!goOn(int(dates.size())))
             return std::nullopt;
     }

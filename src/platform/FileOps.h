@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileIdentity.h"
+
 #include <QHashFunctions>
 #include <QString>
 #include <QStringList>
@@ -94,18 +96,6 @@ QString SyncFolder(const QString& folder);
 [[nodiscard]] QString RegularFileError(const QString& path);
 // The system's text for why `path` cannot be entered as a folder; empty when it can.
 [[nodiscard]] QString DirectoryError(const QString& path);
-// One file or folder on disk, whatever path reaches it.
-struct FileIdentity
-{
-    quint64 Device = 0;
-    quint64 Inode = 0;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-    friend size_t qHash(const FileIdentity& id, size_t seed = 0)
-    {
-        return qHashMulti(seed, id.Device, id.Inode);
-    }
-};
-
 // The identity of what is at `path` (links followed); nothing when nothing is there.
 [[nodiscard]] std::optional<FileIdentity> IdentityOf(const QString& path);
 // True when both paths reach one existing file or folder.

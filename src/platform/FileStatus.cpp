@@ -1,5 +1,6 @@
 #include "FileStatus.h"
 
+#include "FolderLooks.h"
 #include "PathCodec.h"
 
 #include <cerrno>
@@ -53,6 +54,11 @@ bool IsRegular(const FileStatus& status)
 
 ReadOnlyFile::ReadOnlyFile(const QString& path)
     : fd_(::open(EncodePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+{
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString& path, FolderLooks& looks)
+    : fd_(looks.openForReading(path))
 {
 }
 

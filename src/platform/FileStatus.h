@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class FolderLooks;
+
 // A point in time as the file system keeps it.
 struct FileTime
 {
@@ -41,6 +43,8 @@ class ReadOnlyFile
 {
 public:
     explicit ReadOnlyFile(const QString& path);
+    // The same, opened through the handle `looks` keeps on its folder.
+    ReadOnlyFile(const QString& path, FolderLooks& looks);
     ~ReadOnlyFile();
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;

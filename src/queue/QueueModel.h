@@ -3,6 +3,7 @@
 #include "QueuedFiles.h"
 #include "catalogue/ListRowModel.h"
 
+#include <QStringBuilder>
 #include <QVector>
 #include <optional>
 
@@ -20,7 +21,8 @@ struct QueueRow
 // A fresh queue row for a listed file: its source path is its Directory followed by its Name.
 [[nodiscard]] inline QueueRow MakeQueueRow(const ListRow& listed)
 {
-    return QueueRow{listed, listed.Directory + listed.Name, true, false};
+    // Built in one piece, so that the path held for each row takes no room to grow.
+    return QueueRow{listed, listed.Directory % listed.Name, true, false};
 }
 
 class QueueModel : public ListRowModel

@@ -6,12 +6,13 @@ QueuedFiles::QueuedFiles(qsizetype size)
     files_.reserve(size);
 }
 
-bool QueuedFiles::insert(const QString& path)
+bool QueuedFiles::insert(const QString& path, const platform::FileIdentity& listed)
 {
     // A path already there needs no look at the disk.
     if (paths_.contains(path))
         return false;
-    const std::optional<platform::FileIdentity> file = platform::IdentityOf(path);
+    const std::optional<platform::FileIdentity> file =
+        listed.Inode != 0 ? listed : platform::IdentityOf(path);
     if (file && files_.contains(*file))
         return false;
     paths_.insert(path);

@@ -11,8 +11,9 @@ class QueuedFiles
 {
 public:
     explicit QueuedFiles(qsizetype size = 0);
-    // Adds the file at `path`; false when it was there already.
-    bool insert(const QString& path);
+    // Adds the file at `path`; false when it was there already. `listed`, when it has an
+    // inode, is the file a listing just found there, so that the disk needs no second look.
+    bool insert(const QString& path, const platform::FileIdentity& listed = {});
     [[nodiscard]] bool contains(const QString& path) const;
 
 private:

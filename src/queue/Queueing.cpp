@@ -15,17 +15,18 @@ QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files
     // Asked every so many files: the question costs more than a file.
     constexpr qsizetype CancelEvery = 256;
     QVector<QueueRow> added;
+    added.reserve(files.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (cancelled && i % CancelEvery == 0 && cancelled())
             break;
         const ListRow& file = files.at(i);
-        const QString path = file.Directory + file.Name;
-        if (!queued.insert(path)) {
-            log.append(QStringLiteral("Duplicat file name:") + path);
+        // The row and the set of queued files share one text of the path.
+        QueueRow row = MakeQueueRow(file);
+        if (!queued.insert(row.SourcePath, file.Identity)) {
+            log.append(QStringLiteral("Duplicat file name:") + row.SourcePath);
             continue;
         }
-        // The row's path is the one the queue's files hold: one copy for both.
-        added.append(QueueRow{file, path, true, false});
+        added.append(std::move(row));
     }
     return added;
 }

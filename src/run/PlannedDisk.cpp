@@ -1,20 +1,17 @@
 #include "PlannedDisk.h"
 
-#include "platform/FileOps.h"
-
 #include <cerrno>
 
 QString PlannedDisk::fileError(const QString& path) const
 {
     if (added_.contains(path))
         return {};
-    return removed_.contains(path) ? qt_error_string(ENOENT) : platform::RegularFileError(path);
+    return removed_.contains(path) ? qt_error_string(ENOENT) : disk_.regularFileError(path);
 }
 
 bool PlannedDisk::taken(const QString& path) const
 {
-    return added_.contains(path) ||
-           (!removed_.contains(path) && platform::IdentityOf(path).has_value());
+    return added_.contains(path) || (!removed_.contains(path) && disk_.entryExists(path));
 }
 
 void PlannedDisk::planRename(const QString& from, const QString& to)

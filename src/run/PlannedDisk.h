@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FolderLooks.h"
+
 #include <QSet>
 #include <QString>
 
@@ -20,4 +22,5 @@ public:
 private:
     QSet<QString> added_;
     QSet<QString> removed_;
+    mutable platform::FolderLooks disk_;
 };

@@ -27,6 +27,19 @@ QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& pat
     return ids;
 }
 
+// The rows' files: as the listing found them where it did, else as they are now.
+QVector<std::optional<platform::FileIdentity>> SourceIdentities(const QVector<QueueRow>& rows)
+{
+    QVector<std::optional<platform::FileIdentity>> ids;
+    ids.reserve(rows.size());
+    for (const QueueRow& row : rows) {
+        const platform::FileIdentity& listed = row.Columns.Identity;
+        ids.append(listed.Inode != 0 ? std::optional(listed)
+                                     : platform::IdentityOf(row.SourcePath));
+    }
+    return ids;
+}
+
 // A failure's reason as its log line ends with it.
 QString Reason(const QString& reason)
 {
@@ -127,7 +140,7 @@ public:
         }
         refuseAll(RefusedByFolder(request_.ListedPaths, targets));
         refuseAll(RefusedByQueue(targets, sources));
-        refuseAll(RefusedBySameFile(Identities(targets), Identities(sources), flags_));
+        refuseAll(RefusedBySameFile(Identities(targets), SourceIdentities(request_.Rows), flags_));
         refuseAll(RefusedBySharedOutput(targets, flags_));
     }
 
@@ -160,36 +173,50 @@ private:
     QElapsedTimer sinceReport_;
 };
 
+// What an entry's file showed when planned: a rename keeps the file's size and dates, so its
+// status is read once, when the plan is made. No size when it was not read.
+struct PlannedLook
+{
+    qint64 Size = -1;
+    platform::FileTime LastAccess;
+};
+
+// Row `q` as the list would show it renamed, its companions' names included.
+ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
+{
+    ListRow row = run.columns(q);
+    row.Name = NameOfPath(run.line(q));
+    row.Companions.clear();
+    for (const QString& line : CompanionLines(run.columns(q), run.line(q)))
+        row.Companions.append(NameOfPath(line));
+    if (look.Size >= 0) {
+        platform::FileStatus status;
+        status.LastAccess = look.LastAccess;
+        row.Size = QString::number(look.Size);
+        row.Date = LastAccessText(status);
+    }
+    return row;
+}
+
 // The file each flagged row would rename or copy, the index of each row's entry, and in place
-// each entry's row as the list would show it renamed: a rename keeps the file's size and dates,
-// so its status is read once, here.
+// what each entry's file showed, for its row renamed.
 QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int>& entryOf,
-                          QVector<ListRow>& renamedRows)
+                          QVector<PlannedLook>& looks)
 {
     QVector<PlannedFile> plan;
     plan.reserve(request.Rows.size());
     if (request.Mode == RunMode::InPlace)
-        renamedRows.reserve(request.Rows.size());
+        looks.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
             continue;
-        PlannedFile file;
-        ListRow row; // in place: the row renamed
-        if (request.Mode == RunMode::Copy) {
-            file = {run.source(q), run.line(q), {}};
-        } else {
-            row = run.columns(q);
-            const QString newName = NameOfPath(run.line(q));
-            // A file keeping its name is not touched.
-            if (row.Name == newName)
-                continue;
-            file = {row.Directory + row.Name, row.Directory + newName, {}};
-            row.Name = newName;
-            row.Companions.clear();
-            for (const QString& line : CompanionLines(run.columns(q), run.line(q)))
-                row.Companions.append(NameOfPath(line));
-        }
+        // A flagged row's line is one name in its folder, and its source path that folder and
+        // its name: the plan shares both texts.
+        PlannedFile file{run.source(q), run.line(q), {}};
+        // A file keeping its name is not touched.
+        if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(file.To))
+            continue;
         // A dry run keeps no journal, so needs no stamps.
         const std::optional<platform::FileStatus> status =
             request.DryRun ? std::nullopt : platform::StatusOf(file.From);
@@ -197,13 +224,8 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
         plan.append(file);
-        if (request.Mode == RunMode::InPlace) {
-            if (status) {
-                row.Size = QString::number(status->Size);
-                row.Date = LastAccessText(*status);
-            }
-            renamedRows.append(row);
-        }
+        if (request.Mode == RunMode::InPlace)
+            looks.append(status ? PlannedLook{status->Size, status->LastAccess} : PlannedLook{});
         // The companions' entries follow their lead's, so that the journal holds them together.
         const QStringList sources = run.memberSources(q);
         const QStringList lines = run.memberLines(q);
@@ -214,7 +236,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
                 member.Source = platform::StampOf(*memberStatus);
             plan.append(member);
             if (request.Mode == RunMode::InPlace)
-                renamedRows.append(ListRow{});
+                looks.append(PlannedLook{});
         }
     }
     return plan;
@@ -519,8 +541,8 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     RefuseBrokenGroups(run, request);
 
     QVector<int> entryOf;
-    QVector<ListRow> renamedRows;
-    const QVector<PlannedFile> plan = Plan(run, request, entryOf, renamedRows);
+    QVector<PlannedLook> looks;
+    const QVector<PlannedFile> plan = Plan(run, request, entryOf, looks);
     std::optional<Journal> journal;
     if (!plan.isEmpty() && !request.DryRun) {
         journal = Journal::Begin(request.JournalFolder, request.Mode, request.RunId, plan,
@@ -566,7 +588,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                                 run.columns(q).Name},
                                                true}
                                   : RenameRow(run, journal ? &*journal : nullptr, q, entry, plan,
-                                              renamedRows.at(entry), dryRun);
+                                              RenamedRow(run, q, looks.at(entry)), dryRun);
                     if (!failure.Lines.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }

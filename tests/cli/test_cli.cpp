@@ -31,6 +31,7 @@ private Q_SLOTS:
     void dryRunForetellsTheRunWhichUndoTakesBack();
     void copyNeverReplaces();
     void exifTextThatIsNoDateGivesWayToTheFileDate();
+    void linkToNothingAtTheNewNameIsForetold();
     void folderOrderMaskAndDuplicates();
     void allKindsTakesEveryPhotoAndVideo();
     void companionsAndSubfoldersRenamedAndUndone();
@@ -244,6 +245,24 @@ void TestCli::exifTextThatIsNoDateGivesWayToTheFileDate()
     QCOMPARE(Contents(cli.root.path()), (QMap<QString, QByteArray>{}));
 }
 
+// A link pointing nowhere takes its name as a file would: the no-replace rename refuses it, and
+// the dry run says so too.
+void TestCli::linkToNothingAtTheNewNameIsForetold()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"a.jpg", "a"}}));
+    QVERIFY(QFile::link(cli.pics + "gone.jpg", cli.pics + "1.jpg"));
+    for (const bool dryRun : {true, false}) {
+        const Result r = cli.run(dryRun ? QStringList{"rename", "-n", "pics/a.jpg"}
+                                        : QStringList{"rename", "pics/a.jpg"});
+        QCOMPARE(r.Exit, 1);
+        QCOMPARE(r.Err, QStringList{"Rename failed:" + cli.pics + "1.jpg existed "});
+        QCOMPARE(r.Out, QStringList{});
+        QVERIFY(QFileInfo::exists(cli.pics + "a.jpg"));
+        QVERIFY(QFileInfo(cli.pics + "1.jpg").isSymLink());
+    }
+}
+
 // A folder queues what the folder list shows, in its order; a file named on its own is queued
 // whatever its name, and once only, however its path is spelled.
 void TestCli::folderOrderMaskAndDuplicates()
@@ -256,12 +275,19 @@ void TestCli::folderOrderMaskAndDuplicates()
                        {".e.jpg", "e"},
                        {"f.jpg.txt", "f"}}));
     QVERIFY(QDir(cli.pics).mkdir("sub.jpg"));
+    // Two more names of b.JPG in its own folder: the same file, listed twice.
+    QVERIFY(QFile::link(cli.pics + "b.JPG", cli.pics + "h.jpg"));
+    QCOMPARE(::link(QFile::encodeName(cli.pics + "b.JPG").constData(),
+                    QFile::encodeName(cli.pics + "g.jpg").constData()),
+             0);
 
     const Result r = cli.run({"rename", "-n", "--digits", "2", "--start", "7", "--step", "3",
                               "pics", "./pics/../pics/b.JPG", "pics/d.png"});
     // A file left out is a file not done.
     QCOMPARE(r.Exit, 1);
-    QCOMPARE(r.Err, QStringList{"Duplicat file name:" + cli.pics + "b.JPG"});
+    QCOMPARE(r.Err, (QStringList{"Duplicat file name:" + cli.pics + "g.jpg",
+                                 "Duplicat file name:" + cli.pics + "h.jpg",
+                                 "Duplicat file name:" + cli.pics + "b.JPG"}));
     QCOMPARE(r.Out, (QStringList{cli.pics + "A.jpeg\t" + cli.pics + "07.jpeg",
                                  cli.pics + "b.JPG\t" + cli.pics + "10.JPG",
                                  cli.pics + "c.jg\t" + cli.pics + "13.jg",

@@ -1,0 +1,68 @@
+#include "FolderLooks.h"
+
+#include "FileOps.h"
+#include "FileOpsDetail.h"
+#include "PathCodec.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+FolderLooks::~FolderLooks()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int FolderLooks::folderOf(const QString& path, QByteArray& name)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return -1;
+    if (fd_ < 0 || QStringView(path).left(slash + 1) != folder_) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        folder_ = path.left(slash + 1);
+        fd_ = ::open(EncodePath(folder_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (fd_ >= 0)
+        name = EncodePath(path.mid(slash + 1));
+    return fd_;
+}
+
+QString FolderLooks::regularFileError(const QString& path)
+{
+    QByteArray name;
+    const int folder = folderOf(path, name);
+    if (folder < 0 || name.isEmpty())
+        return RegularFileError(path);
+    struct stat info;
+    if (::fstatat(folder, name.constData(), &info, 0) != 0)
+        return qt_error_string(errno);
+    return S_ISREG(info.st_mode) ? QString() : detail::notRegularText(info);
+}
+
+bool FolderLooks::entryExists(const QString& path)
+{
+    QByteArray name;
+    const int folder = folderOf(path, name);
+    struct stat info;
+    if (folder < 0 || name.isEmpty())
+        return ::lstat(EncodePath(path).constData(), &info) == 0;
+    return ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+int FolderLooks::openForReading(const QString& path)
+{
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    QByteArray name;
+    const int folder = folderOf(path, name);
+    if (folder < 0 || name.isEmpty())
+        return ::open(EncodePath(path).constData(), flags);
+    return ::openat(folder, name.constData(), flags);
+}
+
+} // namespace platform
