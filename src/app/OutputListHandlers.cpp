@@ -52,10 +52,7 @@ void MainWindow::BuildOutputList()
 
 void MainWindow::PostLog(Worker& worker, const QStringList& lines)
 {
-    // A piece takes a few milliseconds to show.
-    constexpr qsizetype LogPiece = 2000;
-    for (qsizetype i = 0; i < lines.size(); i += LogPiece)
-        worker.postPaced([this, piece = lines.mid(i, LogPiece)] { LogErrors(piece); });
+    worker.postInPieces(lines, [this](const QStringList& piece) { LogErrors(piece); });
 }
 
 void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out)

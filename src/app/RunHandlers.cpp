@@ -81,10 +81,8 @@ void MainWindow::renameFiles()
             report.Progress = [&](int done, int all) { progress(done, all); };
             // In pieces, each in a turn of the event loop of its own: the window paints between.
             report.Events = [this, &worker](const QVector<RowEvent>& events) {
-                constexpr qsizetype Piece = 2000;
-                for (qsizetype i = 0; i < events.size(); i += Piece)
-                    worker.postPaced(
-                        [this, piece = events.mid(i, Piece)] { ApplyRowEvents(piece); });
+                worker.postInPieces(
+                    events, [this](const QVector<RowEvent>& piece) { ApplyRowEvents(piece); });
             };
             *end = BuildAndRun(
                 request, report,

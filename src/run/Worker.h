@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 #include <atomic>
 #include <functional>
 
@@ -31,6 +32,14 @@ public:
     // turns its event loop (and paints) between two such calls instead of running a pile of
     // them at once. Waits no longer once the job is cancelled.
     void postPaced(std::function<void()> function);
+    // From the job: `items` handed to `apply` on the owner thread in pieces of a size that
+    // shows in a few milliseconds, each through postPaced().
+    template <class List, class Apply> void postInPieces(const List& items, Apply apply)
+    {
+        constexpr qsizetype Piece = 2000;
+        for (qsizetype i = 0; i < items.size(); i += Piece)
+            postPaced([apply, piece = items.mid(i, Piece)] { apply(piece); });
+    }
     // Waits until the job has ended; finished() is not emitted for it then.
     void wait();
     // What the last job threw, for the owner thread to show; empty when it threw nothing.
