@@ -202,10 +202,10 @@ int RunRename(const CommandLine& typed)
                 json->print(e);
             if (!json && (e.Renamed || e.Copied)) {
                 const ListRow& lead = rows.at(e.Row).Columns;
-                PrintDone(rows.at(e.Row).SourcePath, out.Lines.at(e.Row));
-                const QStringList others = CompanionLines(lead, out.Lines.at(e.Row));
-                for (qsizetype m = 0; m < others.size(); ++m)
-                    PrintDone(lead.Directory + lead.Companions.at(m), others.at(m));
+                const QStringList from = MemberPaths(lead, rows.at(e.Row).SourcePath);
+                const QStringList to = MemberLines(lead, out.Lines.at(e.Row));
+                for (qsizetype m = 0; m < from.size(); ++m)
+                    PrintDone(from.at(m), to.at(m));
             }
         }
     };

@@ -43,13 +43,8 @@ void RenameJson::print(const RowEvent& event)
                                                             : QStringLiteral("capture");
     // A group's members each get their own object, the lead's first: they share its outcome.
     const QueueRow& row = rows_.at(q);
-    QStringList from{row.SourcePath};
-    QStringList to{out_->Lines.at(q)};
-    const QStringList others = CompanionLines(row.Columns, out_->Lines.at(q));
-    for (qsizetype m = 0; m < others.size(); ++m) {
-        from.append(row.Columns.Directory + row.Columns.Companions.at(m));
-        to.append(others.at(m));
-    }
+    const QStringList from = MemberPaths(row.Columns, row.SourcePath);
+    const QStringList to = MemberLines(row.Columns, out_->Lines.at(q));
     for (qsizetype m = 0; m < from.size(); ++m) {
         ++counts_[status];
         QJsonObject object;

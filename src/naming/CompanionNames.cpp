@@ -16,12 +16,24 @@ QStringList CompanionLines(const ListRow& lead, const QString& leadLine)
     return lines;
 }
 
+QStringList MemberPaths(const ListRow& lead, const QString& leadPath)
+{
+    QStringList paths{leadPath};
+    for (const QString& name : lead.Companions)
+        paths.append(lead.Directory + name);
+    return paths;
+}
+
+QStringList MemberLines(const ListRow& lead, const QString& leadLine)
+{
+    return QStringList{leadLine} + CompanionLines(lead, leadLine);
+}
+
 QStringList EveryMemberLine(const QVector<ListRow>& leads, const QStringList& leadLines)
 {
     QStringList lines;
     for (qsizetype i = 0; i < leadLines.size(); ++i) {
-        lines.append(leadLines.at(i));
-        lines += CompanionLines(leads.at(i), leadLines.at(i));
+        lines += MemberLines(leads.at(i), leadLines.at(i));
     }
     return lines;
 }

@@ -150,18 +150,8 @@ public:
     const ListRow& columns(int row) const { return request_.Rows.at(row).Columns; }
     QString line(int row) const { return lines_.at(row); }
     // The row's files, its own first then its companions': where each is, and where it goes.
-    QStringList memberSources(int row) const
-    {
-        const ListRow& c = columns(row);
-        QStringList sources{source(row)};
-        for (const QString& name : c.Companions)
-            sources.append(c.Directory + name);
-        return sources;
-    }
-    QStringList memberLines(int row) const
-    {
-        return QStringList{line(row)} + CompanionLines(columns(row), line(row));
-    }
+    QStringList memberSources(int row) const { return MemberPaths(columns(row), source(row)); }
+    QStringList memberLines(int row) const { return MemberLines(columns(row), line(row)); }
 
 private:
     const RunRequest& request_;
