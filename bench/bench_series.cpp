@@ -5,7 +5,7 @@
 //
 // Floors: listing, readdir + stat of each entry; dates, readdir + reading 4 KiB of each file;
 // in place, bare no-replace renames (plus the date floor); copy, `cp -p` + `sync -f`;
-// start-up, a bare QCoreApplication program.
+// start-up (a dry run over one file), a bare QCoreApplication program.
 #include "TestSupport.h"
 #include "WaitWork.h"
 #include "dialogs/Dialogs.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <dirent.h>
@@ -149,6 +150,16 @@ Ran Spawn(const QStringList& arguments, const QString& outputs)
     return ran;
 }
 
+// A few milliseconds vary a lot from one start to the next: the median of many.
+double MedianMs(const QStringList& arguments, const QString& outputs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 21; ++i)
+        times.push_back(Spawn(arguments, outputs).ms);
+    std::nth_element(times.begin(), times.begin() + 10, times.end());
+    return times[10];
+}
+
 qint64 FolderBytes(const QString& folder)
 {
     qint64 bytes = 0;
@@ -264,8 +275,10 @@ void BM_CommandLineSeries(benchmark::State& state)
         const double copyFloor = Ms(Clock::now() - c0);
         const Ran copy =
             Spawn({exe, "rename", "--copy-to", base.path() + "/copies", folder}, outputs);
-        const Ran bare = Spawn({QStringLiteral(QUENTORA_BARE_CORE)}, outputs);
-        const Ran start = Spawn({exe, "--version"}, outputs);
+        // Start-up: to the first file of a folder of one, against a bare QCoreApplication.
+        Fill(base.path() + "/one/", "A", 1);
+        const double bare = MedianMs({QStringLiteral(QUENTORA_BARE_CORE)}, outputs);
+        const double start = MedianMs({exe, "rename", "-n", base.path() + "/one"}, outputs);
         if (!dry.ok || !inPlace.ok || !cp.ok || !sync.ok || !copy.ok)
             state.SkipWithError("a program failed");
         state.counters["dry_ms"] = dry.ms;
@@ -280,8 +293,8 @@ void BM_CommandLineSeries(benchmark::State& state)
         state.counters["copy_ms"] = copy.ms;
         state.counters["copy_floor_ms"] = copyFloor;
         state.counters["copy_x"] = copy.ms / copyFloor;
-        state.counters["start_ms"] = start.ms;
-        state.counters["start_x"] = start.ms / bare.ms;
+        state.counters["start_ms"] = start;
+        state.counters["start_x"] = start / bare;
     }
 }
 BENCHMARK(BM_CommandLineSeries)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);

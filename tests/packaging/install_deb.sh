@@ -1,8 +1,9 @@
 #!/bin/sh
 # Packs the build as the Debian package, unpacks it into a temporary folder and checks what it
-# holds: the program runs from there, the help file lies where the installed program looks for
-# it, the menu entry, icon and AppStream metadata are valid, the man page and the completions
-# lie where man, bash and zsh look, and the dependencies were read from the program's libraries.
+# holds: the program runs from there and opens its window from its library, the help file lies
+# where the installed program looks for it, the menu entry, icon and AppStream metadata are
+# valid, the man page and the completions lie where man, bash and zsh look, and the
+# dependencies were read from the program's libraries.
 # Usage: install_deb.sh <cpack> <build folder> <version>
 set -eu
 cpack_bin=$1
@@ -33,6 +34,14 @@ exe=$usr/bin/quentora
 [ -x "$exe" ] || fail "no executable at /usr/bin/quentora"
 said=$("$exe" --version) || fail "quentora --version failed"
 [ "$said" = "Quentora $version" ] || fail "quentora --version says '$said', not 'Quentora $version'"
+
+# The window is a library of its own that the installed program loads when no command is given.
+[ -f "$usr/lib/quentora/quentora-window.so" ] || fail "no window library at /usr/lib/quentora/quentora-window.so"
+# It opens its window (offscreen) and keeps it open until stopped.
+mkdir "$work/home"
+status=0
+HOME=$work/home QT_QPA_PLATFORM=offscreen timeout 5 "$exe" >"$work/window.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$work/window.log" >&2; fail "the installed program did not keep its window open (exit $status)"; }
 
 # The installed program looks for quentora.html in ../share/quentora from its own folder.
 help=$(dirname "$exe")/../share/quentora/quentora.html
