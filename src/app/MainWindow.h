@@ -38,6 +38,7 @@ class QWidget;
 class FolderModel;
 class FolderTreeModel;
 class QueueModel;
+class QueuedFiles;
 class OutputListBox;
 class PictureView;
 class SpinEdit;
@@ -300,6 +301,8 @@ private:
     // Adds rows to the queue in their order, logging each file already queued; the files are
     // looked at on the worker thread. Cancelled, the queue stays as it was.
     void QueueInBackground(QVector<ListRow> files);
+    // Queues `files` beside those queued; runs on the worker, the rows applied on the window's.
+    void QueueOnWorker(Worker& worker, QVector<ListRow> files, QueuedFiles queued);
     // Lines of the error log handed over from the worker in paced pieces.
     void PostLog(Worker& worker, const QStringList& lines);
     void ApplyOutputLines(const OutputLines& out);

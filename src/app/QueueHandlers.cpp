@@ -55,17 +55,22 @@ QVector<ListRow> RowsToAdd(const MainWindow& form, bool selectedOnly)
 void MainWindow::QueueInBackground(QVector<ListRow> files)
 {
     WorkAndWait([this, files = std::move(files), queued = queue->files()](Worker& worker) mutable {
-        QStringList log;
-        const QVector<QueueRow> added =
-            RowsToQueue(queued, files, log, [&worker] { return worker.cancelled(); });
-        files = {}; // no longer needed while the rows are applied
-        if (worker.cancelled())
-            return;
-        worker.post([this, added, queued = std::move(queued)]() mutable {
-            queue->append(added, std::move(queued));
-        });
-        PostLog(worker, log);
+        QueueOnWorker(worker, std::move(files), std::move(queued));
     });
+}
+
+void MainWindow::QueueOnWorker(Worker& worker, QVector<ListRow> files, QueuedFiles queued)
+{
+    QStringList log;
+    const QVector<QueueRow> added =
+        RowsToQueue(queued, files, log, [&worker] { return worker.cancelled(); });
+    files = {}; // no longer needed while the rows are applied
+    if (worker.cancelled())
+        return;
+    worker.post([this, added, queued = std::move(queued)]() mutable {
+        queue->append(added, std::move(queued));
+    });
+    PostLog(worker, log);
 }
 
 void MainWindow::queueSelectedRows()
@@ -127,8 +132,13 @@ void MainWindow::sortQueueByDate()
 
 void MainWindow::dropOnQueue(const QStringList& paths)
 {
-    const TreeListing dropped = DroppedRows(paths, filterEdit->text(), ListingChoices(*this));
-    for (const QString& line : dropped.Log)
-        LogError(line);
-    QueueInBackground(dropped.Rows);
+    // A dropped folder may hold many thousands of files: it is read on the worker too.
+    WorkAndWait([this, paths, mask = filterEdit->text(), options = ListingChoices(*this),
+                 queued = queue->files()](Worker& worker) mutable {
+        ListingReport report;
+        report.Cancelled = [&worker] { return worker.cancelled(); };
+        TreeListing dropped = DroppedRows(paths, mask, options, report);
+        PostLog(worker, dropped.Log);
+        QueueOnWorker(worker, std::move(dropped.Rows), std::move(queued));
+    });
 }

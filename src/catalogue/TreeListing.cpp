@@ -89,17 +89,22 @@ std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name, b
 }
 
 TreeListing DroppedRows(const QStringList& paths, const QString& mask,
-                        const ListingOptions& options)
+                        const ListingOptions& options, const ListingReport& report)
 {
     TreeListing dropped;
     FileInfo info;
     for (const QString& path : paths) {
+        if (report.Cancelled && report.Cancelled()) {
+            dropped.Cancelled = true;
+            break;
+        }
         const QFileInfo entry(QDir::cleanPath(path));
         if (platform::DirectoryExists(entry.filePath())) {
             const TreeListing tree =
-                ListTree(IncludeBackslash(entry.filePath()), mask, Kinds::Any, options);
+                ListTree(IncludeBackslash(entry.filePath()), mask, Kinds::Any, options, report);
             dropped.Rows += tree.Rows;
             dropped.Log += tree.Log;
+            dropped.Cancelled = dropped.Cancelled || tree.Cancelled;
         } else if (platform::RegularFileExists(entry.filePath())) {
             if (std::optional<ListRow> row = LeadFileRow(
                     IncludeBackslash(entry.path()), entry.fileName(), options.Companions, info))

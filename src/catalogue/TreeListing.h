@@ -42,7 +42,8 @@ struct TreeListing
 // The rows for paths dropped from a file manager, in their order: a folder gives its rows as
 // ListTree lists them, a regular file the row LeadFileRow gives it, anything else no row.
 [[nodiscard]] TreeListing DroppedRows(const QStringList& paths, const QString& mask,
-                                      const ListingOptions& options);
+                                      const ListingOptions& options,
+                                      const ListingReport& report = {});
 
 // The log line of a folder that could not be read.
 [[nodiscard]] QString UnreadableFolderLine(const QString& folder, const QString& reason);

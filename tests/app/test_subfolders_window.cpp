@@ -125,8 +125,10 @@ void TestSubfoldersWindow::copiesNeverListed()
 void TestSubfoldersWindow::listingStopped_data()
 {
     QTest::addColumn<bool>("close");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("closing the window") << true;
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("Cancel") << false << false;
+    QTest::newRow("closing the window") << true << false;
+    QTest::newRow("Cancel, the folder dropped on the queue") << false << true;
 }
 
 void TestSubfoldersWindow::droppedFolderBringsItsTree()
@@ -145,10 +147,12 @@ void TestSubfoldersWindow::droppedFolderBringsItsTree()
 
 // The listing waits in its second folder until the user's Cancel, or the window's close, has
 // been handled, as if they came while it runs; it stops there with what it found. A close is
-// asked about once the listing has stopped.
+// asked about once the listing has stopped. A folder dropped on the queue is read the same way,
+// and its stopped reading queues nothing.
 void TestSubfoldersWindow::listingStopped()
 {
     QFETCH(bool, close);
+    QFETCH(bool, drop);
     RunFixture r;
     for (const char* folder : {"s1", "s2"})
         QVERIFY(QDir(r.photos).mkdir(folder));
@@ -156,8 +160,11 @@ void TestSubfoldersWindow::listingStopped()
             WritePhotos(r.photos + "s2/", {"c.jpg"}));
     QVERIFY(r.show(r.photos));
     MainWindow* form = &r.form();
+    if (drop)
+        r.form().subfoldersCheckBox->click();
     QSemaphore handled;
     bool busyWhileListing = false;
+    bool handledWhileHeld = false;
     const QString waitIn = r.photos + "s1/";
     platform::faults::SetBeforeReadFolder([&](const QString& folder) {
         if (folder != waitIn)
@@ -166,7 +173,7 @@ void TestSubfoldersWindow::listingStopped()
             form,
             [&] {
                 busyWhileListing =
-                    form->cancelButton->isEnabled() && form->progressBar->maximum() == 0;
+                    form->cancelButton->isEnabled() && (drop || form->progressBar->maximum() == 0);
                 if (close)
                     form->close();
                 else
@@ -175,15 +182,25 @@ void TestSubfoldersWindow::listingStopped()
             Qt::QueuedConnection);
         QMetaObject::invokeMethod(
             form, [&] { handled.release(); }, Qt::QueuedConnection);
-        // Bounded: should the main thread never get there, the checks below fail.
-        (void)handled.tryAcquire(1, 60000);
+        // Bounded: should the window's thread never get there (the listing holding it), the
+        // checks below fail.
+        handledWhileHeld = handled.tryAcquire(1, 60000);
     });
     platform::Dialogs::takeShown();
     platform::Dialogs::setNextAnswer(platform::Dialogs::Button::No);
 
-    r.form().subfoldersCheckBox->click();
+    if (drop)
+        r.form().dropOnQueue({r.photos});
+    else
+        r.form().subfoldersCheckBox->click();
     platform::faults::SetBeforeReadFolder({});
+    QVERIFY(handledWhileHeld);
     QVERIFY(busyWhileListing);
+    if (drop) {
+        QCOMPARE(r.queueSources(), QStringList());
+        QVERIFY(!r.form().cancelButton->isEnabled());
+        return;
+    }
     QCOMPARE(ListedPaths(r), QStringList({r.photos + "a.jpg", r.photos + "s1/b.jpg"}));
     QVERIFY(r.log().contains("Listing cancelled: the list shows the files found so far."));
     QVERIFY(!r.form().cancelButton->isEnabled());
