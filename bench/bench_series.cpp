@@ -6,6 +6,7 @@
 // Floors: listing, readdir + stat of each entry; dates, readdir + reading 4 KiB of each file;
 // in place, bare no-replace renames (plus the date floor); copy, `cp -p` + `sync -f`;
 // start-up (a dry run over one file), a bare QCoreApplication program.
+#include "PaintGaps.h"
 #include "TestSupport.h"
 #include "WaitWork.h"
 #include "dialogs/Dialogs.h"
@@ -14,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -209,19 +212,30 @@ void BM_WindowSeries(benchmark::State& state)
     MainWindow& form = *fixture.form;
     form.addDateCheck->setChecked(true);
     form.prefixEdit->setText(QStringLiteral("B"));
+    // Shown, so that the longest gap between two of its paints can be told for each step.
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        state.SkipWithError("the window was not shown");
+    double gap[4] = {};
+    const auto timeAndGap = [&](double& longest, auto&& step) {
+        const testsupport::PaintGaps gaps(form.progressBar);
+        const double ms = TimeMs(step);
+        longest = double(gaps.longest());
+        return ms;
+    };
     for (auto _ : state) {
         ResetPeak();
         const qint64 rssBefore = StatusKb("VmRSS:");
         const double listFloor = ListingFloorMs(floorFolder);
         const double dateFloor = DateFloorMs(floorFolder);
-        const double list = TimeMs([&] { form.SelectFolder(base.path() + "/photos"); });
-        const double queue = TimeMs([&] { form.queueAllRows(); });
-        const double preview = TimeMs([&] {
+        const double list = timeAndGap(gap[0], [&] { form.SelectFolder(base.path() + "/photos"); });
+        const double queue = timeAndGap(gap[1], [&] { form.queueAllRows(); });
+        const double preview = timeAndGap(gap[2], [&] {
             form.previewOutput();
             bench::WaitWork(form);
         });
         const double renameFloor = BareRenamesMs(floorFolder, "A", "B", files) + dateFloor;
-        const double run = TimeMs([&] {
+        const double run = timeAndGap(gap[3], [&] {
             form.renameButton->click();
             bench::WaitWork(form);
         });
@@ -235,6 +249,11 @@ void BM_WindowSeries(benchmark::State& state)
         state.counters["run_ms"] = run;
         state.counters["run_floor_ms"] = renameFloor;
         state.counters["run_x"] = run / renameFloor;
+        // The longest the window went without painting during each step.
+        state.counters["list_gap_ms"] = gap[0];
+        state.counters["queue_gap_ms"] = gap[1];
+        state.counters["preview_gap_ms"] = gap[2];
+        state.counters["run_gap_ms"] = gap[3];
         state.counters["rss_B_per_file"] = double(StatusKb("VmRSS:") - rssBefore) * 1024 / files;
         state.counters["peak_B_per_file"] = double(StatusKb("VmHWM:") - rssBefore) * 1024 / files;
     }

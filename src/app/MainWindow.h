@@ -49,6 +49,7 @@ class Worker;
 class FactsCache;
 struct OutputLines;
 struct RowEvent;
+struct QueueRow;
 struct RunEnd;
 
 // The main window. Each control is a member named for its role and carries its designed name as
@@ -305,10 +306,10 @@ private:
     void QueueOnWorker(Worker& worker, QVector<ListRow> files, QueuedFiles queued);
     // Lines of the error log handed over from the worker in paced pieces.
     void PostLog(Worker& worker, const QStringList& lines);
-    void ApplyOutputLines(const OutputLines& out);
-    // Hands an output list built on the worker to the window: its log in pieces, each applied
-    // in a turn of the event loop of its own, so that the window paints between them.
-    void PostOutputLines(Worker& worker, const OutputLines& out);
+    // Hands an output list built on the worker over `rows` to the window: its log in pieces,
+    // each applied in a turn of the event loop of its own, so that the window paints between
+    // them, and its lines ready to show.
+    void PostOutputLines(Worker& worker, const OutputLines& out, const QVector<QueueRow>& rows);
     void ApplyRowEvents(const QVector<RowEvent>& events);
     void FinishRun(const RunEnd& end, bool copyMode);
     // "Undo Last Rename" follows the kept runs, whichever process made them.

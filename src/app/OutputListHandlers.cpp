@@ -36,10 +36,10 @@ void MainWindow::BuildOutputList()
                     return !worker.cancelled();
                 },
                 cache.get());
+            PostOutputLines(worker, out, rows);
             // Let go of the snapshot before the window marks its rows: held, each change to
             // the queue would copy every row.
             rows = {};
-            PostOutputLines(worker, out);
             if (out.Complete)
                 return;
             worker.post([this, done = int(out.Lines.size()), total] {
@@ -55,28 +55,26 @@ void MainWindow::PostLog(Worker& worker, const QStringList& lines)
     worker.postInPieces(lines, [this](const QStringList& piece) { LogErrors(piece); });
 }
 
-void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out)
+void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out,
+                                 const QVector<QueueRow>& rows)
 {
     PostLog(worker, out.Log);
-    OutputLines rest = out;
-    rest.Log.clear();
-    worker.post([this, rest = std::move(rest)] { ApplyOutputLines(rest); });
-}
-
-void MainWindow::ApplyOutputLines(const OutputLines& out)
-{
-    LogErrors(out.Log);
-    for (int i = 0; i < out.DateMissing.size(); ++i)
-        queue->setDateMissing(i, out.DateMissing.at(i));
-    // A pair's or a sidecar's line follows its lead's, dated as the lead is.
+    // A pair's or a sidecar's line follows its lead's, dated as the lead is. Worked out here,
+    // so that the window only puts the lines in place.
     QVector<ListRow> leads;
+    leads.reserve(out.Lines.size());
     QVector<bool> fileDate;
     for (qsizetype i = 0; i < out.Lines.size(); ++i) {
-        leads.append(queue->row(int(i)).Columns);
+        leads.append(rows.at(i).Columns);
         const bool byFile = i < out.FileDate.size() && out.FileDate.at(i);
         fileDate.insert(fileDate.size(), leads.last().Companions.size() + 1, byFile);
     }
-    outputListBox->setLines(EveryMemberLine(leads, out.Lines), fileDate);
+    worker.post([this, dateMissing = out.DateMissing, lines = EveryMemberLine(leads, out.Lines),
+                 fileDate = std::move(fileDate)] {
+        for (int i = 0; i < dateMissing.size(); ++i)
+            queue->setDateMissing(i, dateMissing.at(i));
+        outputListBox->setLines(lines, fileDate);
+    });
 }
 
 void MainWindow::previewOutput()

@@ -86,7 +86,9 @@ void MainWindow::renameFiles()
             };
             *end = BuildAndRun(
                 request, report,
-                [this, &worker](const OutputLines& out) { PostOutputLines(worker, out); },
+                [this, &worker, &request](const OutputLines& out) {
+                    PostOutputLines(worker, out, request.Rows);
+                },
                 cache.get());
         },
         [this, end, copyMode] { FinishRun(*end, copyMode); });

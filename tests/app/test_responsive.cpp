@@ -1,8 +1,9 @@
 // The window through long work over a large queue: it keeps painting, and Cancel answers.
+#include "PaintGaps.h"
 #include "TestSupport.h"
 #include "app/OutputListBox.h"
-#include "dialogs/Dialogs.h"
 #include "catalogue/FolderModel.h"
+#include "dialogs/Dialogs.h"
 #include "queue/QueueModel.h"
 
 #include <QCheckBox>
@@ -18,37 +19,6 @@ namespace {
 
 // Enough rows that applying a step's results in one piece would hold the window for long.
 constexpr int Rows = 100000;
-
-// The longest time between two paints of a widget asked to repaint at every turn of the loop,
-// as an animation would.
-class PaintGaps : public QObject
-{
-public:
-    explicit PaintGaps(QWidget* widget) : widget_(widget)
-    {
-        widget->installEventFilter(this);
-        connect(&frame_, &QTimer::timeout, widget, qOverload<>(&QWidget::update));
-        frame_.start(0);
-        since_.start();
-    }
-    // The gap still open counts: a step that holds the window to its end leaves no paint after.
-    qint64 longest() const { return std::max(longest_, since_.elapsed()); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == widget_ && event->type() == QEvent::Paint) {
-            longest_ = std::max(longest_, since_.restart());
-        }
-        return false;
-    }
-
-private:
-    QWidget* widget_;
-    QTimer frame_;
-    QElapsedTimer since_;
-    qint64 longest_ = 0;
-};
 
 // A queue of rows whose files are not there: no step has to read a disk to take long.
 QVector<QueueRow> ManyRows(const QString& folder = QStringLiteral("/nowhere/at all/"))
@@ -143,7 +113,7 @@ void TestResponsive::keepsPainting()
     form.addDateCheck->setChecked(dates);
     QTest::qWait(0);
 
-    PaintGaps gaps(form.progressBar);
+    testsupport::PaintGaps gaps(form.progressBar);
     Start(form, step);
     QVERIFY(testsupport::WaitIdle(form));
     const qint64 longest = gaps.longest();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class QWidget;
+
+namespace testsupport {
+
+// The longest time between two paints of a widget asked to repaint at every turn of the loop,
+// as an animation would.
+class PaintGaps : public QObject
+{
+public:
+    explicit PaintGaps(QWidget* widget);
+    // The gap still open counts: a step that holds the window to its end leaves no paint after.
+    [[nodiscard]] qint64 longest() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* widget_;
+    QTimer frame_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
+};
+
+} // namespace testsupport
