@@ -62,13 +62,14 @@ void MainWindow::QueueInBackground(QVector<ListRow> files)
 void MainWindow::QueueOnWorker(Worker& worker, QVector<ListRow> files, QueuedFiles queued)
 {
     QStringList log;
-    const QVector<QueueRow> added =
+    QVector<QueueRow> added =
         RowsToQueue(queued, files, log, [&worker] { return worker.cancelled(); });
     files = {}; // no longer needed while the rows are applied
     if (worker.cancelled())
         return;
-    worker.post([this, added, queued = std::move(queued)]() mutable {
-        queue->append(added, std::move(queued));
+    // Moved, so that the window holds the only copy and changes it in place.
+    worker.post([this, added = std::move(added), queued = std::move(queued)]() mutable {
+        queue->append(std::move(added), std::move(queued));
     });
     PostLog(worker, log);
 }

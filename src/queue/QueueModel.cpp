@@ -23,19 +23,23 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const
     return ListRowModel::data(index, role);
 }
 
-void QueueModel::append(const QVector<QueueRow>& rows)
+void QueueModel::append(QVector<QueueRow> rows)
 {
     if (rows.isEmpty())
         return;
     beginInsertRows({}, size(), size() + int(rows.size()) - 1);
-    rows_ += rows;
+    // Into an empty queue the rows move whole: copying many thousands holds the window.
+    if (rows_.isEmpty())
+        rows_ = std::move(rows);
+    else
+        rows_.append(std::move(rows));
     files_.reset();
     endInsertRows();
 }
 
-void QueueModel::append(const QVector<QueueRow>& rows, QueuedFiles files)
+void QueueModel::append(QVector<QueueRow> rows, QueuedFiles files)
 {
-    append(rows);
+    append(std::move(rows));
     files_ = std::move(files);
 }
 

@@ -44,10 +44,10 @@ public:
     const QueueRow& row(int i) const { return rows_.at(i); }
     int size() const { return int(rows_.size()); }
 
-    void append(const QVector<QueueRow>& rows);
+    void append(QVector<QueueRow> rows);
     // Appends rows whose files `files` holds along with those of the queue before, as
     // RowsToQueue leaves it: the queue knows its files without looking at them again.
-    void append(const QVector<QueueRow>& rows, QueuedFiles files);
+    void append(QVector<QueueRow> rows, QueuedFiles files);
     // The files the queue holds, looked at once after each change that is no append.
     [[nodiscard]] const QueuedFiles& files() const;
     void removeRowsAt(const QVector<int>& indices);
