@@ -86,11 +86,17 @@ QStringList OutputListBox::lines() const
 
 void OutputListBox::setLines(const QStringList& lines, const QVector<bool>& fileDate)
 {
-    lines_ = lines;
     QStringList shown;
     shown.reserve(lines.size());
     for (const QString& line : lines)
         shown.append(EscapedForDisplay(line));
+    setLines(lines, shown, fileDate);
+}
+
+void OutputListBox::setLines(const QStringList& lines, const QStringList& shown,
+                             const QVector<bool>& fileDate)
+{
+    lines_ = lines;
     model_->fileDate = fileDate;
     model_->setStringList(shown);
     StartMeasuring();

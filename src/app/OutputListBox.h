@@ -18,6 +18,9 @@ public:
     [[nodiscard]] QStringList lines() const;
     // `fileDate`: the rows whose date is their file's own, greyed and explained in a tooltip.
     void setLines(const QStringList& lines, const QVector<bool>& fileDate = {});
+    // As above with each line's display form (EscapedForDisplay) already made, on a worker say.
+    void setLines(const QStringList& lines, const QStringList& shown,
+                  const QVector<bool>& fileDate);
     void clear();
     [[nodiscard]] int count() const;
 

@@ -3,6 +3,7 @@
 #include "SchemeOf.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
+#include "catalogue/EscapedForDisplay.h"
 #include "naming/CompanionNames.h"
 #include "naming/FactsCache.h"
 #include "naming/OutputLines.h"
@@ -69,11 +70,16 @@ void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out,
         const bool byFile = i < out.FileDate.size() && out.FileDate.at(i);
         fileDate.insert(fileDate.size(), leads.last().Companions.size() + 1, byFile);
     }
-    worker.post([this, dateMissing = out.DateMissing, lines = EveryMemberLine(leads, out.Lines),
-                 fileDate = std::move(fileDate)] {
+    QStringList lines = EveryMemberLine(leads, out.Lines);
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const QString& line : lines)
+        shown.append(EscapedForDisplay(line));
+    worker.post([this, dateMissing = out.DateMissing, lines = std::move(lines),
+                 shown = std::move(shown), fileDate = std::move(fileDate)] {
         for (int i = 0; i < dateMissing.size(); ++i)
             queue->setDateMissing(i, dateMissing.at(i));
-        outputListBox->setLines(lines, fileDate);
+        outputListBox->setLines(lines, shown, fileDate);
     });
 }
 
