@@ -69,12 +69,11 @@ void MainWindow::ApplyOutputLines(const OutputLines& out)
     for (int i = 0; i < out.DateMissing.size(); ++i)
         queue->setDateMissing(i, out.DateMissing.at(i));
     // A pair's or a sidecar's line follows its lead's, dated as the lead is.
-    QVector<ListRow> leads;
+    const QVector<QueueRow>& leads = queue->rows();
     QVector<bool> fileDate;
     for (qsizetype i = 0; i < out.Lines.size(); ++i) {
-        leads.append(queue->row(int(i)).Columns);
         const bool byFile = i < out.FileDate.size() && out.FileDate.at(i);
-        fileDate.insert(fileDate.size(), leads.last().Companions.size() + 1, byFile);
+        fileDate.insert(fileDate.size(), leads.at(i).Columns.Companions.size() + 1, byFile);
     }
     outputListBox->setLines(EveryMemberLine(leads, out.Lines), fileDate);
 }

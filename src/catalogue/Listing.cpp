@@ -2,6 +2,7 @@
 
 #include "FileInfo.h"
 #include "PathHelpers.h"
+#include "TypeNames.h"
 #include "formats/FileKind.h"
 #include "platform/DirSearch.h"
 
@@ -10,13 +11,8 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, F
     FileInfoRecord rec;
     if (!info.GetInfo(folder + name, rec))
         return std::nullopt;
-    return ListRow{name,
-                   folder,
-                   rec.TypeName,
-                   QString::number(rec.Size),
-                   DateTimeText(rec.LastAccessTime),
-                   {},
-                   rec.Identity};
+    return ListRow{name, folder,      IndexOfTypeName(rec.TypeName), rec.Size, rec.LastAccessTime,
+                   {},   rec.Identity};
 }
 
 QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
@@ -27,7 +23,7 @@ QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
     for (const QString& name : names) {
         if (const auto found = known.constFind(folder + name); found != known.cend()) {
             rows.append(*found);
-            rows.last().Type = info.typeName(name, false);
+            rows.last().Type = IndexOfTypeName(info.typeName(name, false));
             continue;
         }
         // No row rather than a wrong one for a file that vanished since the search.

@@ -28,7 +28,12 @@ void QueueModel::append(const QVector<QueueRow>& rows)
     if (rows.isEmpty())
         return;
     beginInsertRows({}, size(), size() + int(rows.size()) - 1);
-    rows_ += rows;
+    // A first batch is taken as it is, shared: copied into a growing list it would take half
+    // as much again.
+    if (rows_.isEmpty())
+        rows_ = rows;
+    else
+        rows_ += rows;
     files_.reset();
     endInsertRows();
 }

@@ -105,15 +105,25 @@ public:
     {
         if (clearFlag)
             flags_[row] = false;
-        events_.append({row, line, clearFlag, refused, false, {}, {}, false});
+        events_.append({row, line, clearFlag, refused, false, {}, {}, {}, false});
     }
+    // The row's file now has the name of its line, which is its new path.
     void renamed(int row, const ListRow& now)
     {
-        events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
+        events_.append({row,
+                        {},
+                        false,
+                        false,
+                        true,
+                        now.Name,
+                        lines_.at(row),
+                        now.Date,
+                        false,
+                        now.Companions});
         if (request_.ListRenamed)
-            renamed_.insert(now.Directory + now.Name, now);
+            renamed_.insert(lines_.at(row), now);
     }
-    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
+    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, {}, true}); }
 
     // Reports the events so far when enough time has passed, or always when `now`.
     void report(bool now)
@@ -182,8 +192,8 @@ ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
     if (look.Size >= 0) {
         platform::FileStatus status;
         status.LastAccess = look.LastAccess;
-        row.Size = QString::number(look.Size);
-        row.Date = LastAccessText(status);
+        row.Size = look.Size;
+        row.Date = LastAccessDate(status);
     }
     return row;
 }

@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 #include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
+#include "catalogue/TypeNames.h"
 #include "queue/QueueModel.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
     QVERIFY(r.queueAll(r.photos));
 
     QCOMPARE(r.listedNames(), QStringList({"IMG_1.JPG", "IMG_2.jpg"}));
-    QCOMPARE(r.form().folderRows->rows().first().Type, QStringLiteral("JPEG image +3"));
+    QCOMPARE(TypeText(r.form().folderRows->rows().first()), QStringLiteral("JPEG image +3"));
     QCOMPARE(r.queueNames(), QStringList({"IMG_1.JPG", "IMG_2.jpg"}));
 
     r.form().previewButton->click();
@@ -150,7 +151,7 @@ void TestPairsWindow::offListsEveryFileAlone()
     QVERIFY(WritePhotos(r.photos, {"IMG_1.JPG", "IMG_1.CR2", "IMG_2.jpg"}));
     QVERIFY(!r.form().companionsCheckBox->isChecked());
     QVERIFY(r.queueAll(r.photos));
-    QCOMPARE(r.form().folderRows->rows().first().Type, QStringLiteral("JPEG image"));
+    QCOMPARE(TypeText(r.form().folderRows->rows().first()), QStringLiteral("JPEG image"));
     r.run();
     QCOMPARE(FilesIn(r.photos), QStringList({"IMG_1.CR2", "T1.JPG", "T2.jpg"}));
 }
