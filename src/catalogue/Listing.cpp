@@ -16,14 +16,19 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, F
 }
 
 QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
-                            const QHash<QString, ListRow>& known, FileInfo& info)
+                            const KnownFiles& known, FileInfo& info)
 {
     QVector<ListRow> rows;
     rows.reserve(names.size());
     for (const QString& name : names) {
         if (const auto found = known.constFind(folder + name); found != known.cend()) {
-            rows.append(*found);
-            rows.last().Type = IndexOfTypeName(info.typeName(name, false));
+            rows.append(ListRow{name,
+                                folder,
+                                IndexOfTypeName(info.typeName(name, false)),
+                                found->Size,
+                                found->Date,
+                                {},
+                                found->Identity});
             continue;
         }
         // No row rather than a wrong one for a file that vanished since the search.
@@ -33,15 +38,14 @@ QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
     return rows;
 }
 
-QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
-                                const QHash<QString, ListRow>& known)
+QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask, const KnownFiles& known)
 {
     FileInfo info;
     return ListRowsOf(folder, platform::FindFiles(folder, mask), known, info);
 }
 
 FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds kinds,
-                              const QHash<QString, ListRow>& known)
+                              const KnownFiles& known)
 {
     const QStringList names = platform::FindFilesWhere(folder, [&](const QString& name) {
         return formats::IsPhotoOrVideo(name) || platform::MatchesMask(name, mask);

@@ -109,7 +109,7 @@ QString UnreadableFolderLine(const QString& folder, const QString& reason)
 
 TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
                      const ListingOptions& options, const ListingReport& report,
-                     const QHash<QString, ListRow>& known)
+                     const KnownFiles& known)
 {
     TreeListing listing;
     FileInfo info;

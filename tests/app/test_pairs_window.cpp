@@ -70,6 +70,7 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
     QCOMPARE(ReadFile(r.photos + "T1.CR2.xmp"), PhotoBytes("IMG_1.CR2.xmp"));
     QCOMPARE(ReadFile(r.photos + "T1.xmp"), PhotoBytes("img_1.xmp"));
     QCOMPARE(r.listedNames(), QStringList({"T1.JPG", "T2.jpg"}));
+    QCOMPARE(TypeText(r.form().folderRows->rows().first()), QStringLiteral("JPEG image +3"));
     // The queue follows the group under its new names, and back under its old ones: each
     // preview names the files that are there.
     r.form().previewButton->click();

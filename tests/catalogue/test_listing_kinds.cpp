@@ -82,8 +82,8 @@ void TestListingKinds::rowsAsTheFolderListShowsThem()
     QCOMPARE(ListFolderKinds(folder, "*.j*g", Kinds::Any).Rows, ListFolderRows(folder, "*.j*g"));
     QCOMPARE(ListFolderKinds(folder, "*", Kinds::Any).Rows, ListFolderRows(folder, "*"));
     // A row the caller already knows is taken from it.
-    QHash<QString, ListRow> known;
-    known.insert(folder + "b.HEIC", ListRow{"b.HEIC", folder, {}, 99, 1.5});
+    KnownFiles known;
+    known.insert(folder + "b.HEIC", KnownFile{99, 1.5, {}});
     const QVector<ListRow> rows = ListFolderKinds(folder, "*.heic", Kinds::Any, known).Rows;
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].Size, 99);
