@@ -20,7 +20,12 @@ PictureFacts FactsCache::read(const QString& path, qint64 clockOffset)
         return factsOf(*found);
     }
     PictureFacts facts = ReadPictureFacts(path, clockOffset);
-    kept_.insert(path, keep(stamp, facts));
+    Kept kept = keep(stamp, facts);
+    // A date the compact form cannot hold is read again next time rather than lost.
+    if (facts.Date && !kept.Day.isValid())
+        kept_.remove(path);
+    else
+        kept_.insert(path, std::move(kept));
     return facts;
 }
 
