@@ -64,7 +64,7 @@ ListingOptions ListingChoices(const MainWindow& form)
     return options;
 }
 
-void MainWindow::ListFolder(const QString& path, const QHash<QString, ListRow>& known)
+void MainWindow::ListFolder(const QString& path, const KnownFiles& known)
 {
     if (!state.ListingEnabled)
         return;
@@ -94,7 +94,7 @@ void MainWindow::ListFolder(const QString& path, const QHash<QString, ListRow>& 
         QTimer::singleShot(0, this, &MainWindow::close);
 }
 
-void MainWindow::ListOnce(const QString& path, const QHash<QString, ListRow>& known)
+void MainWindow::ListOnce(const QString& path, const KnownFiles& known)
 {
     state.CurrentFolder = path;
     // A blank path lists nothing; the counts still follow the emptied list.
@@ -117,8 +117,7 @@ void MainWindow::ListOnce(const QString& path, const QHash<QString, ListRow>& kn
         LogOutcome(QStringLiteral("Listing cancelled: the list shows the files found so far."));
 }
 
-TreeListing MainWindow::ListInBackground(const QString& folder,
-                                         const QHash<QString, ListRow>& known)
+TreeListing MainWindow::ListInBackground(const QString& folder, const KnownFiles& known)
 {
     const Kinds kinds = allKindsCheckBox->isChecked() ? Kinds::PhotosAndVideos : Kinds::Any;
     const ListingOptions options = ListingChoices(*this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WindowState.h"
-#include "catalogue/ListRow.h"
+#include "catalogue/Listing.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -75,7 +75,7 @@ public:
     void LogOutcome(const QString& line);
     bool IsQueued(const QString& path) const;
     // `known`: files a run has just renamed, listed without reading them again.
-    void ListFolder(const QString& path, const QHash<QString, ListRow>& known = {});
+    void ListFolder(const QString& path, const KnownFiles& known = {});
     QString SelectedFolderPath() const;
     bool SelectFolder(const QString& path); // makes the tree select a folder, as a click would
     void UpdateExamples();
@@ -309,15 +309,15 @@ private:
     // Hands an output list built on the worker over `rows` to the window: its log in pieces,
     // each applied in a turn of the event loop of its own, so that the window paints between
     // them, and its lines ready to show.
-    void PostOutputLines(Worker& worker, const OutputLines& out, const QVector<QueueRow>& rows);
+    void PostOutputLines(Worker& worker, const OutputLines& out, QVector<QueueRow> rows);
     void ApplyRowEvents(const QVector<RowEvent>& events);
     void FinishRun(const RunEnd& end, bool copyMode);
     // "Undo Last Rename" follows the kept runs, whichever process made them.
     void FollowKeptRuns();
     void UpdateUndoItem();
     // One listing on its own thread; returns once it has ended, the window painting meanwhile.
-    void ListOnce(const QString& path, const QHash<QString, ListRow>& known);
-    TreeListing ListInBackground(const QString& folder, const QHash<QString, ListRow>& known);
+    void ListOnce(const QString& path, const KnownFiles& known);
+    TreeListing ListInBackground(const QString& folder, const KnownFiles& known);
     void ShowListingProgress(int folders, int files);
 
     // The steps that size the controls from the designed sizes, in the order of the build.
@@ -336,7 +336,7 @@ private:
     struct Relisting
     {
         QString Path;
-        QHash<QString, ListRow> Known;
+        KnownFiles Known;
     };
     std::optional<Relisting> nextListing_;
     // The window was asked to close while a listing ran, or work it waits for.

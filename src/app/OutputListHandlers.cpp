@@ -37,10 +37,7 @@ void MainWindow::BuildOutputList()
                     return !worker.cancelled();
                 },
                 cache.get());
-            PostOutputLines(worker, out, rows);
-            // Let go of the snapshot before the window marks its rows: held, each change to
-            // the queue would copy every row.
-            rows = {};
+            PostOutputLines(worker, out, std::move(rows));
             if (out.Complete)
                 return;
             worker.post([this, done = int(out.Lines.size()), total] {
@@ -56,25 +53,24 @@ void MainWindow::PostLog(Worker& worker, const QStringList& lines)
     worker.postInPieces(lines, [this](const QStringList& piece) { LogErrors(piece); });
 }
 
-void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out,
-                                 const QVector<QueueRow>& rows)
+void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out, QVector<QueueRow> rows)
 {
     PostLog(worker, out.Log);
     // A pair's or a sidecar's line follows its lead's, dated as the lead is. Worked out here,
     // so that the window only puts the lines in place.
-    QVector<ListRow> leads;
-    leads.reserve(out.Lines.size());
     QVector<bool> fileDate;
     for (qsizetype i = 0; i < out.Lines.size(); ++i) {
-        leads.append(rows.at(i).Columns);
         const bool byFile = i < out.FileDate.size() && out.FileDate.at(i);
-        fileDate.insert(fileDate.size(), leads.last().Companions.size() + 1, byFile);
+        fileDate.insert(fileDate.size(), rows.at(i).Columns.Companions.size() + 1, byFile);
     }
-    QStringList lines = EveryMemberLine(leads, out.Lines);
+    QStringList lines = EveryMemberLine(rows, out.Lines);
     QStringList shown;
     shown.reserve(lines.size());
     for (const QString& line : lines)
         shown.append(EscapedForDisplay(line));
+    // Let go of the snapshot before the window marks its rows: held, each change to the queue
+    // would copy every row.
+    rows = {};
     worker.post([this, dateMissing = out.DateMissing, lines = std::move(lines),
                  shown = std::move(shown), fileDate = std::move(fileDate)] {
         for (int i = 0; i < dateMissing.size(); ++i)

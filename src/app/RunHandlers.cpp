@@ -108,7 +108,7 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
             row.Columns.Name = e.NewName;
             row.Columns.Date = e.NewDate;
             row.Columns.Companions = e.NewCompanions;
-            row.SourcePath = row.Columns.Directory + e.NewName;
+            row.SourcePath = e.NewPath;
             queue->setRow(e.Row, std::move(row));
         }
     }

@@ -131,9 +131,9 @@ bool FileInfo::isReadOnly(uid_t owner, gid_t group, unsigned mode) const
     return !(mode & S_IWOTH);
 }
 
-QString LastAccessText(const platform::FileStatus& status)
+TDateTime LastAccessDate(const platform::FileStatus& status)
 {
-    return DateTimeText(FromFileTime(status.LastAccess));
+    return FromFileTime(status.LastAccess);
 }
 
 bool FileInfo::GetInfo(const QString& path, FileInfoRecord& rec)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TDateTime.h"
 #include "platform/FileIdentity.h"
 
 #include <QHash>
@@ -15,10 +16,6 @@ namespace platform {
 struct FileStatus;
 }
 
-// Days since 30 December 1899, the time of day as the fraction; 0 stands for a time that
-// could not be converted.
-using TDateTime = double;
-
 // The local time of a file time, within the DOS format's years 1980 to 2107; false outside
 // them or when the time cannot be converted.
 [[nodiscard]] bool LocalDosTime(time_t seconds, struct tm& local);
@@ -27,8 +24,8 @@ using TDateTime = double;
 // exactly midnight.
 QString DateTimeText(TDateTime value);
 
-// The last-access date of an entry as a listing shows it.
-[[nodiscard]] QString LastAccessText(const platform::FileStatus& status);
+// The last-access date of an entry as a listing shows it, once made a text by DateTimeText.
+[[nodiscard]] TDateTime LastAccessDate(const platform::FileStatus& status);
 
 // Attribute bits as the directory search reports them.
 enum : quint32

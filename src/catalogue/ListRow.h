@@ -1,17 +1,20 @@
 #pragma once
 
+#include "TDateTime.h"
 #include "platform/FileIdentity.h"
 
 #include <QStringList>
 
-// The five texts of a row of the folder list and of the queue, as the user sees them.
+// A row of the folder list and of the queue. A folder's rows share the text of its Directory;
+// the type, the size and the date are kept as numbers, their texts made only for the rows a
+// view shows.
 struct ListRow
 {
     QString Name;
     QString Directory; // ends with the separator
-    QString Type;
-    QString Size;
-    QString Date;
+    quint32 Type = 0;  // the index of its type's name, as IndexOfTypeName gives it
+    qint64 Size = 0;
+    TDateTime Date = 0; // the last access
     // The files in Directory that go with this one (its pair, its sidecars), renamed with it.
     QStringList Companions = {};
     // The file the listing found (links followed), so that queueing it needs no second look;

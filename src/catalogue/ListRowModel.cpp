@@ -1,6 +1,8 @@
 #include "ListRowModel.h"
 
 #include "EscapedForDisplay.h"
+#include "FileInfo.h"
+#include "TypeNames.h"
 
 #include <QCoreApplication>
 
@@ -25,11 +27,11 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const
     case DirectoryColumn:
         return EscapedForDisplay(r.Directory);
     case TypeColumn:
-        return r.Type;
+        return TypeText(r);
     case SizeColumn:
-        return r.Size;
+        return QString::number(r.Size);
     case DateColumn:
-        return r.Date;
+        return DateTimeText(r.Date);
     default:
         return {};
     }

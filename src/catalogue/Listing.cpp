@@ -2,6 +2,7 @@
 
 #include "FileInfo.h"
 #include "PathHelpers.h"
+#include "TypeNames.h"
 #include "formats/FileKind.h"
 #include "platform/DirSearch.h"
 
@@ -10,24 +11,24 @@ std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, F
     FileInfoRecord rec;
     if (!info.GetInfo(folder + name, rec))
         return std::nullopt;
-    return ListRow{name,
-                   folder,
-                   rec.TypeName,
-                   QString::number(rec.Size),
-                   DateTimeText(rec.LastAccessTime),
-                   {},
-                   rec.Identity};
+    return ListRow{name, folder,      IndexOfTypeName(rec.TypeName), rec.Size, rec.LastAccessTime,
+                   {},   rec.Identity};
 }
 
 QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
-                            const QHash<QString, ListRow>& known, FileInfo& info)
+                            const KnownFiles& known, FileInfo& info)
 {
     QVector<ListRow> rows;
     rows.reserve(names.size());
     for (const QString& name : names) {
         if (const auto found = known.constFind(folder + name); found != known.cend()) {
-            rows.append(*found);
-            rows.last().Type = info.typeName(name, false);
+            rows.append(ListRow{name,
+                                folder,
+                                IndexOfTypeName(info.typeName(name, false)),
+                                found->Size,
+                                found->Date,
+                                {},
+                                found->Identity});
             continue;
         }
         // No row rather than a wrong one for a file that vanished since the search.
@@ -37,15 +38,14 @@ QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
     return rows;
 }
 
-QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
-                                const QHash<QString, ListRow>& known)
+QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask, const KnownFiles& known)
 {
     FileInfo info;
     return ListRowsOf(folder, platform::FindFiles(folder, mask), known, info);
 }
 
 FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds kinds,
-                              const QHash<QString, ListRow>& known)
+                              const KnownFiles& known)
 {
     const QStringList names = platform::FindFilesWhere(folder, [&](const QString& name) {
         return formats::IsPhotoOrVideo(name) || platform::MatchesMask(name, mask);

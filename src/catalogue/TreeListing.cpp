@@ -62,14 +62,6 @@ Taken TakeNames(const QStringList& files, const QString& mask, Kinds kinds, bool
     return taken;
 }
 
-// Gives a lead its companions, whose count its type then shows.
-void JoinCompanions(ListRow& lead, const QStringList& others)
-{
-    lead.Companions = others;
-    if (!others.isEmpty())
-        lead.Type += QStringLiteral(" +") + QString::number(others.size());
-}
-
 } // namespace
 
 std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name, bool companions,
@@ -81,7 +73,7 @@ std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name, b
                 continue;
             std::optional<ListRow> row = ListFileRow(folder, group.Lead, info);
             if (row)
-                JoinCompanions(*row, group.Others);
+                row->Companions = group.Others;
             return row;
         }
     }
@@ -122,7 +114,7 @@ QString UnreadableFolderLine(const QString& folder, const QString& reason)
 
 TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
                      const ListingOptions& options, const ListingReport& report,
-                     const QHash<QString, ListRow>& known)
+                     const KnownFiles& known)
 {
     TreeListing listing;
     FileInfo info;
@@ -144,8 +136,11 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
         listing.HiddenPhotos += taken.HiddenPhotos;
         QVector<ListRow> rows = ListRowsOf(here, taken.Names, known, info);
         for (ListRow& row : rows)
-            JoinCompanions(row, taken.Companions.value(row.Name));
-        listing.Rows += rows;
+            row.Companions = taken.Companions.value(row.Name);
+        if (listing.Rows.isEmpty())
+            listing.Rows = std::move(rows); // no copy into a growing list for a single folder
+        else
+            listing.Rows += rows;
         if (report.Progress)
             report.Progress(foldersRead, int(listing.Rows.size()));
         if (!options.Subfolders)

@@ -31,7 +31,7 @@ struct TreeListing
 // it, taking the files that `mask` and `kinds` take.
 [[nodiscard]] TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
                                    const ListingOptions& options, const ListingReport& report = {},
-                                   const QHash<QString, ListRow>& known = {});
+                                   const KnownFiles& known = {});
 
 // The row of the file `name` in `folder` (ending with the separator); with `companions`, that
 // of its group's lead, which takes the group's other files with it. Nothing when the file is

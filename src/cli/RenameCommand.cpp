@@ -142,14 +142,15 @@ int RunRename(const CommandLine& typed)
                             QStringLiteral(" does not exist"));
         outputFolder = IncludeBackslash(outputFolder);
     }
-    const Queued queued = QueueArguments(line, outputFolder);
+    Queued queued = QueueArguments(line, outputFolder);
     if (!queued.Problem.isEmpty())
         return BadUsage(queued.Problem);
     CatchInterrupt();
     for (const QString& logLine : queued.Log)
         PrintLog(logLine);
 
-    QVector<QueueRow> rows = queued.Rows;
+    // Taken, not shared: the rows put in shooting order replace them.
+    QVector<QueueRow> rows = std::move(queued.Rows);
     if (line.ByDate && !rows.isEmpty()) {
         std::optional<QVector<QueueRow>> sorted = ByDate(rows, line.Scheme.ClockOffset);
         if (!sorted) {

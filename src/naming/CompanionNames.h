@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ListRow.h"
+#include "queue/QueueModel.h"
 
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 [[nodiscard]] QStringList MemberPaths(const ListRow& lead, const QString& leadPath);
 [[nodiscard]] QStringList MemberLines(const ListRow& lead, const QString& leadLine);
 
-// The output list with every member of each group: the lead's line, then its companions'.
-[[nodiscard]] QStringList EveryMemberLine(const QVector<ListRow>& leads,
+// The output list with every member of each group: the lead's line, then its companions'. With
+// no companions at all, that is `leadLines` itself, shared.
+[[nodiscard]] QStringList EveryMemberLine(const QVector<QueueRow>& leads,
                                           const QStringList& leadLines);

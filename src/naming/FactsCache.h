@@ -3,6 +3,7 @@
 #include "PictureDate.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 // The facts of the pictures that the last output list read, each with what identified its
@@ -29,11 +30,23 @@ private:
         qint64 ClockOffset = 0;
         bool operator==(const Stamp&) const = default;
     };
+    // The facts held compactly, for a list of many files: the date's and the time's texts are
+    // made again when asked for, and each camera's name is held once.
     struct Kept
     {
         Stamp Identity;
-        PictureFacts Facts;
+        std::optional<QDateTime> Taken;
+        QDate Day; // none when the facts hold no date
+        QTime Time;
+        QString Camera;
+        bool FileDate = false;
+        quint32 Pass = 0; // the last pass that asked for it
     };
-    QHash<QString, Kept> before_; // the pass before
-    QHash<QString, Kept> now_;    // this pass
+    [[nodiscard]] Kept keep(const Stamp& stamp, const PictureFacts& facts);
+    [[nodiscard]] static PictureFacts factsOf(const Kept& kept);
+
+    // The passes share one table, so that a list read again is not held twice.
+    QHash<QString, Kept> kept_;
+    QSet<QString> cameras_;
+    quint32 pass_ = 0;
 };

@@ -98,8 +98,8 @@ PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset, platform:
         stamp = FileDateTime(written);
     }
     if (stamp) {
-        facts.Date = stamp->date().toString(u"yyyyMMdd");
-        facts.Time = stamp->time().toString(u"HHmmss");
+        facts.Date = stamp->date().toString(PictureDayFormat);
+        facts.Time = stamp->time().toString(PictureTimeFormat);
     }
     return facts;
 }

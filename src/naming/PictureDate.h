@@ -22,6 +22,10 @@ class FolderLooks;
 [[nodiscard]] std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed = nullptr);
 
 // What a new name may take from a picture, read in one pass over its file.
+// How PictureFacts writes a date and a time.
+inline constexpr QStringView PictureDayFormat = u"yyyyMMdd";
+inline constexpr QStringView PictureTimeFormat = u"HHmmss";
+
 struct PictureFacts
 {
     // When it was taken, as PictureDateTime gives it, the clock offset added to a capture time.

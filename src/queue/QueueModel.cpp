@@ -28,7 +28,8 @@ void QueueModel::append(QVector<QueueRow> rows)
     if (rows.isEmpty())
         return;
     beginInsertRows({}, size(), size() + int(rows.size()) - 1);
-    // Into an empty queue the rows move whole: copying many thousands holds the window.
+    // Into an empty queue the rows move whole: copied into a growing list, they would hold the
+    // window and take half as much memory again.
     if (rows_.isEmpty())
         rows_ = std::move(rows);
     else

@@ -105,15 +105,25 @@ public:
     {
         if (clearFlag)
             flags_[row] = false;
-        events_.append({row, line, clearFlag, refused, false, {}, {}, false});
+        events_.append({row, line, clearFlag, refused, false, {}, {}, {}, false});
     }
+    // The row's file now has the name of its line, which is its new path.
     void renamed(int row, const ListRow& now)
     {
-        events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
+        events_.append({row,
+                        {},
+                        false,
+                        false,
+                        true,
+                        now.Name,
+                        lines_.at(row),
+                        now.Date,
+                        false,
+                        now.Companions});
         if (request_.ListRenamed)
-            renamed_.insert(now.Directory + now.Name, now);
+            renamed_.insert(lines_.at(row), {now.Size, now.Date, now.Identity});
     }
-    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
+    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, {}, true}); }
 
     // Reports the events so far when enough time has passed, or always when `now`.
     void report(bool now)
@@ -144,7 +154,7 @@ public:
         refuseAll(RefusedBySharedOutput(targets, flags_));
     }
 
-    QHash<QString, ListRow> takeRenamed() { return std::move(renamed_); }
+    KnownFiles takeRenamed() { return std::move(renamed_); }
     bool flagged(int row) const { return flags_.at(row); }
     QString source(int row) const { return request_.Rows.at(row).SourcePath; }
     const ListRow& columns(int row) const { return request_.Rows.at(row).Columns; }
@@ -159,7 +169,7 @@ private:
     const RunReport& report_;
     QVector<bool> flags_;
     QVector<RowEvent> events_;
-    QHash<QString, ListRow> renamed_;
+    KnownFiles renamed_;
     QElapsedTimer sinceReport_;
 };
 
@@ -182,8 +192,8 @@ ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
     if (look.Size >= 0) {
         platform::FileStatus status;
         status.LastAccess = look.LastAccess;
-        row.Size = QString::number(look.Size);
-        row.Date = LastAccessText(status);
+        row.Size = look.Size;
+        row.Date = LastAccessDate(status);
     }
     return row;
 }
@@ -195,7 +205,9 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
 {
     QVector<PlannedFile> plan;
     plan.reserve(request.Rows.size());
-    if (request.Mode == RunMode::InPlace)
+    // Only a run that lists the files it renamed needs their looks.
+    const bool looksNeeded = request.Mode == RunMode::InPlace && request.ListRenamed;
+    if (looksNeeded)
         looks.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
     for (int q = 0; q < request.Rows.size(); ++q) {
@@ -214,7 +226,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
         plan.append(file);
-        if (request.Mode == RunMode::InPlace)
+        if (looksNeeded)
             looks.append(status ? PlannedLook{status->Size, status->LastAccess} : PlannedLook{});
         // The companions' entries follow their lead's, so that the journal holds them together.
         const QStringList sources = run.memberSources(q);
@@ -225,7 +237,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
                     request.DryRun ? std::nullopt : platform::StatusOf(member.From))
                 member.Source = platform::StampOf(*memberStatus);
             plan.append(member);
-            if (request.Mode == RunMode::InPlace)
+            if (looksNeeded)
                 looks.append(PlannedLook{});
         }
     }
@@ -578,7 +590,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                                 run.columns(q).Name},
                                                true}
                                   : RenameRow(run, journal ? &*journal : nullptr, q, entry, plan,
-                                              RenamedRow(run, q, looks.at(entry)), dryRun);
+                                              RenamedRow(run, q, looks.value(entry)), dryRun);
                     if (!failure.Lines.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Journal.h"
+#include "catalogue/Listing.h"
 #include "naming/NamingScheme.h"
 #include "queue/QueueModel.h"
 
@@ -27,7 +28,8 @@ struct RunRequest
     // Plan and check only: the same refusals and log lines, and the rows that would be renamed
     // or copied, with no journal and nothing on disk touched.
     bool DryRun = false;
-    // In place, the run's end lists each file renamed as the folder list would show it.
+    // In place, the run's end lists each file renamed as the folder list would show it, and
+    // each event of a rename has the file's date.
     bool ListRenamed = true;
 };
 
@@ -40,7 +42,8 @@ struct RowEvent
     bool Refused = false;           // left alone as its new name is taken, clashes or is its own
     bool Renamed = false;           // in place: the file now has its output line's name
     QString NewName;                // with Renamed: that name
-    QString NewDate;                // with Renamed: the date column of the renamed file
+    QString NewPath;                // with Renamed: its folder and that name
+    TDateTime NewDate = 0;          // with Renamed: the date of the renamed file
     bool Copied = false;            // copy mode: the copy is in place under its output line
     QStringList NewCompanions = {}; // with Renamed: the new names of the file's companions
 };
@@ -53,8 +56,8 @@ struct RunEnd
     bool Cancelled = false;
     QString JournalError; // the journal could not be written: no file was touched
     QString StopError;    // in place: a row's folder could not be entered; the run stopped there
-    // In place, each file renamed, by its new path, as the folder list would show it.
-    QHash<QString, ListRow> Renamed;
+    // In place, what the run saw of each file renamed, by its new path, for the folder list.
+    KnownFiles Renamed;
 };
 
 // The run's ways to report while it works, called on the run's own thread.

@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 #include "app/OutputListBox.h"
 #include "catalogue/FolderModel.h"
+#include "catalogue/TypeNames.h"
 #include "queue/QueueModel.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
     QVERIFY(r.queueAll(r.photos));
 
     QCOMPARE(r.listedNames(), QStringList({"IMG_1.JPG", "IMG_2.jpg"}));
-    QCOMPARE(r.form().folderRows->rows().first().Type, QStringLiteral("JPEG image +3"));
+    QCOMPARE(TypeText(r.form().folderRows->rows().first()), QStringLiteral("JPEG image +3"));
     QCOMPARE(r.queueNames(), QStringList({"IMG_1.JPG", "IMG_2.jpg"}));
 
     r.form().previewButton->click();
@@ -69,6 +70,7 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
     QCOMPARE(ReadFile(r.photos + "T1.CR2.xmp"), PhotoBytes("IMG_1.CR2.xmp"));
     QCOMPARE(ReadFile(r.photos + "T1.xmp"), PhotoBytes("img_1.xmp"));
     QCOMPARE(r.listedNames(), QStringList({"T1.JPG", "T2.jpg"}));
+    QCOMPARE(TypeText(r.form().folderRows->rows().first()), QStringLiteral("JPEG image +3"));
     // The queue follows the group under its new names, and back under its old ones: each
     // preview names the files that are there.
     r.form().previewButton->click();
@@ -150,7 +152,7 @@ void TestPairsWindow::offListsEveryFileAlone()
     QVERIFY(WritePhotos(r.photos, {"IMG_1.JPG", "IMG_1.CR2", "IMG_2.jpg"}));
     QVERIFY(!r.form().companionsCheckBox->isChecked());
     QVERIFY(r.queueAll(r.photos));
-    QCOMPARE(r.form().folderRows->rows().first().Type, QStringLiteral("JPEG image"));
+    QCOMPARE(TypeText(r.form().folderRows->rows().first()), QStringLiteral("JPEG image"));
     r.run();
     QCOMPARE(FilesIn(r.photos), QStringList({"IMG_1.CR2", "T1.JPG", "T2.jpg"}));
 }

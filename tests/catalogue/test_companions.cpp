@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "catalogue/Companions.h"
 #include "catalogue/TreeListing.h"
+#include "catalogue/TypeNames.h"
 #include "platform/FileOps.h"
 
 #include <QDir>
@@ -75,11 +76,11 @@ void TestCompanions::leadsListedWithTheirCountWhateverTheMask()
     const TreeListing jpegs = ListTree(folder, "*.j*g", Kinds::Any, options);
     QCOMPARE(jpegs.Rows.size(), 2);
     QCOMPARE(jpegs.Rows.at(0).Name, "img_1.JPG");
-    QCOMPARE(jpegs.Rows.at(0).Type, "JPEG image +2");
+    QCOMPARE(TypeText(jpegs.Rows.at(0)), "JPEG image +2");
     QCOMPARE(jpegs.Rows.at(0).Companions, (QStringList{"IMG_1.CR2", "IMG_1.CR2.xmp"}));
     QCOMPARE(jpegs.Rows.at(1).Name, "IMG_2.jpg");
     QVERIFY(jpegs.Rows.at(1).Companions.isEmpty());
-    QVERIFY(!jpegs.Rows.at(1).Type.contains('+'));
+    QVERIFY(!TypeText(jpegs.Rows.at(1)).contains('+'));
 
     // A mask taking only a companion lists the group under its lead.
     const TreeListing raws = ListTree(folder, "*.nef", Kinds::Any, {true, false, {}});

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "catalogue/FileInfo.h"
 #include "catalogue/FolderModel.h"
+#include "catalogue/TypeNames.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -91,8 +92,8 @@ void TestFolderListing::listsMatchingFilesInOrder()
              QStringList({"A.JPEG", "a.jpg", "b.jpg", "c.Jpg", "D.jpg", "link.jpg", "_c.jpg"}));
     const ListRow& row = form().folderRows->rows().first();
     QCOMPARE(row.Directory, dir_->path() + QLatin1Char('/'));
-    QCOMPARE(row.Type, QStringLiteral("JPEG image"));
-    QCOMPARE(row.Size, QStringLiteral("4"));
+    QCOMPARE(TypeText(row), QStringLiteral("JPEG image"));
+    QCOMPARE(form().folderRows->index(0, ListRowModel::SizeColumn).data().toString(), "4");
     QCOMPARE(form().state.CurrentFolder, dir_->path() + QLatin1Char('/'));
     // x.png is a photo the mask leaves out.
     QCOMPARE(form().folderStatusText->text(),
@@ -173,9 +174,11 @@ void TestFolderListing::dateColumnShowsLastAccess()
     const QLocale locale = QLocale::system();
     const QString date = locale.toString(QDate(2021, 3, 4), QLocale::ShortFormat);
     QCOMPARE(listedRows(), 2);
-    QCOMPARE(form().folderRows->rows()[0].Date, date);
-    QCOMPARE(form().folderRows->rows()[1].Date,
-             DateTimeText(Value(QDate(2021, 3, 4), QTime(13, 45, 10))));
+    const auto dateShown = [&](int row) {
+        return form().folderRows->index(row, ListRowModel::DateColumn).data().toString();
+    };
+    QCOMPARE(dateShown(0), date);
+    QCOMPARE(dateShown(1), DateTimeText(Value(QDate(2021, 3, 4), QTime(13, 45, 10))));
 }
 
 void TestFolderListing::allKindsBox_data()

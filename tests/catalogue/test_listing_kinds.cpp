@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "catalogue/Listing.h"
+#include "catalogue/TypeNames.h"
 
 #include <QDir>
 #include <QTest>
@@ -81,12 +82,13 @@ void TestListingKinds::rowsAsTheFolderListShowsThem()
     QCOMPARE(ListFolderKinds(folder, "*.j*g", Kinds::Any).Rows, ListFolderRows(folder, "*.j*g"));
     QCOMPARE(ListFolderKinds(folder, "*", Kinds::Any).Rows, ListFolderRows(folder, "*"));
     // A row the caller already knows is taken from it.
-    QHash<QString, ListRow> known;
-    known.insert(folder + "b.HEIC", ListRow{"b.HEIC", folder, {}, "99", "then"});
+    KnownFiles known;
+    known.insert(folder + "b.HEIC", KnownFile{99, 1.5, {}});
     const QVector<ListRow> rows = ListFolderKinds(folder, "*.heic", Kinds::Any, known).Rows;
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows[0].Size, "99");
-    QVERIFY(!rows[0].Type.isEmpty());
+    QCOMPARE(rows[0].Size, 99);
+    QCOMPARE(rows[0].Date, 1.5);
+    QVERIFY(!TypeText(rows[0]).isEmpty());
 }
 
 QTEST_MAIN(TestListingKinds)

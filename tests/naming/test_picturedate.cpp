@@ -1,5 +1,6 @@
 #include "ExifJpeg.h"
 #include "TestSupport.h"
+#include "naming/FactsCache.h"
 #include "naming/PictureDate.h"
 
 #include <QDateTime>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void fileDate();
     void noDateForAMissingFile();
     void noDateForAnUnreadableFile();
+    void keptFactsAreThoseRead_data();
+    void keptFactsAreThoseRead();
 };
 
 void TestPictureDate::firstWord_data()
@@ -243,6 +246,44 @@ void TestPictureDate::noDateForAnUnreadableFile()
     QVERIFY(WriteFile(path, ExifJpeg(DateSpec(FullDate))));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QCOMPARE(PictureDate(path), std::optional<QString>());
+}
+
+void TestPictureDate::keptFactsAreThoseRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QDateTime>("lastWrite");
+    QTest::addColumn<qint64>("clockOffset");
+    ExifSpec withCamera = DateSpec(FullDate);
+    withCamera.model = QByteArray("Camera X", 9);
+    QTest::newRow("capture date and camera") << ExifJpeg(withCamera) << FileTime << qint64(0);
+    QTest::newRow("capture at midnight, offset")
+        << ExifJpeg(DateSpec(QByteArray("2009:06:28 00:00:00", 20))) << FileTime << qint64(-60);
+    QTest::newRow("file date") << PlainJpeg() << FileTime << qint64(0);
+    QTest::newRow("file date past the DOS years")
+        << PlainJpeg() << QDateTime(QDate(2108, 1, 1), QTime(0, 0)) << qint64(0);
+}
+
+// The facts a pass after the first takes from the cache are those the file gives.
+void TestPictureDate::keptFactsAreThoseRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QDateTime, lastWrite);
+    QFETCH(qint64, clockOffset);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.jpg");
+    QVERIFY(WriteFile(path, bytes));
+    QVERIFY(SetFileTimes(path, lastWrite, FileTime));
+    const PictureFacts read = ReadPictureFacts(path, clockOffset);
+    FactsCache cache;
+    for (int pass = 0; pass < 3; ++pass) {
+        cache.beginPass();
+        const PictureFacts kept = cache.read(path, clockOffset);
+        QCOMPARE(kept.Taken, read.Taken);
+        QCOMPARE(kept.Date, read.Date);
+        QCOMPARE(kept.Time, read.Time);
+        QCOMPARE(kept.FileDate, read.FileDate);
+        QCOMPARE(kept.Camera, read.Camera);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPictureDate)

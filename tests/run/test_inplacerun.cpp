@@ -142,7 +142,7 @@ void TestInPlaceRun::renamesAndUpdatesRows()
         QCOMPARE(row.Columns.Size, before.at(i).Columns.Size);
         FileInfoRecord rec;
         QVERIFY(info.GetInfo(row.SourcePath, rec));
-        QCOMPARE(row.Columns.Date, DateTimeText(rec.LastAccessTime));
+        QCOMPARE(row.Columns.Date, rec.LastAccessTime);
     }
     // The run knows the files it renamed; the list shows them as a fresh listing would.
     QCOMPARE(r.form().folderRows->rows(), ListFolderRows(r.photos, r.form().filterEdit->text()));

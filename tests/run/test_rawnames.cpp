@@ -132,7 +132,7 @@ void TestRawNames::listedQueuedRenamedAndUndone()
     for (const ListRow& row : form.folderRows->rows()) {
         const int i = int(Names.indexOf(EncodePath(row.Name)));
         QVERIFY2(i >= 0, qPrintable(EscapedForDisplay(row.Name)));
-        QCOMPARE(row.Size, QString::number(100 + i));
+        QCOMPARE(row.Size, qint64(100 + i));
     }
     QCOMPARE(form.folderRows->index(0, 0).data().toString(), QString("caf\\xE9.jpg"));
     QCOMPARE(form.queue->size(), 4);
