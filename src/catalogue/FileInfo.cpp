@@ -111,7 +111,7 @@ QString AttrText(quint32 attributes)
     return text;
 }
 
-FileInfo::FileInfo() : uid_(geteuid()), gid_(getegid())
+FileInfo::FileInfo(bool namesTypes) : namesTypes_(namesTypes), uid_(geteuid()), gid_(getegid())
 {
     const int count = getgroups(0, nullptr);
     if (count > 0) {
@@ -138,7 +138,7 @@ QString LastAccessText(const platform::FileStatus& status)
 
 bool FileInfo::GetInfo(const QString& path, FileInfoRecord& rec)
 {
-    const std::optional<platform::FileStatus> st = platform::StatusOf(path);
+    const std::optional<platform::FileStatus> st = looks_.statusOf(path);
     if (!st)
         return false;
 
@@ -169,6 +169,8 @@ bool FileInfo::GetInfo(const QString& path, FileInfoRecord& rec)
 
 QString FileInfo::typeName(const QString& name, bool isDir)
 {
+    if (!namesTypes_)
+        return {};
     if (isDir) {
         if (folderTypeName_.isNull())
             folderTypeName_ = mimeDb_.mimeTypeForName(QStringLiteral("inode/directory")).comment();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileIdentity.h"
+#include "platform/FolderLooks.h"
 
 #include <QHash>
 #include <QMimeDatabase>
@@ -57,11 +58,14 @@ struct FileInfoRecord
     platform::FileIdentity Identity;
 };
 
-// What the file system knows about one file. One object serves a whole pass over many files.
+// What the file system knows about one file. One object serves a whole pass over many files,
+// looking at each folder's files through one handle on it.
 class FileInfo
 {
 public:
-    FileInfo();
+    // Without `namesTypes`, every type name is empty: the command line shows none, and so
+    // never loads the MIME database.
+    explicit FileInfo(bool namesTypes = true);
 
     // Fills `rec` and returns true when `path` exists; otherwise returns false and leaves
     // `rec` exactly as it was.
@@ -73,6 +77,7 @@ private:
     QString describedType(const QString& name); // what the whole name gives
     bool isReadOnly(uid_t owner, gid_t group, unsigned mode) const;
 
+    bool namesTypes_;
     uid_t uid_;
     gid_t gid_;
     std::vector<gid_t> groups_;
@@ -80,4 +85,5 @@ private:
     QHash<QString, QString> typeNames_;       // "image/jpeg" -> "JPEG image"
     QHash<QString, QString> suffixTypeNames_; // ".jpg" -> "JPEG image"
     QString folderTypeName_;
+    platform::FolderLooks looks_;
 };

@@ -72,18 +72,34 @@ void JoinCompanions(ListRow& lead, const QStringList& others)
 
 } // namespace
 
-std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name, bool companions,
-                                   FileInfo& info)
+const CompanionGroup* CompanionFolders::groupOf(const QString& folder, const QString& name)
 {
-    if (companions) {
-        for (const CompanionGroup& group : GroupCompanions(platform::ReadFolder(folder).Files)) {
-            if (group.Lead.isEmpty() || (group.Lead != name && !group.Others.contains(name)))
+    auto it = folders_.find(folder);
+    if (it == folders_.end()) {
+        Folder read;
+        read.Groups = GroupCompanions(platform::ReadFolder(folder).Files);
+        for (qsizetype g = 0; g < read.Groups.size(); ++g) {
+            const CompanionGroup& group = read.Groups.at(g);
+            if (group.Lead.isEmpty())
                 continue;
-            std::optional<ListRow> row = ListFileRow(folder, group.Lead, info);
-            if (row)
-                JoinCompanions(*row, group.Others);
-            return row;
+            read.GroupOf.insert(group.Lead, g);
+            for (const QString& other : group.Others)
+                read.GroupOf.insert(other, g);
         }
+        it = folders_.insert(folder, std::move(read));
+    }
+    const auto found = it->GroupOf.constFind(name);
+    return found == it->GroupOf.cend() ? nullptr : &it->Groups.at(*found);
+}
+
+std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name,
+                                   CompanionFolders* companions, FileInfo& info)
+{
+    if (const CompanionGroup* group = companions ? companions->groupOf(folder, name) : nullptr) {
+        std::optional<ListRow> row = ListFileRow(folder, group->Lead, info);
+        if (row)
+            JoinCompanions(*row, group->Others);
+        return row;
     }
     return ListFileRow(folder, name, info);
 }
@@ -92,7 +108,8 @@ TreeListing DroppedRows(const QStringList& paths, const QString& mask,
                         const ListingOptions& options)
 {
     TreeListing dropped;
-    FileInfo info;
+    FileInfo info(options.TypeNames);
+    CompanionFolders companions;
     for (const QString& path : paths) {
         const QFileInfo entry(QDir::cleanPath(path));
         if (platform::DirectoryExists(entry.filePath())) {
@@ -101,8 +118,9 @@ TreeListing DroppedRows(const QStringList& paths, const QString& mask,
             dropped.Rows += tree.Rows;
             dropped.Log += tree.Log;
         } else if (platform::RegularFileExists(entry.filePath())) {
-            if (std::optional<ListRow> row = LeadFileRow(
-                    IncludeBackslash(entry.path()), entry.fileName(), options.Companions, info))
+            if (std::optional<ListRow> row =
+                    LeadFileRow(IncludeBackslash(entry.path()), entry.fileName(),
+                                options.Companions ? &companions : nullptr, info))
                 dropped.Rows.append(std::move(*row));
         }
     }
@@ -120,7 +138,7 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
                      const QHash<QString, ListRow>& known)
 {
     TreeListing listing;
-    FileInfo info;
+    FileInfo info(options.TypeNames);
     // Depth first, each folder's own files before those of the folders in it.
     QStringList pending{folder};
     int foldersRead = 0;

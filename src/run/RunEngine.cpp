@@ -9,6 +9,7 @@
 #include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
 #include "platform/FileStatus.h"
+#include "platform/FolderLooks.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,8 +23,12 @@ QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& pat
 {
     QVector<std::optional<platform::FileIdentity>> ids;
     ids.reserve(paths.size());
-    for (const QString& path : paths)
-        ids.append(platform::IdentityOf(path));
+    platform::FolderLooks looks;
+    for (const QString& path : paths) {
+        const std::optional<platform::FileStatus> status = looks.statusOf(path);
+        ids.append(status ? std::optional(platform::FileIdentity{status->Device, status->Inode})
+                          : std::nullopt);
+    }
     return ids;
 }
 
@@ -198,6 +203,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
     if (request.Mode == RunMode::InPlace)
         looks.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
+    platform::FolderLooks disk;
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
             continue;
@@ -209,7 +215,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             continue;
         // A dry run keeps no journal, so needs no stamps.
         const std::optional<platform::FileStatus> status =
-            request.DryRun ? std::nullopt : platform::StatusOf(file.From);
+            request.DryRun ? std::nullopt : disk.statusOf(file.From);
         if (status)
             file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
@@ -222,7 +228,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
         for (qsizetype m = 1; m < sources.size(); ++m) {
             PlannedFile member{sources.at(m), lines.at(m), {}};
             if (const auto memberStatus =
-                    request.DryRun ? std::nullopt : platform::StatusOf(member.From))
+                    request.DryRun ? std::nullopt : disk.statusOf(member.From))
                 member.Source = platform::StampOf(*memberStatus);
             plan.append(member);
             if (request.Mode == RunMode::InPlace)
