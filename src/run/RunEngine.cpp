@@ -404,11 +404,11 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
     // finds it.
     // Why no copy of the batch may be placed, and why each one may not; empty when it may.
     QString unsafe = batch.count() == 0 ? QString() : batch.sync();
-    QVector<QString> unrecorded(batch.count());
+    // The records go out together: one that cannot be written may take others with it, so then
+    // no copy of the batch is placed.
     for (const Written& w : written) {
         for (int m = 0; unsafe.isEmpty() && m < w.members; ++m)
-            unrecorded[w.copy + m] =
-                journal.copyWritten(entryOf.at(w.row) + m, batch.stamp(w.copy + m));
+            unsafe = journal.copyWritten(entryOf.at(w.row) + m, batch.stamp(w.copy + m));
     }
     if (unsafe.isEmpty() && batch.count() > 0)
         unsafe = journal.sync();
@@ -424,10 +424,9 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
         }
         const QStringList lines = run.memberLines(q);
         for (int m = 0; m < w.members; ++m) {
-            const QString notSafe = unsafe.isEmpty() ? unrecorded.at(w.copy + m) : unsafe;
-            w.result = notSafe.isEmpty()
+            w.result = unsafe.isEmpty()
                            ? batch.place(w.copy + m)
-                           : platform::RenameResult{platform::RenameStatus::Failed, notSafe};
+                           : platform::RenameResult{platform::RenameStatus::Failed, unsafe};
             if (w.result.status == platform::RenameStatus::Ok) {
                 (void)journal.done(entryOf.at(q) + m);
                 continue;
