@@ -159,12 +159,21 @@ bool FileInfo::GetInfo(const QString& path, FileInfoRecord& rec)
     rec.Attributes = attributes;
     rec.AttrText = AttrText(attributes);
     rec.Size = st->Size;
-    rec.CreationTime = FromFileTime(st->Creation);
-    rec.LastAccessTime = FromFileTime(st->LastAccess);
-    rec.LastWriteTime = FromFileTime(st->LastWrite);
+    rec.CreationTime = localTime(st->Creation);
+    rec.LastAccessTime = localTime(st->LastAccess);
+    rec.LastWriteTime = localTime(st->LastWrite);
     rec.IconIndex = -1;
     rec.Identity = {st->Device, st->Inode};
     return true;
+}
+
+TDateTime FileInfo::localTime(const platform::FileTime& time)
+{
+    if (time.Seconds != lastSeconds_) {
+        lastSeconds_ = time.Seconds;
+        lastTime_ = FromFileTime(time);
+    }
+    return lastTime_;
 }
 
 QString FileInfo::typeName(const QString& name, bool isDir)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <sys/types.h>
 #include <vector>
@@ -76,6 +77,9 @@ public:
 private:
     QString describedType(const QString& name); // what the whole name gives
     bool isReadOnly(uid_t owner, gid_t group, unsigned mode) const;
+    // A file's times, and files written together, mostly share their second: the last
+    // second's local time is kept, sparing the time zone's work.
+    TDateTime localTime(const platform::FileTime& time);
 
     bool namesTypes_;
     uid_t uid_;
@@ -86,4 +90,6 @@ private:
     QHash<QString, QString> suffixTypeNames_; // ".jpg" -> "JPEG image"
     QString folderTypeName_;
     platform::FolderLooks looks_;
+    qint64 lastSeconds_ = std::numeric_limits<qint64>::min();
+    TDateTime lastTime_ = 0;
 };
