@@ -111,7 +111,7 @@ QString AttrText(quint32 attributes)
     return text;
 }
 
-FileInfo::FileInfo() : uid_(geteuid()), gid_(getegid())
+FileInfo::FileInfo(bool namesTypes) : namesTypes_(namesTypes), uid_(geteuid()), gid_(getegid())
 {
     const int count = getgroups(0, nullptr);
     if (count > 0) {
@@ -138,7 +138,7 @@ TDateTime LastAccessDate(const platform::FileStatus& status)
 
 bool FileInfo::GetInfo(const QString& path, FileInfoRecord& rec)
 {
-    const std::optional<platform::FileStatus> st = platform::StatusOf(path);
+    const std::optional<platform::FileStatus> st = looks_.statusOf(path);
     if (!st)
         return false;
 
@@ -159,16 +159,27 @@ bool FileInfo::GetInfo(const QString& path, FileInfoRecord& rec)
     rec.Attributes = attributes;
     rec.AttrText = AttrText(attributes);
     rec.Size = st->Size;
-    rec.CreationTime = FromFileTime(st->Creation);
-    rec.LastAccessTime = FromFileTime(st->LastAccess);
-    rec.LastWriteTime = FromFileTime(st->LastWrite);
+    rec.CreationTime = localTime(st->Creation);
+    rec.LastAccessTime = localTime(st->LastAccess);
+    rec.LastWriteTime = localTime(st->LastWrite);
     rec.IconIndex = -1;
     rec.Identity = {st->Device, st->Inode};
     return true;
 }
 
+TDateTime FileInfo::localTime(const platform::FileTime& time)
+{
+    if (time.Seconds != lastSeconds_) {
+        lastSeconds_ = time.Seconds;
+        lastTime_ = FromFileTime(time);
+    }
+    return lastTime_;
+}
+
 QString FileInfo::typeName(const QString& name, bool isDir)
 {
+    if (!namesTypes_)
+        return {};
     if (isDir) {
         if (folderTypeName_.isNull())
             folderTypeName_ = mimeDb_.mimeTypeForName(QStringLiteral("inode/directory")).comment();

@@ -2,12 +2,14 @@
 
 #include "TDateTime.h"
 #include "platform/FileIdentity.h"
+#include "platform/FolderLooks.h"
 
 #include <QHash>
 #include <QMimeDatabase>
 #include <QString>
 #include <QtGlobal>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <sys/types.h>
 #include <vector>
@@ -54,11 +56,14 @@ struct FileInfoRecord
     platform::FileIdentity Identity;
 };
 
-// What the file system knows about one file. One object serves a whole pass over many files.
+// What the file system knows about one file. One object serves a whole pass over many files,
+// looking at each folder's files through one handle on it.
 class FileInfo
 {
 public:
-    FileInfo();
+    // Without `namesTypes`, every type name is empty: the command line shows none, and so
+    // never loads the MIME database.
+    explicit FileInfo(bool namesTypes = true);
 
     // Fills `rec` and returns true when `path` exists; otherwise returns false and leaves
     // `rec` exactly as it was.
@@ -69,7 +74,11 @@ public:
 private:
     QString describedType(const QString& name); // what the whole name gives
     bool isReadOnly(uid_t owner, gid_t group, unsigned mode) const;
+    // A file's times, and files written together, mostly share their second: the last
+    // second's local time is kept, sparing the time zone's work.
+    TDateTime localTime(const platform::FileTime& time);
 
+    bool namesTypes_;
     uid_t uid_;
     gid_t gid_;
     std::vector<gid_t> groups_;
@@ -77,4 +86,7 @@ private:
     QHash<QString, QString> typeNames_;       // "image/jpeg" -> "JPEG image"
     QHash<QString, QString> suffixTypeNames_; // ".jpg" -> "JPEG image"
     QString folderTypeName_;
+    platform::FolderLooks looks_;
+    qint64 lastSeconds_ = std::numeric_limits<qint64>::min();
+    TDateTime lastTime_ = 0;
 };

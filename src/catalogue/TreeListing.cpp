@@ -64,18 +64,34 @@ Taken TakeNames(const QStringList& files, const QString& mask, Kinds kinds, bool
 
 } // namespace
 
-std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name, bool companions,
-                                   FileInfo& info)
+const CompanionGroup* CompanionFolders::groupOf(const QString& folder, const QString& name)
 {
-    if (companions) {
-        for (const CompanionGroup& group : GroupCompanions(platform::ReadFolder(folder).Files)) {
-            if (group.Lead.isEmpty() || (group.Lead != name && !group.Others.contains(name)))
+    auto it = folders_.find(folder);
+    if (it == folders_.end()) {
+        Folder read;
+        read.Groups = GroupCompanions(platform::ReadFolder(folder).Files);
+        for (qsizetype g = 0; g < read.Groups.size(); ++g) {
+            const CompanionGroup& group = read.Groups.at(g);
+            if (group.Lead.isEmpty())
                 continue;
-            std::optional<ListRow> row = ListFileRow(folder, group.Lead, info);
-            if (row)
-                row->Companions = group.Others;
-            return row;
+            read.GroupOf.insert(group.Lead, g);
+            for (const QString& other : group.Others)
+                read.GroupOf.insert(other, g);
         }
+        it = folders_.insert(folder, std::move(read));
+    }
+    const auto found = it->GroupOf.constFind(name);
+    return found == it->GroupOf.cend() ? nullptr : &it->Groups.at(*found);
+}
+
+std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name,
+                                   CompanionFolders* companions, FileInfo& info)
+{
+    if (const CompanionGroup* group = companions ? companions->groupOf(folder, name) : nullptr) {
+        std::optional<ListRow> row = ListFileRow(folder, group->Lead, info);
+        if (row)
+            row->Companions = group->Others;
+        return row;
     }
     return ListFileRow(folder, name, info);
 }
@@ -84,7 +100,8 @@ TreeListing DroppedRows(const QStringList& paths, const QString& mask,
                         const ListingOptions& options, const ListingReport& report)
 {
     TreeListing dropped;
-    FileInfo info;
+    FileInfo info(options.TypeNames);
+    CompanionFolders companions;
     for (const QString& path : paths) {
         if (report.Cancelled && report.Cancelled()) {
             dropped.Cancelled = true;
@@ -98,8 +115,9 @@ TreeListing DroppedRows(const QStringList& paths, const QString& mask,
             dropped.Log += tree.Log;
             dropped.Cancelled = dropped.Cancelled || tree.Cancelled;
         } else if (platform::RegularFileExists(entry.filePath())) {
-            if (std::optional<ListRow> row = LeadFileRow(
-                    IncludeBackslash(entry.path()), entry.fileName(), options.Companions, info))
+            if (std::optional<ListRow> row =
+                    LeadFileRow(IncludeBackslash(entry.path()), entry.fileName(),
+                                options.Companions ? &companions : nullptr, info))
                 dropped.Rows.append(std::move(*row));
         }
     }
@@ -117,7 +135,7 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
                      const KnownFiles& known)
 {
     TreeListing listing;
-    FileInfo info;
+    FileInfo info(options.TypeNames);
     // Depth first, each folder's own files before those of the folders in it.
     QStringList pending{folder};
     int foldersRead = 0;

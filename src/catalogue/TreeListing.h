@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Companions.h"
 #include "Listing.h"
 
 #include <functional>
@@ -10,6 +11,7 @@ struct ListingOptions
     bool Companions = false; // list a pair and its sidecars as one row, its lead's
     bool Subfolders = false; // also list every folder below, not hidden, not through a link
     QString SkipFolder;      // a folder never listed (the output folder), with its separator
+    bool TypeNames = true;   // fill the Type column (the command line shows none)
 };
 
 // The listing's ways to report while it works.
@@ -33,11 +35,29 @@ struct TreeListing
                                    const ListingOptions& options, const ListingReport& report = {},
                                    const KnownFiles& known = {});
 
+// The companion groups of the folders asked about so far: each folder is read once, however
+// many of its files are named.
+class CompanionFolders
+{
+public:
+    // The group with a lead that `name` in `folder` (ending with the separator) belongs to;
+    // nullptr when it belongs to none.
+    const CompanionGroup* groupOf(const QString& folder, const QString& name);
+
+private:
+    struct Folder
+    {
+        QVector<CompanionGroup> Groups;
+        QHash<QString, qsizetype> GroupOf; // each member's name: its group
+    };
+    QHash<QString, Folder> folders_;
+};
+
 // The row of the file `name` in `folder` (ending with the separator); with `companions`, that
 // of its group's lead, which takes the group's other files with it. Nothing when the file is
 // not there.
 [[nodiscard]] std::optional<ListRow> LeadFileRow(const QString& folder, const QString& name,
-                                                 bool companions, FileInfo& info);
+                                                 CompanionFolders* companions, FileInfo& info);
 
 // The rows for paths dropped from a file manager, in their order: a folder gives its rows as
 // ListTree lists them, a regular file the row LeadFileRow gives it, anything else no row.

@@ -22,14 +22,17 @@ using Clock = std::chrono::steady_clock;
 // A reader sees each line this soon at the latest; lines coming faster share a write.
 constexpr auto FlushEvery = std::chrono::milliseconds(50);
 
-// How each of stdout and stderr is written: line by line to a terminal, or when both go to one
-// file (their lines keep their order); else buffered and flushed every FlushEvery.
+// How each of stdout and stderr is written: line by line to a terminal, else buffered and
+// flushed every FlushEvery.
 struct Output
 {
     bool lineByLine = true;
     Clock::time_point flushed;
 };
 Output out, err;
+// Both go to one file that is no terminal: stderr's lines go through stdout's buffer, so that
+// the two keep their order without a write for each line.
+bool oneBuffer = false;
 
 bool SameFile(int a, int b)
 {
@@ -54,6 +57,8 @@ void Flush(std::FILE* stream, Output& output)
 
 void Print(std::FILE* stream, const QString& line)
 {
+    if (oneBuffer)
+        stream = stdout;
     Output& output = stream == stdout ? out : err;
     const QByteArray bytes = line.toUtf8() + '\n';
     errno = 0;
@@ -72,9 +77,10 @@ void KeepGoingWhenStdoutCloses()
 
 void BufferOutput()
 {
-    const bool together = SameFile(STDOUT_FILENO, STDERR_FILENO);
-    out.lineByLine = together || ::isatty(STDOUT_FILENO);
-    err.lineByLine = together || ::isatty(STDERR_FILENO);
+    out.lineByLine = ::isatty(STDOUT_FILENO);
+    err.lineByLine = ::isatty(STDERR_FILENO);
+    // A terminal's lines go out one by one, in order, anyway.
+    oneBuffer = !out.lineByLine && !err.lineByLine && SameFile(STDOUT_FILENO, STDERR_FILENO);
     static char outBuffer[64 * 1024], errBuffer[64 * 1024];
     std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
     std::setvbuf(stderr, errBuffer, _IOFBF, sizeof errBuffer);

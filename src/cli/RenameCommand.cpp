@@ -46,8 +46,11 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
 {
     Queued queued;
     QueuedFiles inQueue;
-    FileInfo info;
+    // No type is shown here: none is looked up.
+    FileInfo info(false);
+    CompanionFolders companions;
     ListingOptions options;
+    options.TypeNames = false;
     options.Companions = line.Companions;
     options.Subfolders = line.Recursive;
     options.SkipFolder = outputFolder;
@@ -66,7 +69,8 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
         } else if (platform::RegularFileExists(path)) {
             const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
             if (std::optional<ListRow> row =
-                    LeadFileRow(path.left(slash + 1), path.mid(slash + 1), line.Companions, info))
+                    LeadFileRow(path.left(slash + 1), path.mid(slash + 1),
+                                line.Companions ? &companions : nullptr, info))
                 files.append(*row);
         } else {
             queued.Problem = platform::FileExists(path)

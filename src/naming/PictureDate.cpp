@@ -26,6 +26,16 @@ QString Latin1(const std::string& text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+// `value` in `width` digits, zeros in front: as a date format's "yyyy" or "MM" writes it, without
+// parsing a format for every picture.
+QString Digits(int value, int width)
+{
+    QString text(width, u'0');
+    for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10)
+        text[i] = QChar(u'0' + value % 10);
+    return text;
+}
+
 // The day that eight digits YYYYMMDD name, when it is a real one.
 QDate RealDay(const QString& digits)
 {
@@ -98,8 +108,12 @@ PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset, platform:
         stamp = FileDateTime(written);
     }
     if (stamp) {
-        facts.Date = stamp->date().toString(PictureDayFormat);
-        facts.Time = stamp->time().toString(PictureTimeFormat);
+        const QDate day = stamp->date();
+        const QTime time = stamp->time();
+        facts.Date = day.year() >= 1 && day.year() <= 9999
+                         ? Digits(day.year(), 4) + Digits(day.month(), 2) + Digits(day.day(), 2)
+                         : day.toString(PictureDayFormat);
+        facts.Time = Digits(time.hour(), 2) + Digits(time.minute(), 2) + Digits(time.second(), 2);
     }
     return facts;
 }

@@ -171,26 +171,22 @@ CopyBatch::~CopyBatch()
 
 RenameResult CopyBatch::add(const QString& source, const QString& target)
 {
-    const QByteArray to = EncodePath(target);
-    struct stat existing;
-    if (::lstat(to.constData(), &existing) == 0)
+    if (targets_.entryExists(target))
         return detail::resultOf(EEXIST);
-
-    const QByteArray from = EncodePath(source);
-    struct stat info;
-    if (::stat(from.constData(), &info) != 0)
-        return detail::resultOf(errno);
-    if (!S_ISREG(info.st_mode))
-        return notRegular(info);
+    // No device is ever opened.
+    if (const QString error = sources_.regularFileError(source); !error.isEmpty())
+        return {RenameStatus::Failed, error};
     // A pipe swapped in after the test above must not block the open.
-    Fd input(::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    Fd input(sources_.openForReading(source));
     if (input.get() < 0)
         return detail::resultOf(errno);
+    struct stat info;
     if (::fstat(input.get(), &info) != 0)
         return detail::resultOf(errno);
     if (!S_ISREG(info.st_mode))
         return notRegular(info);
 
+    const QByteArray to = EncodePath(target);
     const QByteArray folder = folderOf(to);
     QByteArray pattern = folder;
     if (!pattern.endsWith('/'))

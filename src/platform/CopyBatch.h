@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileOps.h"
+#include "FolderLooks.h"
 
 #include <QString>
 #include <QVector>
@@ -50,6 +51,10 @@ private:
         FileStamp stamp;
     };
     QString tag_;
+    // The sources and the targets are mostly each in one folder: looked at through a handle
+    // on it.
+    FolderLooks sources_;
+    FolderLooks targets_;
     QVector<Copy> copies_;
     QVector<QByteArray> folders_; // the folders written to, each once
     qint64 bytes_ = 0;

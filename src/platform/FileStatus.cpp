@@ -20,9 +20,17 @@ FileTime TimeOf(const struct statx_timestamp& ts)
 std::optional<FileStatus> StatusWith(const QString& path, int flags)
 {
     const QByteArray encoded = EncodePath(path);
+    if (encoded.isEmpty())
+        return std::nullopt;
+    return StatusAt(AT_FDCWD, encoded.constData(), flags);
+}
+
+} // namespace
+
+std::optional<FileStatus> StatusAt(int folder, const char* name, int flags)
+{
     struct statx st = {};
-    if (encoded.isEmpty() ||
-        ::statx(AT_FDCWD, encoded.constData(), flags, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+    if (::statx(folder, name, flags, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
         return std::nullopt;
     return FileStatus{makedev(st.stx_dev_major, st.stx_dev_minor),
                       st.stx_ino,
@@ -34,8 +42,6 @@ std::optional<FileStatus> StatusWith(const QString& path, int flags)
                       TimeOf(st.stx_mtime),
                       TimeOf((st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_ctime)};
 }
-
-} // namespace
 
 std::optional<FileStatus> StatusOf(const QString& path)
 {
@@ -53,7 +59,7 @@ bool IsRegular(const FileStatus& status)
 }
 
 ReadOnlyFile::ReadOnlyFile(const QString& path)
-    : fd_(::open(EncodePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    : fd_(::open(EncodePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY))
 {
 }
 

@@ -34,6 +34,9 @@ struct FileStatus
 [[nodiscard]] std::optional<FileStatus> StatusOf(const QString& path);
 // The status of the entry at `path` itself: a link is not followed.
 [[nodiscard]] std::optional<FileStatus> EntryStatusOf(const QString& path);
+// The status of `name` in the folder open as the descriptor `folder` (AT_FDCWD: the current
+// folder), `flags` as statx takes them; nothing when nothing is found there.
+[[nodiscard]] std::optional<FileStatus> StatusAt(int folder, const char* name, int flags = 0);
 // True when the status is that of a regular file.
 [[nodiscard]] bool IsRegular(const FileStatus& status);
 

@@ -55,9 +55,18 @@ bool FolderLooks::entryExists(const QString& path)
     return ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+std::optional<FileStatus> FolderLooks::statusOf(const QString& path)
+{
+    QByteArray name;
+    const int folder = folderOf(path, name);
+    if (folder < 0 || name.isEmpty())
+        return StatusOf(path);
+    return StatusAt(folder, name.constData());
+}
+
 int FolderLooks::openForReading(const QString& path)
 {
-    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     QByteArray name;
     const int folder = folderOf(path, name);
     if (folder < 0 || name.isEmpty())

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FileStatus.h"
+
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -21,6 +24,8 @@ public:
     // True when any entry is at `path`, a link pointing nowhere included: a no-replace rename
     // to it would fail.
     [[nodiscard]] bool entryExists(const QString& path);
+    // What is at `path` (links followed), as StatusOf says it.
+    [[nodiscard]] std::optional<FileStatus> statusOf(const QString& path);
     // The file at `path` opened for reading without ever blocking, as ReadOnlyFile opens it;
     // -1 when it cannot be. The caller closes it.
     [[nodiscard]] int openForReading(const QString& path);

@@ -361,7 +361,8 @@ QString Journal::copyWritten(int index, const platform::FileStamp& copy)
     AppendStamp(line, copy);
     line += '}';
     journalline::Seal(line, 0);
-    return record(line);
+    pending_ += line;
+    return pending_.size() < PendingLimit ? QString() : flush();
 }
 
 QString Journal::done(int index, const QString& folder)

@@ -68,7 +68,8 @@ public:
     [[nodiscard]] static std::optional<Journal> Lock(const QString& path, bool finished,
                                                      QString& error);
 
-    // The file at `index` of the plan: its copy is written and about to be placed.
+    // The file at `index` of the plan: its copy is written and about to be placed. The record
+    // waits for others; sync() writes it, and must come before the copy is placed.
     [[nodiscard]] QString copyWritten(int index, const platform::FileStamp& copy);
     // The file at `index` of the plan is renamed in `folder`, or its copy placed. The record
     // waits for others, and `folder` is synced before they are written.

@@ -4,25 +4,25 @@
 
 QString PlannedDisk::fileError(const QString& path) const
 {
-    if (added_.contains(path))
-        return {};
-    return removed_.contains(path) ? qt_error_string(ENOENT) : disk_.regularFileError(path);
+    const auto it = planned_.constFind(path);
+    if (it == planned_.cend())
+        return disk_.regularFileError(path);
+    return *it ? QString() : qt_error_string(ENOENT);
 }
 
 bool PlannedDisk::taken(const QString& path) const
 {
-    return added_.contains(path) || (!removed_.contains(path) && disk_.entryExists(path));
+    const auto it = planned_.constFind(path);
+    return it == planned_.cend() ? disk_.entryExists(path) : *it;
 }
 
 void PlannedDisk::planRename(const QString& from, const QString& to)
 {
-    added_.remove(from);
-    removed_.insert(from);
+    planned_.insert(from, false);
     planCopy(to);
 }
 
 void PlannedDisk::planCopy(const QString& to)
 {
-    removed_.remove(to);
-    added_.insert(to);
+    planned_.insert(to, true);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/FolderLooks.h"
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 
 // The file system as a dry run would leave it: what is on disk now, with the renames and copies
@@ -20,7 +20,7 @@ public:
     void planCopy(const QString& to);
 
 private:
-    QSet<QString> added_;
-    QSet<QString> removed_;
+    // Each path a planned rename or copy left a file at (true) or took one from (false).
+    QHash<QString, bool> planned_;
     mutable platform::FolderLooks disk_;
 };

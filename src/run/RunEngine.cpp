@@ -9,6 +9,7 @@
 #include "platform/CopyBatch.h"
 #include "platform/FileOps.h"
 #include "platform/FileStatus.h"
+#include "platform/FolderLooks.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,8 +23,12 @@ QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& pat
 {
     QVector<std::optional<platform::FileIdentity>> ids;
     ids.reserve(paths.size());
-    for (const QString& path : paths)
-        ids.append(platform::IdentityOf(path));
+    platform::FolderLooks looks;
+    for (const QString& path : paths) {
+        const std::optional<platform::FileStatus> status = looks.statusOf(path);
+        ids.append(status ? std::optional(platform::FileIdentity{status->Device, status->Inode})
+                          : std::nullopt);
+    }
     return ids;
 }
 
@@ -210,6 +215,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
     if (looksNeeded)
         looks.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
+    platform::FolderLooks disk;
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
             continue;
@@ -221,7 +227,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
             continue;
         // A dry run keeps no journal, so needs no stamps.
         const std::optional<platform::FileStatus> status =
-            request.DryRun ? std::nullopt : platform::StatusOf(file.From);
+            request.DryRun ? std::nullopt : disk.statusOf(file.From);
         if (status)
             file.Source = platform::StampOf(*status);
         entryOf[q] = int(plan.size());
@@ -234,7 +240,7 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
         for (qsizetype m = 1; m < sources.size(); ++m) {
             PlannedFile member{sources.at(m), lines.at(m), {}};
             if (const auto memberStatus =
-                    request.DryRun ? std::nullopt : platform::StatusOf(member.From))
+                    request.DryRun ? std::nullopt : disk.statusOf(member.From))
                 member.Source = platform::StampOf(*memberStatus);
             plan.append(member);
             if (looksNeeded)
@@ -410,11 +416,11 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
     // finds it.
     // Why no copy of the batch may be placed, and why each one may not; empty when it may.
     QString unsafe = batch.count() == 0 ? QString() : batch.sync();
-    QVector<QString> unrecorded(batch.count());
+    // The records go out together: one that cannot be written may take others with it, so then
+    // no copy of the batch is placed.
     for (const Written& w : written) {
         for (int m = 0; unsafe.isEmpty() && m < w.members; ++m)
-            unrecorded[w.copy + m] =
-                journal.copyWritten(entryOf.at(w.row) + m, batch.stamp(w.copy + m));
+            unsafe = journal.copyWritten(entryOf.at(w.row) + m, batch.stamp(w.copy + m));
     }
     if (unsafe.isEmpty() && batch.count() > 0)
         unsafe = journal.sync();
@@ -430,10 +436,9 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
         }
         const QStringList lines = run.memberLines(q);
         for (int m = 0; m < w.members; ++m) {
-            const QString notSafe = unsafe.isEmpty() ? unrecorded.at(w.copy + m) : unsafe;
-            w.result = notSafe.isEmpty()
+            w.result = unsafe.isEmpty()
                            ? batch.place(w.copy + m)
-                           : platform::RenameResult{platform::RenameStatus::Failed, notSafe};
+                           : platform::RenameResult{platform::RenameStatus::Failed, unsafe};
             if (w.result.status == platform::RenameStatus::Ok) {
                 (void)journal.done(entryOf.at(q) + m);
                 continue;

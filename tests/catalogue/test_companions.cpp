@@ -29,6 +29,7 @@ private Q_SLOTS:
     void groups_data();
     void groups();
     void leadsListedWithTheirCountWhateverTheMask();
+    void droppedFilesOfOneFolderReadItOnce();
     void treeFolderByFolder();
     void unreadableFolderIsSaidAndPassedOver();
     void cancelStopsBetweenFolders();
@@ -91,6 +92,27 @@ void TestCompanions::leadsListedWithTheirCountWhateverTheMask()
     // Off, the listing is the folder list's as ever.
     const TreeListing plain = ListTree(folder, "*.j*g", Kinds::Any, {});
     QCOMPARE(plain.Rows, ListFolderRows(folder, "*.j*g"));
+}
+
+void TestCompanions::droppedFilesOfOneFolderReadItOnce()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    for (const char* name : {"IMG_1.CR2", "IMG_1.JPG", "IMG_2.jpg", "IMG_2.xmp", "IMG_3.jpg"})
+        QVERIFY(WriteFile(folder + name, name));
+    int reads = 0;
+    platform::faults::SetBeforeReadFolder([&](const QString&) { ++reads; });
+
+    // A companion named stands for its group's lead.
+    const TreeListing dropped = DroppedRows(
+        {folder + "IMG_1.CR2", folder + "IMG_2.jpg", folder + "IMG_3.jpg"}, "*", {true, false, {}});
+    QCOMPARE(reads, 1);
+    QCOMPARE(dropped.Rows.size(), 3);
+    QCOMPARE(dropped.Rows.at(0).Name, "IMG_1.JPG");
+    QCOMPARE(dropped.Rows.at(0).Companions, QStringList{"IMG_1.CR2"});
+    QCOMPARE(dropped.Rows.at(1).Companions, QStringList{"IMG_2.xmp"});
+    QCOMPARE(dropped.Rows.at(2).Name, "IMG_3.jpg");
+    QVERIFY(dropped.Rows.at(2).Companions.isEmpty());
 }
 
 void TestCompanions::treeFolderByFolder()

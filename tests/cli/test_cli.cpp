@@ -29,6 +29,7 @@ private Q_SLOTS:
     void usageErrorsTouchNothing_data();
     void usageErrorsTouchNothing();
     void dryRunForetellsTheRunWhichUndoTakesBack();
+    void oneFileForBothStreamsKeepsTheirOrder();
     void copyNeverReplaces();
     void exifTextThatIsNoDateGivesWayToTheFileDate();
     void linkToNothingAtTheNewNameIsForetold();
@@ -169,6 +170,22 @@ void TestCli::dryRunForetellsTheRunWhichUndoTakesBack()
     QCOMPARE(Contents(cli.pics), before);
     // Nothing is left to undo.
     QCOMPARE(cli.run({"undo"}).Exit, 1);
+}
+
+void TestCli::oneFileForBothStreamsKeepsTheirOrder()
+{
+    Cli cli;
+    QVERIFY(cli.write({{"2.jpg", "two"}, {"x.jpg", "x"}, {"y.jpg", "y"}, {"3.jpg", "3"}}));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    cli.start(p, {"rename", "-n", "pics/2.jpg", "pics/x.jpg", "pics/y.jpg", "pics/3.jpg"});
+    QVERIFY(p.waitForFinished(120000));
+    // y.jpg's failure comes between the files before and after it.
+    QCOMPARE(Lines(p.readAllStandardOutput()),
+             (QStringList{cli.pics + "2.jpg\t" + cli.pics + "1.jpg",
+                          cli.pics + "x.jpg\t" + cli.pics + "2.jpg",
+                          "Rename failed:" + cli.pics + "3.jpg existed ",
+                          cli.pics + "3.jpg\t" + cli.pics + "4.jpg"}));
 }
 
 void TestCli::copyNeverReplaces()
