@@ -199,6 +199,69 @@ void Sizes(benchmark::internal::Benchmark* b)
         b->Arg(300000);
 }
 
+// The command line: a dry run with dates, a run in place, a copy, each against its floor.
+// Registered first: a spawned program's peak counts the spawning process's memory until it
+// starts (the kernel keeps the larger), so the programs are run while this one is still small.
+// spawner_kB is what this process then holds: a peak near it says little.
+void BM_CommandLineSeries(benchmark::State& state)
+{
+    const int files = int(state.range(0));
+    QTemporaryDir base;
+    const QString folder = base.path() + "/photos/";
+    const QString floorFolder = base.path() + "/floor/";
+    const QString outputs = base.path() + "/output";
+    Fill(folder, "A", files);
+    Fill(floorFolder, "A", files);
+    // The journal goes under a state folder of the run's own.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(base.path() + "/state"));
+    // QUENTORA_BENCH_EXE measures another build of the program, an older one say.
+    const QString exe = qEnvironmentVariableIsSet("QUENTORA_BENCH_EXE")
+                            ? qEnvironmentVariable("QUENTORA_BENCH_EXE")
+                            : QStringLiteral(QUENTORA_EXE);
+    for (auto _ : state) {
+        const double dateFloor = DateFloorMs(floorFolder);
+        const qint64 spawnerKb = StatusKb("VmRSS:");
+        const Ran dry = Spawn({exe, "rename", "-n", "-d", folder}, outputs);
+        const double renameFloor = BareRenamesMs(floorFolder, "A", "B", files) + dateFloor;
+        const Ran inPlace = Spawn({exe, "rename", "-d", "-p", "B", folder}, outputs);
+        const qint64 journal = FolderBytes(base.path() + "/state/quentora/runs");
+        qint64 pathBytes = 0; // each file's old and new path, as the journal must hold them
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            pathBytes += QFile::encodeName(folder + name).size() * 2;
+
+        QDir().mkpath(base.path() + "/cp");
+        QDir().mkpath(base.path() + "/copies");
+        const auto c0 = Clock::now();
+        const Ran cp = Spawn({"cp", "-pr", floorFolder + ".", base.path() + "/cp/"}, outputs);
+        const Ran sync = Spawn({"sync", "-f", base.path() + "/cp"}, outputs);
+        const double copyFloor = Ms(Clock::now() - c0);
+        const Ran copy =
+            Spawn({exe, "rename", "--copy-to", base.path() + "/copies", folder}, outputs);
+        // Start-up: to the first file of a folder of one, against a bare QCoreApplication.
+        Fill(base.path() + "/one/", "A", 1);
+        const double bare = MedianMs({QStringLiteral(QUENTORA_BARE_CORE)}, outputs);
+        const double start = MedianMs({exe, "rename", "-n", base.path() + "/one"}, outputs);
+        if (!dry.ok || !inPlace.ok || !cp.ok || !sync.ok || !copy.ok)
+            state.SkipWithError("a program failed");
+        state.counters["dry_ms"] = dry.ms;
+        state.counters["date_floor_ms"] = dateFloor;
+        state.counters["dry_x"] = dry.ms / dateFloor;
+        state.counters["dry_peak_B_per_file"] = double(dry.peakKb) * 1024 / files;
+        state.counters["inplace_ms"] = inPlace.ms;
+        state.counters["inplace_floor_ms"] = renameFloor;
+        state.counters["inplace_x"] = inPlace.ms / renameFloor;
+        state.counters["inplace_peak_B_per_file"] = double(inPlace.peakKb) * 1024 / files;
+        state.counters["journal_B_per_file"] = double(journal - pathBytes) / files;
+        state.counters["copy_ms"] = copy.ms;
+        state.counters["copy_floor_ms"] = copyFloor;
+        state.counters["copy_x"] = copy.ms / copyFloor;
+        state.counters["spawner_kB"] = double(spawnerKb);
+        state.counters["start_ms"] = start;
+        state.counters["start_x"] = start / bare;
+    }
+}
+BENCHMARK(BM_CommandLineSeries)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Listing, ">>", Preview Output (with dates) and an in-place run through the window.
 void BM_WindowSeries(benchmark::State& state)
 {
@@ -259,63 +322,5 @@ void BM_WindowSeries(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WindowSeries)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The command line: a dry run with dates, a run in place, a copy, each against its floor.
-void BM_CommandLineSeries(benchmark::State& state)
-{
-    const int files = int(state.range(0));
-    QTemporaryDir base;
-    const QString folder = base.path() + "/photos/";
-    const QString floorFolder = base.path() + "/floor/";
-    const QString outputs = base.path() + "/output";
-    Fill(folder, "A", files);
-    Fill(floorFolder, "A", files);
-    // The journal goes under a state folder of the run's own.
-    qputenv("XDG_STATE_HOME", QFile::encodeName(base.path() + "/state"));
-    // QUENTORA_BENCH_EXE measures another build of the program, an older one say.
-    const QString exe = qEnvironmentVariableIsSet("QUENTORA_BENCH_EXE")
-                            ? qEnvironmentVariable("QUENTORA_BENCH_EXE")
-                            : QStringLiteral(QUENTORA_EXE);
-    for (auto _ : state) {
-        const double dateFloor = DateFloorMs(floorFolder);
-        const Ran dry = Spawn({exe, "rename", "-n", "-d", folder}, outputs);
-        const double renameFloor = BareRenamesMs(floorFolder, "A", "B", files) + dateFloor;
-        const Ran inPlace = Spawn({exe, "rename", "-d", "-p", "B", folder}, outputs);
-        const qint64 journal = FolderBytes(base.path() + "/state/quentora/runs");
-        qint64 pathBytes = 0; // each file's old and new path, as the journal must hold them
-        for (const QString& name : QDir(folder).entryList(QDir::Files))
-            pathBytes += QFile::encodeName(folder + name).size() * 2;
-
-        QDir().mkpath(base.path() + "/cp");
-        QDir().mkpath(base.path() + "/copies");
-        const auto c0 = Clock::now();
-        const Ran cp = Spawn({"cp", "-pr", floorFolder + ".", base.path() + "/cp/"}, outputs);
-        const Ran sync = Spawn({"sync", "-f", base.path() + "/cp"}, outputs);
-        const double copyFloor = Ms(Clock::now() - c0);
-        const Ran copy =
-            Spawn({exe, "rename", "--copy-to", base.path() + "/copies", folder}, outputs);
-        // Start-up: to the first file of a folder of one, against a bare QCoreApplication.
-        Fill(base.path() + "/one/", "A", 1);
-        const double bare = MedianMs({QStringLiteral(QUENTORA_BARE_CORE)}, outputs);
-        const double start = MedianMs({exe, "rename", "-n", base.path() + "/one"}, outputs);
-        if (!dry.ok || !inPlace.ok || !cp.ok || !sync.ok || !copy.ok)
-            state.SkipWithError("a program failed");
-        state.counters["dry_ms"] = dry.ms;
-        state.counters["date_floor_ms"] = dateFloor;
-        state.counters["dry_x"] = dry.ms / dateFloor;
-        state.counters["dry_peak_B_per_file"] = double(dry.peakKb) * 1024 / files;
-        state.counters["inplace_ms"] = inPlace.ms;
-        state.counters["inplace_floor_ms"] = renameFloor;
-        state.counters["inplace_x"] = inPlace.ms / renameFloor;
-        state.counters["inplace_peak_B_per_file"] = double(inPlace.peakKb) * 1024 / files;
-        state.counters["journal_B_per_file"] = double(journal - pathBytes) / files;
-        state.counters["copy_ms"] = copy.ms;
-        state.counters["copy_floor_ms"] = copyFloor;
-        state.counters["copy_x"] = copy.ms / copyFloor;
-        state.counters["start_ms"] = start;
-        state.counters["start_x"] = start / bare;
-    }
-}
-BENCHMARK(BM_CommandLineSeries)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
