@@ -2,6 +2,26 @@
 
 #include "platform/FileStatus.h"
 
+#include <optional>
+
+namespace {
+
+// The number that `digits` (of exactly `width` decimal digits) write; none for any other text.
+std::optional<quint32> DigitsValue(const QString& digits, qsizetype width)
+{
+    if (digits.size() != width)
+        return std::nullopt;
+    quint32 value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
 PictureFacts FactsCache::read(const QString& path, qint64 clockOffset)
 {
     // The status is taken before the read: a file changed meanwhile is read again next time.
@@ -22,7 +42,7 @@ PictureFacts FactsCache::read(const QString& path, qint64 clockOffset)
     PictureFacts facts = ReadPictureFacts(path, clockOffset);
     Kept kept = keep(stamp, facts);
     // A date the compact form cannot hold is read again next time rather than lost.
-    if (facts.Date && !kept.Day.isValid())
+    if (facts.Date && kept.Day == 0)
         kept_.remove(path);
     else
         kept_.insert(path, std::move(kept));
@@ -32,9 +52,11 @@ PictureFacts FactsCache::read(const QString& path, qint64 clockOffset)
 FactsCache::Kept FactsCache::keep(const Stamp& stamp, const PictureFacts& facts)
 {
     Kept kept{stamp, facts.Taken, {}, {}, {}, facts.FileDate, pass_};
-    if (facts.Date) {
-        kept.Day = QDate::fromString(*facts.Date, PictureDayFormat);
-        kept.Time = QTime::fromString(facts.Time, PictureTimeFormat);
+    const std::optional<quint32> day = facts.Date ? DigitsValue(*facts.Date, 8) : std::nullopt;
+    const std::optional<quint32> time = DigitsValue(facts.Time, 6);
+    if (day && time && *day != 0) {
+        kept.Day = *day;
+        kept.Time = *time;
     }
     if (!facts.Camera.isEmpty())
         kept.Camera = *cameras_.insert(facts.Camera);
@@ -45,9 +67,9 @@ PictureFacts FactsCache::factsOf(const Kept& kept)
 {
     PictureFacts facts;
     facts.Taken = kept.Taken;
-    if (kept.Day.isValid()) {
-        facts.Date = kept.Day.toString(PictureDayFormat);
-        facts.Time = kept.Time.toString(PictureTimeFormat);
+    if (kept.Day != 0) {
+        facts.Date = ZeroPadded(int(kept.Day), 8);
+        facts.Time = ZeroPadded(int(kept.Time), 6);
     }
     facts.FileDate = kept.FileDate;
     facts.Camera = kept.Camera;

@@ -30,14 +30,14 @@ private:
         qint64 ClockOffset = 0;
         bool operator==(const Stamp&) const = default;
     };
-    // The facts held compactly, for a list of many files: the date's and the time's texts are
-    // made again when asked for, and each camera's name is held once.
+    // The facts held compactly, for a list of many files: the date's and the time's digits as
+    // numbers, their texts made again when asked for, and each camera's name held once.
     struct Kept
     {
         Stamp Identity;
         std::optional<QDateTime> Taken;
-        QDate Day; // none when the facts hold no date
-        QTime Time;
+        quint32 Day = 0;  // YYYYMMDD as a number; 0 when the facts hold no date
+        quint32 Time = 0; // HHMMSS as a number
         QString Camera;
         bool FileDate = false;
         quint32 Pass = 0; // the last pass that asked for it

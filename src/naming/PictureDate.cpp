@@ -28,14 +28,6 @@ QString Latin1(const std::string& text)
 
 // `value` in `width` digits, zeros in front: as a date format's "yyyy" or "MM" writes it, without
 // parsing a format for every picture.
-QString Digits(int value, int width)
-{
-    QString text(width, u'0');
-    for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10)
-        text[i] = QChar(u'0' + value % 10);
-    return text;
-}
-
 // The day that eight digits YYYYMMDD name, when it is a real one.
 QDate RealDay(const QString& digits)
 {
@@ -110,10 +102,12 @@ PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset, platform:
     if (stamp) {
         const QDate day = stamp->date();
         const QTime time = stamp->time();
-        facts.Date = day.year() >= 1 && day.year() <= 9999
-                         ? Digits(day.year(), 4) + Digits(day.month(), 2) + Digits(day.day(), 2)
-                         : day.toString(PictureDayFormat);
-        facts.Time = Digits(time.hour(), 2) + Digits(time.minute(), 2) + Digits(time.second(), 2);
+        facts.Date =
+            day.year() >= 1 && day.year() <= 9999
+                ? ZeroPadded(day.year(), 4) + ZeroPadded(day.month(), 2) + ZeroPadded(day.day(), 2)
+                : day.toString(u"yyyyMMdd");
+        facts.Time = ZeroPadded(time.hour(), 2) + ZeroPadded(time.minute(), 2) +
+                     ZeroPadded(time.second(), 2);
     }
     return facts;
 }
@@ -129,4 +123,12 @@ std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed)
 std::optional<QDateTime> PictureDateTime(const QString& path)
 {
     return ReadPictureFacts(path).Taken;
+}
+
+QString ZeroPadded(int value, int width)
+{
+    QString text(width, u'0');
+    for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10)
+        text[i] = QChar(u'0' + value % 10);
+    return text;
 }

@@ -21,11 +21,11 @@ class FolderLooks;
 // last-write time lies outside 1980 to 2107.
 [[nodiscard]] std::optional<QString> PictureDate(const QString& path, bool* fileDateUsed = nullptr);
 
-// What a new name may take from a picture, read in one pass over its file.
-// How PictureFacts writes a date and a time.
-inline constexpr QStringView PictureDayFormat = u"yyyyMMdd";
-inline constexpr QStringView PictureTimeFormat = u"HHmmss";
+// `value` (not negative) in `width` decimal digits, zeros in front: "0042". Far quicker than
+// formatting through QDate or QString::arg, which counts over many thousands of files.
+[[nodiscard]] QString ZeroPadded(int value, int width);
 
+// What a new name may take from a picture, read in one pass over its file.
 struct PictureFacts
 {
     // When it was taken, as PictureDateTime gives it, the clock offset added to a capture time.
