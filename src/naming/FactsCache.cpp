@@ -1,6 +1,7 @@
 #include "FactsCache.h"
 
 #include "platform/FileStatus.h"
+#include "platform/FolderLooks.h"
 
 #include <optional>
 
@@ -22,12 +23,13 @@ std::optional<quint32> DigitsValue(const QString& digits, qsizetype width)
 
 } // namespace
 
-PictureFacts FactsCache::read(const QString& path, qint64 clockOffset)
+PictureFacts FactsCache::read(const QString& path, qint64 clockOffset, platform::FolderLooks* looks)
 {
     // The status is taken before the read: a file changed meanwhile is read again next time.
-    const std::optional<platform::FileStatus> status = platform::StatusOf(path);
+    const std::optional<platform::FileStatus> status =
+        looks ? looks->statusOf(path) : platform::StatusOf(path);
     if (!status)
-        return ReadPictureFacts(path, clockOffset);
+        return ReadPictureFacts(path, clockOffset, looks);
     const Stamp stamp{status->Size,
                       status->LastWrite.Seconds,
                       status->LastWrite.Nanoseconds,
@@ -39,7 +41,7 @@ PictureFacts FactsCache::read(const QString& path, qint64 clockOffset)
         found->Pass = pass_;
         return factsOf(*found);
     }
-    PictureFacts facts = ReadPictureFacts(path, clockOffset);
+    PictureFacts facts = ReadPictureFacts(path, clockOffset, looks);
     Kept kept = keep(stamp, facts);
     // A date the compact form cannot hold is read again next time rather than lost.
     if (facts.Date && kept.Day == 0)

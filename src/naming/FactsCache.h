@@ -14,8 +14,10 @@ class FactsCache
 public:
     // The facts of the picture at `path`, as ReadPictureFacts gives them: those kept from the
     // pass before when the file has the same size, last-write time and inode and the offset is
-    // the same, else read from the file.
-    [[nodiscard]] PictureFacts read(const QString& path, qint64 clockOffset);
+    // the same, else read from the file. `looks`, when given, looks at it through the handle
+    // it keeps on the file's folder.
+    [[nodiscard]] PictureFacts read(const QString& path, qint64 clockOffset,
+                                    platform::FolderLooks* looks = nullptr);
     // Starts a pass over a list: the facts of the pass before that it did not ask for go.
     void beginPass();
 

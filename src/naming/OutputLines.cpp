@@ -30,7 +30,7 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
         bool fileDate = false;
         if (readsFile) {
             const PictureFacts read =
-                cache ? cache->read(row.SourcePath, scheme.ClockOffset)
+                cache ? cache->read(row.SourcePath, scheme.ClockOffset, &looks)
                       : ReadPictureFacts(row.SourcePath, scheme.ClockOffset, &looks);
             facts.Date = read.Date.value_or(QString());
             facts.Time = read.Time;
