@@ -24,6 +24,7 @@
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -185,8 +186,11 @@ qint64 StatusKb(const QByteArray& field)
 }
 
 // The peak starts again from the memory in use now, so that each size has a peak of its own.
+// What earlier work freed goes back to the system first: kept, it would be reused unseen and
+// hide part of the peak.
 void ResetPeak()
 {
+    ::malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");

@@ -74,7 +74,10 @@ void MainWindow::renameFiles()
                        NewRunId()};
     auto end = std::make_shared<RunEnd>();
     StartWork(
-        [this, request = std::move(request), end, cache = facts_](Worker& worker) {
+        [this, request = std::move(request), end, cache = facts_](Worker& worker) mutable {
+            // The run's own copy of the rows, made here: shared with the queue, the window
+            // would copy them all when it marks the first row done.
+            request.Rows.detach();
             RunReport report;
             report.Cancelled = [&worker] { return worker.cancelled(); };
             ProgressReport progress(this, worker);
