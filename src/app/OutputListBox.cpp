@@ -86,11 +86,7 @@ QStringList OutputListBox::lines() const
 
 void OutputListBox::setLines(const QStringList& lines, const QVector<bool>& fileDate)
 {
-    QStringList shown;
-    shown.reserve(lines.size());
-    for (const QString& line : lines)
-        shown.append(EscapedForDisplay(line));
-    setLines(lines, shown, fileDate);
+    setLines(lines, EscapedForDisplay(lines), fileDate);
 }
 
 void OutputListBox::setLines(const QStringList& lines, const QStringList& shown,

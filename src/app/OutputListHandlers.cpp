@@ -64,10 +64,7 @@ void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out, QVector
         fileDate.insert(fileDate.size(), rows.at(i).Columns.Companions.size() + 1, byFile);
     }
     QStringList lines = EveryMemberLine(rows, out.Lines);
-    QStringList shown;
-    shown.reserve(lines.size());
-    for (const QString& line : lines)
-        shown.append(EscapedForDisplay(line));
+    QStringList shown = EscapedForDisplay(lines);
     // Let go of the snapshot before the window marks its rows: held, each change to the queue
     // would copy every row.
     rows = {};

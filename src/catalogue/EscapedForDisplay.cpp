@@ -64,6 +64,15 @@ QString EscapedForDisplay(const QString& text)
     return Escaped(text, false);
 }
 
+QStringList EscapedForDisplay(const QStringList& lines)
+{
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const QString& line : lines)
+        shown.append(EscapedForDisplay(line));
+    return shown;
+}
+
 QString EscapedForConsole(const QString& text)
 {
     return Escaped(text, true);

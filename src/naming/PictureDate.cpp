@@ -26,8 +26,6 @@ QString Latin1(const std::string& text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-// `value` in `width` digits, zeros in front: as a date format's "yyyy" or "MM" writes it, without
-// parsing a format for every picture.
 // The day that eight digits YYYYMMDD name, when it is a real one.
 QDate RealDay(const QString& digits)
 {
