@@ -1,5 +1,6 @@
 #include "cli/CommandLineMain.h"
 #include "platform/MemoryReuse.h"
+#include "platform/OpenFileLimit.h"
 #include "platform/Translations.h"
 #include "platform/WindowLibrary.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     platform::KeepLargeBuffersForReuse();
+    platform::RaiseOpenFileLimit();
     // Chosen before any application object exists: the command line needs no display.
     const cli::CommandLine line = cli::ParseCommandLine(cli::Arguments(argc, argv));
     if (line.What == cli::Command::Window)

@@ -6,8 +6,10 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -25,6 +27,7 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
     // Closes now, so that a failing close (a delayed write error) is seen; 0 or an errno.
     int close()
     {
@@ -128,9 +131,9 @@ RenameResult notRegular(const struct stat& info)
     return {RenameStatus::Failed, detail::notRegularText(info)};
 }
 
-// Everything after the temporary file exists: fill it and give it the source's times and
+// Everything after the copy's file exists: fill it and give it the source's times and
 // permissions. 0 or an errno.
-int fill(int source, const struct stat& info, Fd& temp, FileStamp& stamp)
+int fill(int source, const struct stat& info, const Fd& temp, FileStamp& stamp)
 {
     if (const int rc = copyBytes(source, temp.get(), info.st_size))
         return rc;
@@ -143,7 +146,26 @@ int fill(int source, const struct stat& info, Fd& temp, FileStamp& stamp)
     if (::fstat(temp.get(), &written) != 0)
         return errno;
     stamp = detail::stampOf(written);
-    return temp.close();
+    return 0;
+}
+
+// Unnamed copies are put in place through their link in /proc.
+bool ProcFdReachable()
+{
+    static const bool reachable = ::access("/proc/self/fd", X_OK) == 0;
+    return reachable;
+}
+
+// How many unnamed copies a batch may hold open at once: half of what the process may open.
+int UnnamedBudget()
+{
+    static const int budget = [] {
+        struct rlimit limit;
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+            return 512;
+        return int(std::min<rlim_t>(limit.rlim_cur / 2, 1 << 20));
+    }();
+    return budget;
 }
 
 // Runs `action` on an open descriptor of each folder; 0 or the first errno.
@@ -188,20 +210,32 @@ RenameResult CopyBatch::add(const QString& source, const QString& target)
 
     const QByteArray to = EncodePath(target);
     const QByteArray folder = folderOf(to);
-    QByteArray pattern = folder;
-    if (!pattern.endsWith('/'))
-        pattern += '/';
-    pattern += ".quentora-";
-    if (!tag_.isEmpty())
-        pattern += EncodePath(tag_) + '-';
-    pattern += "XXXXXX";
-    Fd temp(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (temp.get() < 0)
-        return detail::resultOf(errno);
-    Copy copy{pattern, to, {}};
-    if (const int rc = fill(input.get(), info, temp, copy.stamp)) {
-        ::unlink(pattern.constData());
-        return detail::resultOf(rc);
+    Copy copy{-1, {}, to, {}};
+    if (Fd unnamed(createUnnamed(target)); unnamed.get() >= 0) {
+        if (const int rc = fill(input.get(), info, unnamed, copy.stamp))
+            return detail::resultOf(rc);
+        copy.unnamed = unnamed.release();
+        ++unnamedOpen_;
+    } else {
+        QByteArray pattern = folder;
+        if (!pattern.endsWith('/'))
+            pattern += '/';
+        pattern += ".quentora-";
+        if (!tag_.isEmpty())
+            pattern += EncodePath(tag_) + '-';
+        pattern += "XXXXXX";
+        Fd temp(::mkostemp(pattern.data(), O_CLOEXEC));
+        if (temp.get() < 0)
+            return detail::resultOf(errno);
+        // Closed here, so that a delayed write error is seen before the copy counts as written.
+        int rc = fill(input.get(), info, temp, copy.stamp);
+        if (rc == 0)
+            rc = temp.close();
+        if (rc != 0) {
+            ::unlink(pattern.constData());
+            return detail::resultOf(rc);
+        }
+        copy.temp = pattern;
     }
     if (!folders_.contains(folder))
         folders_.append(folder);
@@ -209,6 +243,18 @@ RenameResult CopyBatch::add(const QString& source, const QString& target)
     copies_.append(std::move(copy));
     synced_ = false;
     return detail::resultOf(0);
+}
+
+int CopyBatch::createUnnamed(const QString& target)
+{
+    if (unnamedRefused_ || unnamedOpen_ >= UnnamedBudget() || !ProcFdReachable() ||
+        detail::unnamedFilesRefused())
+        return -1;
+    const int fd = targets_.createUnnamed(target);
+    // EISDIR: a kernel too old to know O_TMPFILE.
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        unnamedRefused_ = true;
+    return fd;
 }
 
 QString CopyBatch::sync()
@@ -223,22 +269,39 @@ QString CopyBatch::sync()
 RenameResult CopyBatch::place(int copy)
 {
     Copy& c = copies_[copy];
-    if (!synced_ || c.temp.isEmpty()) {
+    if (!synced_ || (c.unnamed < 0 && c.temp.isEmpty())) {
         discard(copy);
         return detail::resultOf(EIO);
     }
-    detail::beforeRename(DecodePath(c.temp), DecodePath(c.target));
-    const int rc = detail::moveNoReplace(c.temp, c.target);
-    if (rc == 0)
-        c.temp.clear();
-    else
-        discard(copy);
+    if (c.unnamed < 0) {
+        detail::beforeRename(DecodePath(c.temp), DecodePath(c.target));
+        const int rc = detail::moveNoReplace(c.temp, c.target);
+        if (rc == 0)
+            c.temp.clear();
+        else
+            discard(copy);
+        return detail::resultOf(rc);
+    }
+    // A new link never replaces an entry: EEXIST when one is there.
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(c.unnamed);
+    detail::beforeRename(DecodePath(link), DecodePath(c.target));
+    const int rc =
+        ::linkat(AT_FDCWD, link.constData(), AT_FDCWD, c.target.constData(), AT_SYMLINK_FOLLOW) == 0
+            ? 0
+            : errno;
+    discard(copy);
     return detail::resultOf(rc);
 }
 
 void CopyBatch::discard(int copy)
 {
     Copy& c = copies_[copy];
+    if (c.unnamed >= 0) {
+        // Closed with no name, the copy is gone.
+        ::close(c.unnamed);
+        c.unnamed = -1;
+        --unnamedOpen_;
+    }
     if (c.temp.isEmpty())
         return;
     ::unlink(c.temp.constData());

@@ -9,10 +9,11 @@
 namespace platform {
 
 // Copies made durable together and then put in place one by one, so that a batch of copies
-// pays for one flush to disk instead of one each. Each copy goes into a temporary file beside
-// its target; sync() makes them all durable at once; place() puts one in place with the
-// no-replace rename; syncFolders() makes the placements durable. Every temporary file not
-// placed is removed when the batch goes, whatever happened before.
+// pays for one flush to disk instead of one each. Each copy goes into a file with no name yet
+// in its target's folder (or, where the file system cannot make one, a temporary file beside
+// its target); sync() makes them all durable at once; place() gives one its name, never over
+// an existing entry; syncFolders() makes the placements durable. Every copy not placed is gone
+// when the batch goes, whatever happened before: one with no name is never seen at all.
 class CopyBatch
 {
 public:
@@ -46,10 +47,14 @@ public:
 private:
     struct Copy
     {
-        QByteArray temp; // empty once placed or removed
+        int unnamed = -1; // the copy with no name yet, open until placed or dropped
+        QByteArray temp;  // else its temporary file; empty once placed or removed
         QByteArray target;
         FileStamp stamp;
     };
+    // A new file with no name in the folder of `target`; -1 when none can be had.
+    int createUnnamed(const QString& target);
+
     QString tag_;
     // The sources and the targets are mostly each in one folder: looked at through a handle
     // on it.
@@ -58,6 +63,8 @@ private:
     QVector<Copy> copies_;
     QVector<QByteArray> folders_; // the folders written to, each once
     qint64 bytes_ = 0;
+    int unnamedOpen_ = 0;
+    bool unnamedRefused_ = false; // the file system makes no unnamed files
     bool synced_ = false;
 };
 

@@ -22,6 +22,7 @@ struct Faults
     qint64 writeLimit = -1;
     bool noReplaceUnsupported = false;
     bool copyRangeUnsupported = false;
+    bool unnamedFilesUnsupported = false;
     QString unreadableFolder;
     std::function<void(const QString&)> beforeReadFolder;
 };
@@ -90,6 +91,11 @@ void beforeReadFolder(const QString& folder)
 bool copyRangeRefused()
 {
     return faultState().copyRangeUnsupported;
+}
+
+bool unnamedFilesRefused()
+{
+    return faultState().unnamedFilesUnsupported;
 }
 
 RenameResult resultOf(int code)
@@ -257,6 +263,11 @@ void SetNoReplaceUnsupported(bool unsupported)
 void SetCopyRangeUnsupported(bool unsupported)
 {
     faultState().copyRangeUnsupported = unsupported;
+}
+
+void SetUnnamedFilesUnsupported(bool unsupported)
+{
+    faultState().unnamedFilesUnsupported = unsupported;
 }
 
 void SetUnreadableFolder(const QString& folder)

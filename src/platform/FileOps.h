@@ -113,6 +113,9 @@ void SetWriteLimit(qint64 bytes);
 void SetNoReplaceUnsupported(bool unsupported);
 // copy_file_range answers "not supported", as it does between some file systems.
 void SetCopyRangeUnsupported(bool unsupported);
+// Files with no name (O_TMPFILE) cannot be made, as on some file systems: copies go through
+// named temporary files.
+void SetUnnamedFilesUnsupported(bool unsupported);
 // Reading the folder at `folder` (as the listing spells it, with its closing separator) is
 // refused, as for a folder the user may not read.
 void SetUnreadableFolder(const QString& folder);

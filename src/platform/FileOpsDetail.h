@@ -23,6 +23,8 @@ bool folderRefused(const QString& folder);
 void beforeReadFolder(const QString& folder);
 // The test's "copy_file_range is not supported here".
 bool copyRangeRefused();
+// The test's "this file system makes no unnamed files".
+bool unnamedFilesRefused();
 
 RenameResult resultOf(int code);
 // Why an entry of this kind is no file to rename or copy.

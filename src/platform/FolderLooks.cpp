@@ -74,4 +74,15 @@ int FolderLooks::openForReading(const QString& path)
     return ::openat(folder, name.constData(), flags);
 }
 
+int FolderLooks::createUnnamed(const QString& path)
+{
+    if (!path.contains(QLatin1Char('/'))) {
+        errno = EINVAL;
+        return -1;
+    }
+    QByteArray name;
+    const int folder = folderOf(path, name); // errno says why not
+    return folder < 0 ? -1 : ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
 } // namespace platform

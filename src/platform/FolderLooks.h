@@ -29,6 +29,9 @@ public:
     // The file at `path` opened for reading without ever blocking, as ReadOnlyFile opens it;
     // -1 when it cannot be. The caller closes it.
     [[nodiscard]] int openForReading(const QString& path);
+    // A new file with no name yet in the folder of `path`, open for writing, as O_TMPFILE makes
+    // it; -1 with errno set when it cannot be made. The caller closes it.
+    [[nodiscard]] int createUnnamed(const QString& path);
 
 private:
     // The handle on the folder of `path` and the entry's name in it; -1 when the folder cannot

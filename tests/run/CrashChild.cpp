@@ -1,5 +1,6 @@
-// A run or an undo that a test kills part-way. "rename|copy FOLDER OUT N [pairs]" renames or
-// copies every picture of FOLDER through the engine (with "pairs", their companions with them);
+// A run or an undo that a test kills part-way. "rename|copy FOLDER OUT N [pairs|named]" renames
+// or copies every picture of FOLDER through the engine (with "pairs", their companions with them;
+// with "named", copies go through named temporary files, as where no unnamed file can be made);
 // "undo N" undoes the last run. Either holds just before its N-th rename (a copy's placement
 // included), saying so on stdout, until it is killed.
 #include "catalogue/TreeListing.h"
@@ -37,10 +38,12 @@ int main(int argc, char* argv[])
         const UndoResult undo = UndoLastRun(keptruns::DefaultFolder());
         return undo.Undone == undo.Total ? 0 : 1;
     }
-    if (args.size() != 5 && !(args.size() == 6 && args.at(5) == "pairs"))
+    const QString extra = args.size() == 6 ? args.at(5) : QString();
+    if (args.size() != 5 && extra != "pairs" && extra != "named")
         return 2;
     ListingOptions options;
-    options.Companions = args.size() == 6;
+    options.Companions = extra == "pairs";
+    platform::faults::SetUnnamedFilesUnsupported(extra == "named");
     RunRequest request;
     request.Mode = args.at(1) == "copy" ? RunMode::Copy : RunMode::InPlace;
     QStringList log;

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void cleanup() { qunsetenv("XDG_STATE_HOME"); }
     void killedRunIsUndoneAtNextStart_data();
     void killedRunIsUndoneAtNextStart();
+    void killedCopyRunIsCleanedUpByTheCommandLineUndo_data();
     void killedCopyRunIsCleanedUpByTheCommandLineUndo();
     void killedUndoIsTakenUpAgain();
 
@@ -76,8 +77,10 @@ void TestCrashUndo::init()
 void TestCrashUndo::killedRunIsUndoneAtNextStart_data()
 {
     QTest::addColumn<bool>("copy");
-    QTest::newRow("in place") << false;
-    QTest::newRow("copy") << true;
+    QTest::addColumn<bool>("named");
+    QTest::newRow("in place") << false << false;
+    QTest::newRow("copy") << true << false;
+    QTest::newRow("copy, named temporary files") << true << true;
 }
 
 // The program is killed in the middle of a run of thousands of files: every file is under its
@@ -85,11 +88,14 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart_data()
 void TestCrashUndo::killedRunIsUndoneAtNextStart()
 {
     QFETCH(bool, copy);
+    QFETCH(bool, named);
     RunFixture r;
     const QStringList names = Names();
     QVERIFY(WritePhotos(r.photos, names));
-    QVERIFY(
-        KilledWhenHolding({copy ? "copy" : "rename", r.photos, r.out, QString::number(KilledAt)}));
+    QStringList args{copy ? "copy" : "rename", r.photos, r.out, QString::number(KilledAt)};
+    if (named)
+        args << "named";
+    QVERIFY(KilledWhenHolding(args));
 
     // Nothing lost in between: each picture is under its old or its new name, whole.
     const QString renamedFolder = copy ? r.out : r.photos;
@@ -104,8 +110,12 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart()
             QCOMPARE(ReadFile(r.photos + Name(i)), PhotoBytes(Name(i)));
     }
     QCOMPARE(underNewName, KilledAt - 1);
-    if (copy) // the copies of the batch in hand are written but not all placed
-        QVERIFY(FilesIn(r.out).size() >= KilledAt);
+    // The copies of the batch in hand are written but not all placed: with no name yet, they
+    // went with the process.
+    if (named)
+        QVERIFY(Temporary(r.out).size() > 0);
+    else
+        QCOMPARE(Temporary(r.out), QStringList());
 
     // Started again: the run's leftovers go, and its undo is offered.
     r.window = std::make_unique<testsupport::WindowFixture>();
@@ -121,28 +131,41 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart()
         QCOMPARE(ReadFile(r.photos + name), PhotoBytes(name));
 }
 
-// Killed in the middle of a batch of copies, the run leaves copies placed and temporary files
-// written; `quentora undo` removes both and says how many temporary files went.
+void TestCrashUndo::killedCopyRunIsCleanedUpByTheCommandLineUndo_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("unnamed copies") << false;
+    QTest::newRow("named temporary files") << true;
+}
+
+// Killed in the middle of a batch of copies, the run leaves copies placed, and temporary files
+// written where copies had to be named; `quentora undo` removes both and says how many temporary
+// files went.
 void TestCrashUndo::killedCopyRunIsCleanedUpByTheCommandLineUndo()
 {
+    QFETCH(bool, named);
     QTemporaryDir base;
     const QString photos = base.filePath("photos") + "/";
     const QString out = base.filePath("out") + "/";
     QVERIFY(QDir().mkpath(photos) && QDir().mkpath(out));
     const QStringList names = Names();
     QVERIFY(WritePhotos(photos, names));
-    QVERIFY(KilledWhenHolding({"copy", photos, out, QString::number(KilledAt)}));
+    QStringList args{"copy", photos, out, QString::number(KilledAt)};
+    if (named)
+        args << "named";
+    QVERIFY(KilledWhenHolding(args));
     const int temporary = int(Temporary(out).size());
-    QVERIFY(temporary > 0);
+    QCOMPARE(temporary > 0, named);
 
     QProcess undo;
     undo.start(QUENTORA_EXE, {"undo"});
     QVERIFY(undo.waitForFinished(120000));
     QCOMPARE(undo.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(undo.readAllStandardError()).split('\n', Qt::SkipEmptyParts),
-             (QStringList{QStringLiteral("Removed %1 temporary files left by the interrupted run.")
-                              .arg(temporary),
-                          QStringLiteral("Undone: %1 of %1 files.").arg(KilledAt - 1)}));
+    QStringList said{QStringLiteral("Undone: %1 of %1 files.").arg(KilledAt - 1)};
+    if (named)
+        said.prepend(QStringLiteral("Removed %1 temporary files left by the interrupted run.")
+                         .arg(temporary));
+    QCOMPARE(QString::fromUtf8(undo.readAllStandardError()).split('\n', Qt::SkipEmptyParts), said);
     QCOMPARE(undo.exitCode(), 0);
     QCOMPARE(FilesIn(out), QStringList());
     QCOMPARE(FilesIn(photos), names);

@@ -61,23 +61,28 @@ private Q_SLOTS:
 };
 
 // Every test runs with the kernel's no-replace rename and with the link and unlink that stand in
-// where a file system does not offer it, and with the buffer copy that stands in where
-// copy_file_range cannot copy between two files.
+// where a file system does not offer it, with the buffer copy that stands in where
+// copy_file_range cannot copy between two files, and with the named temporary file that stands
+// in for a copy with no name where the file system cannot make one.
 void TestFileOps::initTestCase_data()
 {
     QTest::addColumn<bool>("linkFallback");
     QTest::addColumn<bool>("bufferCopy");
-    QTest::newRow("no-replace rename") << false << false;
-    QTest::newRow("link and unlink") << true << false;
-    QTest::newRow("buffer copy") << false << true;
+    QTest::addColumn<bool>("namedTemporary");
+    QTest::newRow("no-replace rename") << false << false << false;
+    QTest::newRow("link and unlink") << true << false << true;
+    QTest::newRow("buffer copy") << false << true << false;
+    QTest::newRow("named temporary file") << false << false << true;
 }
 
 void TestFileOps::init()
 {
     QFETCH_GLOBAL(bool, linkFallback);
     QFETCH_GLOBAL(bool, bufferCopy);
+    QFETCH_GLOBAL(bool, namedTemporary);
     faults::SetNoReplaceUnsupported(linkFallback);
     faults::SetCopyRangeUnsupported(bufferCopy);
+    faults::SetUnnamedFilesUnsupported(namedTemporary);
 }
 
 void TestFileOps::renameMovesTheFile()
