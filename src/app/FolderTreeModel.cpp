@@ -1,12 +1,12 @@
 #include "FolderTreeModel.h"
 
+#include "FolderWatcher.h"
 #include "catalogue/EscapedForDisplay.h"
 #include "platform/DirSearch.h"
 
 #include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QSet>
 #include <QStorageInfo>
@@ -56,10 +56,11 @@ QString CleanFolder(const QString& path)
 
 } // namespace
 
-FolderTreeModel::FolderTreeModel(QObject* parent) : QAbstractItemModel(parent)
+FolderTreeModel::FolderTreeModel(QObject* parent)
+    : QAbstractItemModel(parent), watcher_(new FolderWatcher(this))
 {
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
-            &FolderTreeModel::folderChanged);
+    connect(watcher_, &FolderWatcher::changed, this, &FolderTreeModel::folderChanged);
+    connect(watcher_, &FolderWatcher::watching, this, &FolderTreeModel::folderWatched);
     for (const QString& path : TopFolders()) {
         auto node = std::make_unique<Node>();
         node->name = path;
@@ -172,7 +173,7 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
     Node* node = nodeOf(parent);
     node->loaded = true;
     if (!watched_.contains(node->path))
-        watcher_.addPath(node->path);
+        watcher_->watch(node->path);
     watched_.insert(node->path, node);
     sync(node);
 }
@@ -181,6 +182,25 @@ void FolderTreeModel::folderChanged(const QString& path)
 {
     Q_EMIT aboutToFollowDisk();
     for (Node* node : watched_.values(path))
+        sync(node);
+    Q_EMIT followedDisk();
+}
+
+// The names were read on the watcher's thread, maybe before this thread last read the folder:
+// they only say whether to read it again, never replace what was read since.
+void FolderTreeModel::folderWatched(const QString& path, const QStringList& names)
+{
+    QVector<Node*> stale;
+    for (Node* node : watched_.values(path)) {
+        const auto& children = node->children;
+        if (!std::equal(children.cbegin(), children.cend(), names.cbegin(), names.cend(),
+                        [](const auto& child, const QString& name) { return child->name == name; }))
+            stale.append(node);
+    }
+    if (stale.isEmpty())
+        return;
+    Q_EMIT aboutToFollowDisk();
+    for (Node* node : stale)
         sync(node);
     Q_EMIT followedDisk();
 }
@@ -267,7 +287,7 @@ void FolderTreeModel::forget(Node* node)
     if (node->loaded) {
         watched_.remove(node->path, node);
         if (!watched_.contains(node->path))
-            watcher_.removePath(node->path);
+            watcher_->unwatch(node->path);
     }
     for (const auto& child : node->children)
         forget(child.get());

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QAbstractItemModel>
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QStringList>
 #include <memory>
 #include <vector>
+
+class FolderWatcher;
 
 // The folder tree: the home folder, the root "/" and the mounted volumes at the top, and below
 // each the real folders, hidden ones included. A folder's children are read when the view
@@ -58,10 +59,11 @@ private:
     void insertNew(Node* node, const QStringList& names);
     void forget(Node* node);
     void folderChanged(const QString& path);
+    void folderWatched(const QString& path, const QStringList& names);
 
     std::vector<std::unique_ptr<Node>> top_;
     // Folders whose children were read follow the file system from then on. One folder can
     // stand in the tree more than once (home is also under "/"), and every node of it follows.
-    QFileSystemWatcher watcher_;
+    FolderWatcher* watcher_;
     QMultiHash<QString, Node*> watched_;
 };

@@ -2,6 +2,7 @@
 #include "ErrorDisplay.h"
 #include "MainWindow.h"
 #include "app/OutputListBox.h"
+#include "catalogue/FileInfo.h"
 #include "catalogue/FolderModel.h"
 #include "catalogue/Listing.h"
 #include "dialogs/Dialogs.h"
@@ -47,6 +48,7 @@ void MainWindow::finishStartup()
     // A run killed part-way left its temporary copies; its undo still works.
     RemoveLeftovers(keptruns::DefaultFolder());
     FollowKeptRuns();
+    LoadTypeDatabaseInBackground();
 }
 
 bool MainWindow::confirmClose()

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTime>
 #include <algorithm>
 #include <limits>
@@ -109,6 +110,14 @@ QString AttrText(quint32 attributes)
         if (attributes & l.bit)
             text += QLatin1Char(l.letter);
     return text;
+}
+
+void LoadTypeDatabaseInBackground()
+{
+    QThreadPool::globalInstance()->start([] {
+        FileInfo info;
+        (void)info.typeName(QStringLiteral("a.jpg"), false);
+    });
 }
 
 FileInfo::FileInfo(bool namesTypes) : namesTypes_(namesTypes), uid_(geteuid()), gid_(getegid())

@@ -56,6 +56,10 @@ struct FileInfoRecord
     platform::FileIdentity Identity;
 };
 
+// Loads, on a thread of its own, what naming types reads once per program (the MIME database
+// and its globs), so that the first folder listed does not wait for it. Returns at once.
+void LoadTypeDatabaseInBackground();
+
 // What the file system knows about one file. One object serves a whole pass over many files,
 // looking at each folder's files through one handle on it.
 class FileInfo
