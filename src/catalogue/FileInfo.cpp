@@ -1,6 +1,7 @@
 #include "FileInfo.h"
 
 #include "TypeGlobs.h"
+#include "TypeNames.h"
 #include "platform/FileStatus.h"
 
 #include <QDate>
@@ -204,6 +205,36 @@ QString FileInfo::typeName(const QString& name, bool isDir)
     if (it == suffixTypeNames_.constEnd())
         it = suffixTypeNames_.insert(suffix, describedType(name));
     return *it;
+}
+
+quint32 FileInfo::typeIndex(const QString& name, bool isDir)
+{
+    if (!namesTypes_)
+        return 0;
+    if (isDir || WholeNameMayDecideType(name))
+        return IndexOfTypeName(typeName(name, isDir));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QStringView suffix = dot < 0 ? QStringView() : QStringView(name).mid(dot);
+    if (!lastSuffixKnown_ || suffix != lastSuffix_) {
+        lastSuffixIndex_ = IndexOfTypeName(typeName(name, false));
+        lastSuffix_ = suffix.toString();
+        lastSuffixKnown_ = true;
+    }
+    return lastSuffixIndex_;
+}
+
+std::optional<ListRow> FileInfo::listRow(const QString& folder, const QString& name)
+{
+    const std::optional<platform::FileStatus> st = looks_.statusOf(folder + name);
+    if (!st)
+        return std::nullopt;
+    return ListRow{name,
+                   folder,
+                   typeIndex(name, S_ISDIR(st->Mode)),
+                   st->Size,
+                   localTime(st->LastAccess),
+                   {},
+                   {st->Device, st->Inode}};
 }
 
 QString FileInfo::describedType(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListRow.h"
 #include "TDateTime.h"
 #include "platform/FileIdentity.h"
 #include "platform/FolderLooks.h"
@@ -74,6 +75,11 @@ public:
     bool GetInfo(const QString& path, FileInfoRecord& rec);
     // The type a listing shows for an entry of that name.
     QString typeName(const QString& name, bool isDir);
+    // The index of that type's name, as IndexOfTypeName gives it.
+    [[nodiscard]] quint32 typeIndex(const QString& name, bool isDir);
+    // The row a listing shows for `name` in `folder` (ending with the separator), with only what
+    // a row holds looked up; nothing when no entry is there.
+    [[nodiscard]] std::optional<ListRow> listRow(const QString& folder, const QString& name);
 
 private:
     QString describedType(const QString& name); // what the whole name gives
@@ -90,6 +96,10 @@ private:
     QHash<QString, QString> typeNames_;       // "image/jpeg" -> "JPEG image"
     QHash<QString, QString> suffixTypeNames_; // ".jpg" -> "JPEG image"
     QString folderTypeName_;
+    // A folder's files mostly share their suffix: the last one's type index is kept.
+    QString lastSuffix_;
+    quint32 lastSuffixIndex_ = 0;
+    bool lastSuffixKnown_ = false;
     platform::FolderLooks looks_;
     qint64 lastSeconds_ = std::numeric_limits<qint64>::min();
     TDateTime lastTime_ = 0;

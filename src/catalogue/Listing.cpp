@@ -2,17 +2,12 @@
 
 #include "FileInfo.h"
 #include "PathHelpers.h"
-#include "TypeNames.h"
 #include "formats/FileKind.h"
 #include "platform/DirSearch.h"
 
 std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, FileInfo& info)
 {
-    FileInfoRecord rec;
-    if (!info.GetInfo(folder + name, rec))
-        return std::nullopt;
-    return ListRow{name, folder,      IndexOfTypeName(rec.TypeName), rec.Size, rec.LastAccessTime,
-                   {},   rec.Identity};
+    return info.listRow(folder, name);
 }
 
 QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
@@ -24,7 +19,7 @@ QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
         if (const auto found = known.constFind(folder + name); found != known.cend()) {
             rows.append(ListRow{name,
                                 folder,
-                                IndexOfTypeName(info.typeName(name, false)),
+                                info.typeIndex(name, false),
                                 found->Size,
                                 found->Date,
                                 {},
