@@ -129,23 +129,58 @@ bool NameLess(const QString& a, const QString& b)
 
 void SortNames(QStringList& names)
 {
-    // Folding each name once, not at every comparison.
-    struct Keyed
-    {
-        QString folded;
-        QString name;
+    // Each name is folded once, not at every comparison. A folder's names mostly share a
+    // beginning: the code units after it, packed into one number, settle most comparisons,
+    // eight of them where they are all below 256, else four. What is sorted is that number and
+    // an index, small enough that a large folder's sort stays in the caches.
+    std::vector<QString> folded;
+    folded.reserve(size_t(names.size()));
+    qsizetype shared = -1;
+    for (const QString& name : names) {
+        folded.push_back(UpperFolded(name));
+        const QString& f = folded.back();
+        if (shared < 0)
+            shared = f.size();
+        else if (shared > 0)
+            shared = std::mismatch(folded.front().cbegin(), folded.front().cbegin() + shared,
+                                   f.cbegin(), f.cend())
+                         .first -
+                     folded.front().cbegin();
+    }
+    const auto unitAt = [&](const QString& f, qsizetype i) -> quint64 {
+        // Units past a name's end count as 0, below every unit a name can hold.
+        return i < f.size() ? f.at(i).unicode() : 0u;
     };
-    std::vector<Keyed> keyed;
-    keyed.reserve(names.size());
-    for (QString& name : names)
-        keyed.push_back({UpperFolded(name), std::move(name)});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (const int c = a.folded.compare(b.folded))
+    bool narrow = true;
+    for (const QString& f : folded) {
+        for (qsizetype i = shared; narrow && i < shared + 8; ++i)
+            narrow = unitAt(f, i) < 0x100;
+    }
+    struct Order
+    {
+        quint64 head;
+        quint32 at;
+    };
+    std::vector<Order> order;
+    order.reserve(folded.size());
+    for (size_t at = 0; at < folded.size(); ++at) {
+        quint64 head = 0;
+        for (qsizetype i = shared; i < shared + (narrow ? 8 : 4); ++i)
+            head = head << (narrow ? 8 : 16) | unitAt(folded[at], i);
+        order.push_back({head, quint32(at)});
+    }
+    std::sort(order.begin(), order.end(), [&](const Order& a, const Order& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (const int c = folded[a.at].compare(folded[b.at]))
             return c < 0;
-        return a.name < b.name;
+        return names.at(a.at) < names.at(b.at);
     });
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].name);
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Order& o : order)
+        sorted.append(std::move(names[o.at]));
+    names = std::move(sorted);
 }
 
 QStringList FindFiles(const QString& folder, const QString& mask)

@@ -1,5 +1,6 @@
 #include "platform/DirSearch.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class TestDirSearch : public QObject
@@ -11,6 +12,7 @@ private Q_SLOTS:
     void matchesMask();
     void sortNames_data();
     void sortNames();
+    void sortNamesAgreesWithNameLess();
 };
 
 void TestDirSearch::matchesMask_data()
@@ -65,6 +67,20 @@ void TestDirSearch::sortNames_data()
     QTest::newRow("one code unit at a time")
         << QStringList{QString::fromUtf8("stra\u00dfa.jpg"), "strast.jpg"}
         << QStringList{"strast.jpg", QString::fromUtf8("stra\u00dfa.jpg")};
+    QTest::newRow("shared beginning, told apart late")
+        << QStringList{"IMG_20240101_000010.jpg", "IMG_20240101_000002.jpg",
+                       "img_20240101_000002.jpg", "IMG_20240101_000001.jpg"}
+        << QStringList{"IMG_20240101_000001.jpg", "IMG_20240101_000002.jpg",
+                       "img_20240101_000002.jpg", "IMG_20240101_000010.jpg"};
+    QTest::newRow("one name is the shared beginning")
+        << QStringList{"abcde", "abc", "abcd"} << QStringList{"abc", "abcd", "abcde"};
+    QTest::newRow("wide code units")
+        << QStringList{QString::fromUtf8("\u0444\u043e\u0442\u043e2.jpg"),
+                       QString::fromUtf8("\u0444\u043e\u0442\u043e10.jpg"),
+                       QString::fromUtf8("\u0424\u043e\u0442\u043e1.jpg")}
+        << QStringList{QString::fromUtf8("\u0424\u043e\u0442\u043e1.jpg"),
+                       QString::fromUtf8("\u0444\u043e\u0442\u043e10.jpg"),
+                       QString::fromUtf8("\u0444\u043e\u0442\u043e2.jpg")};
 }
 
 void TestDirSearch::sortNames()
@@ -75,6 +91,36 @@ void TestDirSearch::sortNames()
     QCOMPARE(names, sorted);
     for (qsizetype i = 1; i < sorted.size(); ++i)
         QVERIFY(platform::NameLess(sorted[i - 1], sorted[i]));
+}
+
+// Many names alike in their beginnings, in cases and widths mixed, come out in NameLess order.
+void TestDirSearch::sortNamesAgreesWithNameLess()
+{
+    const QStringList parts{"a",
+                            "A",
+                            "b",
+                            "_",
+                            "0",
+                            "1",
+                            "9",
+                            ".",
+                            QString::fromUtf8("\u00e9"),
+                            QString::fromUtf8("\u0416"),
+                            QString::fromUtf8("\u0436")};
+    QRandomGenerator random(7);
+    QStringList names;
+    for (int i = 0; i < 3000; ++i) {
+        QString name = QStringLiteral("IMG_");
+        const int length = random.bounded(0, 12);
+        for (int j = 0; j < length; ++j)
+            name += parts.at(random.bounded(int(parts.size())));
+        names.append(name);
+    }
+    QStringList sorted = names;
+    platform::SortNames(sorted);
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(), platform::NameLess);
+    QCOMPARE(sorted, expected);
 }
 
 QTEST_APPLESS_MAIN(TestDirSearch)
