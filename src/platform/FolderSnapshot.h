@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+// The names of a folder's entries at one moment, kept as hashes: which names were surely not
+// there, told with no look at the disk. Answering for many names of one folder, it takes one
+// reading of the folder instead of one lookup each, and a lookup of a name that is not there
+// is the costliest kind: the file system searches the whole folder for it.
+class FolderSnapshot
+{
+public:
+    // Reads the entries of `folder` (a path, with or without its closing separator).
+    explicit FolderSnapshot(const QString& folder);
+
+    // False when the folder could not be read: then it knows nothing.
+    [[nodiscard]] bool read() const { return read_; }
+    // False when no entry of that name (its bytes on disk) was in the folder when it was read;
+    // true when one may have been.
+    [[nodiscard]] bool mayHold(const QByteArray& name) const;
+
+private:
+    std::vector<quint64> hashes_; // sorted
+    bool read_ = false;
+};
+
+} // namespace platform
