@@ -111,7 +111,6 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
             row.Columns.Name = e.NewName;
             row.Columns.Date = e.NewDate;
             row.Columns.Companions = e.NewCompanions;
-            row.SourcePath = e.NewPath;
             queue->setRow(e.Row, std::move(row));
         }
     }
@@ -166,11 +165,10 @@ void MainWindow::undoLastRun()
                   for (const auto& [now, before] : result->Restored)
                       oldPath.insert(now, before);
                   for (int i = 0; i < queue->size(); ++i) {
-                      const auto found = oldPath.constFind(queue->row(i).SourcePath);
+                      const auto found = oldPath.constFind(queue->row(i).sourcePath());
                       if (found == oldPath.cend())
                           continue;
                       QueueRow row = queue->row(i);
-                      row.SourcePath = found.value();
                       row.Columns.Name = NameOfPath(found.value());
                       for (QString& name : row.Columns.Companions)
                           name = NameOfPath(oldPath.value(row.Columns.Directory + name,

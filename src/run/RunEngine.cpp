@@ -40,7 +40,7 @@ QVector<std::optional<platform::FileIdentity>> SourceIdentities(const QVector<Qu
     for (const QueueRow& row : rows) {
         const platform::FileIdentity& listed = row.Columns.Identity;
         ids.append(listed.Inode != 0 ? std::optional(listed)
-                                     : platform::IdentityOf(row.SourcePath));
+                                     : platform::IdentityOf(row.sourcePath()));
     }
     return ids;
 }
@@ -110,25 +110,16 @@ public:
     {
         if (clearFlag)
             flags_[row] = false;
-        events_.append({row, line, clearFlag, refused, false, {}, {}, {}, false});
+        events_.append({row, line, clearFlag, refused, false, {}, {}, false});
     }
     // The row's file now has the name of its line, which is its new path.
     void renamed(int row, const ListRow& now)
     {
-        events_.append({row,
-                        {},
-                        false,
-                        false,
-                        true,
-                        now.Name,
-                        lines_.at(row),
-                        now.Date,
-                        false,
-                        now.Companions});
+        events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
         if (request_.ListRenamed)
             renamed_.insert(lines_.at(row), {now.Size, now.Date, now.Identity});
     }
-    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, {}, true}); }
+    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 
     // Reports the events so far when enough time has passed, or always when `now`.
     void report(bool now)
@@ -146,7 +137,7 @@ public:
     {
         QStringList sources;
         for (const QueueRow& row : request_.Rows)
-            sources.append(row.SourcePath);
+            sources.append(row.sourcePath());
         // A row already left out writes nothing, so its line clashes with nothing.
         QStringList targets = lines_;
         for (int q = 0; q < targets.size(); ++q) {
@@ -161,11 +152,11 @@ public:
 
     KnownFiles takeRenamed() { return std::move(renamed_); }
     bool flagged(int row) const { return flags_.at(row); }
-    QString source(int row) const { return request_.Rows.at(row).SourcePath; }
+    QString source(int row) const { return request_.Rows.at(row).sourcePath(); }
     const ListRow& columns(int row) const { return request_.Rows.at(row).Columns; }
     QString line(int row) const { return lines_.at(row); }
     // The row's files, its own first then its companions': where each is, and where it goes.
-    QStringList memberSources(int row) const { return MemberPaths(columns(row), source(row)); }
+    QStringList memberSources(int row) const { return MemberPaths(columns(row)); }
     QStringList memberLines(int row) const { return MemberLines(columns(row), line(row)); }
 
 private:
@@ -219,12 +210,13 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
             continue;
-        // A flagged row's line is one name in its folder, and its source path that folder and
-        // its name: the plan shares both texts.
-        PlannedFile file{run.source(q), run.line(q), {}};
         // A file keeping its name is not touched.
-        if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(file.To))
+        if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(run.line(q)))
             continue;
+        // Each path is made once here: the plan holds it, and a dry run's disk model shares it.
+        const QStringList sources = run.memberSources(q);
+        const QStringList lines = run.memberLines(q);
+        PlannedFile file{sources.at(0), lines.at(0), {}};
         // A dry run keeps no journal, so needs no stamps.
         const std::optional<platform::FileStatus> status =
             request.DryRun ? std::nullopt : disk.statusOf(file.From);
@@ -235,8 +227,6 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
         if (looksNeeded)
             looks.append(status ? PlannedLook{status->Size, status->LastAccess} : PlannedLook{});
         // The companions' entries follow their lead's, so that the journal holds them together.
-        const QStringList sources = run.memberSources(q);
-        const QStringList lines = run.memberLines(q);
         for (qsizetype m = 1; m < sources.size(); ++m) {
             PlannedFile member{sources.at(m), lines.at(m), {}};
             if (const auto memberStatus =

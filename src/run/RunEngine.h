@@ -42,7 +42,6 @@ struct RowEvent
     bool Refused = false;           // left alone as its new name is taken, clashes or is its own
     bool Renamed = false;           // in place: the file now has its output line's name
     QString NewName;                // with Renamed: that name
-    QString NewPath;                // with Renamed: its folder and that name
     TDateTime NewDate = 0;          // with Renamed: the date of the renamed file
     bool Copied = false;            // copy mode: the copy is in place under its output line
     QStringList NewCompanions = {}; // with Renamed: the new names of the file's companions
