@@ -29,16 +29,17 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
         bool dateMissing = false;
         bool fileDate = false;
         if (readsFile) {
-            const QString path = row.sourcePath();
-            const PictureFacts read = cache ? cache->read(path, scheme.ClockOffset, &looks)
-                                            : ReadPictureFacts(path, scheme.ClockOffset, &looks);
+            const PictureFacts read =
+                cache ? cache->read(row.Columns.Directory, row.Columns.Name, scheme.ClockOffset,
+                                    &looks)
+                      : ReadPictureFacts(row.sourcePath(), scheme.ClockOffset, &looks);
             facts.Date = read.Date.value_or(QString());
             facts.Time = read.Time;
             facts.Camera = read.Camera;
             fileDate = read.FileDate;
             dateMissing = needsDate && !read.Date;
             if (dateMissing)
-                out.Log.append(QStringLiteral("Cannot read date:") + path);
+                out.Log.append(QStringLiteral("Cannot read date:") + row.sourcePath());
         }
         facts.OldName = OldNameOf(row.Columns.Name);
         qint32 n = i + 1;
