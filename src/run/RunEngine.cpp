@@ -194,47 +194,45 @@ ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
     return row;
 }
 
-// The file each flagged row would rename or copy, the index of each row's entry, and in place
-// what each entry's file showed, for its row renamed.
+// The file each flagged row would rename or copy, as the journal begins with them (none in a
+// dry run, which keeps no journal); the index of each row's first entry; and in place what
+// each entry's file showed, for its row renamed.
 QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int>& entryOf,
                           QVector<PlannedLook>& looks)
 {
     QVector<PlannedFile> plan;
-    plan.reserve(request.Rows.size());
-    // Only a run that lists the files it renamed needs their looks.
-    const bool looksNeeded = request.Mode == RunMode::InPlace && request.ListRenamed;
+    if (!request.DryRun)
+        plan.reserve(request.Rows.size());
+    // Only a run that lists the files it renamed needs their looks; a dry run reads none.
+    const bool looksNeeded =
+        request.Mode == RunMode::InPlace && request.ListRenamed && !request.DryRun;
     if (looksNeeded)
         looks.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
     platform::FolderLooks disk;
+    int entries = 0;
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
             continue;
         // A file keeping its name is not touched.
         if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(run.line(q)))
             continue;
-        // Each path is made once here: the plan holds it, and a dry run's disk model shares it.
+        entryOf[q] = entries;
+        // The companions' entries follow their lead's, so that the journal holds them together.
+        entries += int(run.columns(q).Companions.size()) + 1;
+        if (request.DryRun)
+            continue;
         const QStringList sources = run.memberSources(q);
         const QStringList lines = run.memberLines(q);
-        PlannedFile file{sources.at(0), lines.at(0), {}};
-        // A dry run keeps no journal, so needs no stamps.
-        const std::optional<platform::FileStatus> status =
-            request.DryRun ? std::nullopt : disk.statusOf(file.From);
-        if (status)
-            file.Source = platform::StampOf(*status);
-        entryOf[q] = int(plan.size());
-        plan.append(file);
-        if (looksNeeded)
-            looks.append(status ? PlannedLook{status->Size, status->LastAccess} : PlannedLook{});
-        // The companions' entries follow their lead's, so that the journal holds them together.
-        for (qsizetype m = 1; m < sources.size(); ++m) {
-            PlannedFile member{sources.at(m), lines.at(m), {}};
-            if (const auto memberStatus =
-                    request.DryRun ? std::nullopt : disk.statusOf(member.From))
-                member.Source = platform::StampOf(*memberStatus);
-            plan.append(member);
+        for (qsizetype m = 0; m < sources.size(); ++m) {
+            PlannedFile file{sources.at(m), lines.at(m), {}};
+            const std::optional<platform::FileStatus> status = disk.statusOf(file.From);
+            if (status)
+                file.Source = platform::StampOf(*status);
+            plan.append(file);
             if (looksNeeded)
-                looks.append(PlannedLook{});
+                looks.append(m == 0 && status ? PlannedLook{status->Size, status->LastAccess}
+                                              : PlannedLook{});
         }
     }
     return plan;
@@ -268,18 +266,18 @@ struct RowFailure
     bool Refused = false; // its new name was taken
 };
 
-// Renames one planned file in `folder`, never over another file; with `dryRun`, only checks
-// that it would.
-RowFailure RenameEntry(Journal* journal, int entry, const PlannedFile& file, const QString& folder,
-                       PlannedDisk* dryRun)
+// Renames the file at `from` to `to` in `folder`, never over another file, as the journal's
+// entry `entry`; with `dryRun`, only checks that it would.
+RowFailure RenameEntry(Journal* journal, int entry, const QString& from, const QString& to,
+                       const QString& folder, PlannedDisk* dryRun)
 {
     const platform::RenameResult result =
-        dryRun ? PlannedRename(*dryRun, file.From, file.To) : RenamePicture(file.From, file.To);
+        dryRun ? PlannedRename(*dryRun, from, to) : RenamePicture(from, to);
     if (result.status == platform::RenameStatus::TargetExists)
-        return {{QStringLiteral("Rename failed:") + file.To + QStringLiteral(" existed ")}, true};
+        return {{QStringLiteral("Rename failed:") + to + QStringLiteral(" existed ")}, true};
     if (result.status != platform::RenameStatus::Ok) {
-        return {{QStringLiteral("Rename failed:") + NameOfPath(file.From) + QStringLiteral(" To ") +
-                 file.To + QStringLiteral("Path: ") + folder + Reason(result.error)}};
+        return {{QStringLiteral("Rename failed:") + NameOfPath(from) + QStringLiteral(" To ") + to +
+                 QStringLiteral("Path: ") + folder + Reason(result.error)}};
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
@@ -287,42 +285,45 @@ RowFailure RenameEntry(Journal* journal, int entry, const PlannedFile& file, con
     return {};
 }
 
-// Puts the group's files renamed so far (entries `first` to `last`) back under their names,
-// the last first; a line for each.
-QStringList PutBack(Journal* journal, const QString& folder, const QVector<PlannedFile>& plan,
-                    int first, int last, PlannedDisk* dryRun)
+// Puts the group's first `count` members, renamed from `sources` to `lines` as the journal's
+// entries from `entry` on, back under their names, the last first; a line for each.
+QStringList PutBack(Journal* journal, const QString& folder, const QStringList& sources,
+                    const QStringList& lines, int entry, int count, PlannedDisk* dryRun)
 {
-    QStringList lines;
-    for (int entry = last; entry >= first; --entry) {
-        const PlannedFile& file = plan.at(entry);
-        const platform::RenameResult result = dryRun
-                                                  ? PlannedRename(*dryRun, file.To, file.From)
-                                                  : platform::RenameNoReplace(file.To, file.From);
+    QStringList log;
+    for (int m = count - 1; m >= 0; --m) {
+        const QString& from = sources.at(m);
+        const QString& to = lines.at(m);
+        const platform::RenameResult result =
+            dryRun ? PlannedRename(*dryRun, to, from) : platform::RenameNoReplace(to, from);
         if (result.status != platform::RenameStatus::Ok) {
             // The journal still has it renamed: the undo takes it back later.
-            lines.append(QStringLiteral("Cannot put back:") + file.To + QStringLiteral(" To ") +
-                         file.From + Reason(result.error));
+            log.append(QStringLiteral("Cannot put back:") + to + QStringLiteral(" To ") + from +
+                       Reason(result.error));
             continue;
         }
         if (journal)
-            (void)journal->undone(entry, folder);
-        lines.append(QStringLiteral("Put back:") + file.From);
+            (void)journal->undone(entry + m, folder);
+        log.append(QStringLiteral("Put back:") + from);
     }
-    return lines;
+    return log;
 }
 
-// Renames one row's planned files, its own and its companions', in its own folder; a member
-// failing puts back those already renamed, so that the group is never left half renamed.
-RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const QVector<PlannedFile>& plan,
-                     const ListRow& renamed, PlannedDisk* dryRun)
+// Renames one row's files, its own and its companions', in its own folder, as the journal's
+// entries from `entry` on; a member failing puts back those already renamed, so that the group
+// is never left half renamed.
+RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow& renamed,
+                     PlannedDisk* dryRun)
 {
     const QString& folder = run.columns(q).Directory;
-    const int members = int(run.columns(q).Companions.size()) + 1;
-    for (int m = 0; m < members; ++m) {
-        RowFailure failure = RenameEntry(journal, entry + m, plan.at(entry + m), folder, dryRun);
+    const QStringList sources = run.memberSources(q);
+    const QStringList lines = run.memberLines(q);
+    for (int m = 0; m < sources.size(); ++m) {
+        RowFailure failure =
+            RenameEntry(journal, entry + m, sources.at(m), lines.at(m), folder, dryRun);
         if (failure.Lines.isEmpty())
             continue;
-        failure.Lines += PutBack(journal, folder, plan, entry, entry + m - 1, dryRun);
+        failure.Lines += PutBack(journal, folder, sources, lines, entry, m, dryRun);
         return failure;
     }
     run.renamed(q, renamed);
@@ -539,9 +540,10 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
 
     QVector<int> entryOf;
     QVector<PlannedLook> looks;
-    const QVector<PlannedFile> plan = Plan(run, request, entryOf, looks);
     std::optional<Journal> journal;
-    if (!plan.isEmpty() && !request.DryRun) {
+    // The plan lives only to begin the journal: the files then take their paths from the rows,
+    // one row at a time, so that a run of many files does not hold every path twice.
+    if (const QVector<PlannedFile> plan = Plan(run, request, entryOf, looks); !plan.isEmpty()) {
         journal = Journal::Begin(request.JournalFolder, request.Mode, request.RunId, plan,
                                  end.JournalError);
         if (!journal) {
@@ -584,7 +586,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                                     "Rename failed:same input output file name! ") +
                                                 run.columns(q).Name},
                                                true}
-                                  : RenameRow(run, journal ? &*journal : nullptr, q, entry, plan,
+                                  : RenameRow(run, journal ? &*journal : nullptr, q, entry,
                                               RenamedRow(run, q, looks.value(entry)), dryRun);
                     if (!failure.Lines.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
