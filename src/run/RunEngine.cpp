@@ -194,22 +194,12 @@ ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
     return row;
 }
 
-// The file each flagged row would rename or copy, as the journal begins with them (none in a
-// dry run, which keeps no journal); the index of each row's first entry; and in place what
-// each entry's file showed, for its row renamed.
-QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int>& entryOf,
-                          QVector<PlannedLook>& looks)
+// Numbers the entries of the plan: the index of each flagged row's first entry, its
+// companions' following it so that the journal holds them together; -1 for a row left out.
+// Returns how many entries there are.
+int NumberEntries(const Run& run, const RunRequest& request, QVector<int>& entryOf)
 {
-    QVector<PlannedFile> plan;
-    if (!request.DryRun)
-        plan.reserve(request.Rows.size());
-    // Only a run that lists the files it renamed needs their looks; a dry run reads none.
-    const bool looksNeeded =
-        request.Mode == RunMode::InPlace && request.ListRenamed && !request.DryRun;
-    if (looksNeeded)
-        looks.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
-    platform::FolderLooks disk;
     int entries = 0;
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
@@ -218,25 +208,52 @@ QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int
         if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(run.line(q)))
             continue;
         entryOf[q] = entries;
-        // The companions' entries follow their lead's, so that the journal holds them together.
         entries += int(run.columns(q).Companions.size()) + 1;
-        if (request.DryRun)
-            continue;
-        const QStringList sources = run.memberSources(q);
-        const QStringList lines = run.memberLines(q);
-        for (qsizetype m = 0; m < sources.size(); ++m) {
-            PlannedFile file{sources.at(m), lines.at(m), {}};
-            const std::optional<platform::FileStatus> status = disk.statusOf(file.From);
-            if (status)
-                file.Source = platform::StampOf(*status);
-            plan.append(file);
-            if (looksNeeded)
-                looks.append(m == 0 && status ? PlannedLook{status->Size, status->LastAccess}
-                                              : PlannedLook{});
-        }
     }
-    return plan;
+    return entries;
 }
+
+// The plan's entries one at a time, in order, each with its file's stamp, so that no run holds
+// the whole plan; with `looks`, what each entry's file showed, for its row renamed.
+class PlanWalk
+{
+public:
+    PlanWalk(const Run& run, const QVector<int>& entryOf, QVector<PlannedLook>* looks)
+        : run_(run), entryOf_(entryOf), looks_(looks)
+    {
+    }
+
+    PlannedFile next()
+    {
+        if (member_ == sources_.size()) {
+            do
+                ++row_;
+            while (entryOf_.at(row_) < 0);
+            sources_ = run_.memberSources(row_);
+            lines_ = run_.memberLines(row_);
+            member_ = 0;
+        }
+        PlannedFile file{sources_.at(member_), lines_.at(member_), {}};
+        const std::optional<platform::FileStatus> status = disk_.statusOf(file.From);
+        if (status)
+            file.Source = platform::StampOf(*status);
+        if (looks_)
+            looks_->append(member_ == 0 && status ? PlannedLook{status->Size, status->LastAccess}
+                                                  : PlannedLook{});
+        ++member_;
+        return file;
+    }
+
+private:
+    const Run& run_;
+    const QVector<int>& entryOf_;
+    QVector<PlannedLook>* looks_;
+    platform::FolderLooks disk_;
+    int row_ = -1;
+    qsizetype member_ = 0;
+    QStringList sources_;
+    QStringList lines_;
+};
 
 // The rename as it would go on the dry run's disk, laid over it when it would succeed.
 platform::RenameResult PlannedRename(PlannedDisk& disk, const QString& from, const QString& to)
@@ -539,13 +556,21 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     RefuseBrokenGroups(run, request);
 
     QVector<int> entryOf;
+    const int entries = NumberEntries(run, request, entryOf);
     QVector<PlannedLook> looks;
     std::optional<Journal> journal;
-    // The plan lives only to begin the journal: the files then take their paths from the rows,
-    // one row at a time, so that a run of many files does not hold every path twice.
-    if (const QVector<PlannedFile> plan = Plan(run, request, entryOf, looks); !plan.isEmpty()) {
-        journal = Journal::Begin(request.JournalFolder, request.Mode, request.RunId, plan,
-                                 end.JournalError);
+    // A dry run keeps no journal. The plan goes to the journal an entry at a time, and the
+    // files then take their paths from the rows as they reach them: a run of many files never
+    // holds every path twice.
+    if (entries > 0 && !request.DryRun) {
+        // Only a run that lists the files it renamed needs their looks.
+        const bool looksNeeded = request.Mode == RunMode::InPlace && request.ListRenamed;
+        if (looksNeeded)
+            looks.reserve(entries);
+        PlanWalk walk(run, entryOf, looksNeeded ? &looks : nullptr);
+        journal = Journal::Begin(
+            request.JournalFolder, request.Mode, request.RunId, entries,
+            [&walk] { return walk.next(); }, end.JournalError);
         if (!journal) {
             run.forgetEvents();
             return end;
