@@ -2,6 +2,7 @@
 // applies what comes back.
 #include "ErrorDisplay.h"
 #include "MainWindow.h"
+#include "OutputListBox.h"
 #include "SchemeOf.h"
 #include "WorkReports.h"
 #include "catalogue/FolderModel.h"
@@ -72,6 +73,7 @@ void MainWindow::renameFiles()
                        ListedPaths(*this, copyMode),
                        keptruns::DefaultFolder(),
                        NewRunId()};
+    request.ShownLines = outputListBox->lines();
     auto end = std::make_shared<RunEnd>();
     StartWork(
         [this, request = std::move(request), end, cache = facts_](Worker& worker) mutable {

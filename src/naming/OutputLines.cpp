@@ -10,7 +10,8 @@
 
 OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
-                             const std::function<bool(int done)>& step, FactsCache* cache)
+                             const std::function<bool(int done)>& step, FactsCache* cache,
+                             const QStringList& earlier)
 {
     OutputLines out;
     out.Lines.reserve(rows.size());
@@ -51,8 +52,10 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
         out.FileDate.append(fileDate && !dateMissing && needsDate);
         const QString& folder = copyMode ? outputFolder : row.Columns.Directory;
         // Built in one piece, so that the line held for each row takes no room to grow.
-        out.Lines.append(folder % NameStem(scheme, facts, n) % QLatin1Char('.') %
-                         ExtOfName(row.Columns.Name));
+        QString line =
+            folder % NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Columns.Name);
+        out.Lines.append(i < earlier.size() && earlier.at(i) == line ? earlier.at(i)
+                                                                     : std::move(line));
         if (step && !step(i + 1) && i + 1 < rows.size()) {
             out.Complete = false;
             break;

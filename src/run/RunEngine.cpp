@@ -650,7 +650,7 @@ RunEnd BuildAndRun(const RunRequest& request, const RunReport& report,
                 report.Progress(done, total);
             return !(report.Cancelled && report.Cancelled());
         },
-        cache);
+        cache, request.ShownLines);
     if (built)
         built(out);
     if (!out.Complete) {

@@ -31,6 +31,9 @@ struct RunRequest
     // In place, the run's end lists each file renamed as the folder list would show it, and
     // each event of a rename has the file's date.
     bool ListRenamed = true;
+    // The output list the window shows: a line the run builds equal to the one at its index
+    // there takes that one's text, so that a run right after a preview holds its lines once.
+    QStringList ShownLines = {};
 };
 
 // One thing the run did to one row, in the order it happened.
