@@ -108,7 +108,7 @@ void MainWindow::sortQueueByDate()
         return;
     QStringList paths;
     for (const QueueRow& row : queue->rows())
-        paths.append(row.SourcePath);
+        paths.append(row.sourcePath());
     StartWork(
         [this, paths, offset = SchemeOf(*this).ClockOffset](Worker& worker) {
             ProgressReport progress(this, worker);

@@ -2,6 +2,7 @@
 // applies what comes back.
 #include "ErrorDisplay.h"
 #include "MainWindow.h"
+#include "OutputListBox.h"
 #include "SchemeOf.h"
 #include "WorkReports.h"
 #include "catalogue/FolderModel.h"
@@ -72,6 +73,7 @@ void MainWindow::renameFiles()
                        ListedPaths(*this, copyMode),
                        keptruns::DefaultFolder(),
                        NewRunId()};
+    request.ShownLines = outputListBox->lines();
     auto end = std::make_shared<RunEnd>();
     StartWork(
         [this, request = std::move(request), end, cache = facts_](Worker& worker) mutable {
@@ -111,7 +113,6 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
             row.Columns.Name = e.NewName;
             row.Columns.Date = e.NewDate;
             row.Columns.Companions = e.NewCompanions;
-            row.SourcePath = e.NewPath;
             queue->setRow(e.Row, std::move(row));
         }
     }
@@ -166,11 +167,10 @@ void MainWindow::undoLastRun()
                   for (const auto& [now, before] : result->Restored)
                       oldPath.insert(now, before);
                   for (int i = 0; i < queue->size(); ++i) {
-                      const auto found = oldPath.constFind(queue->row(i).SourcePath);
+                      const auto found = oldPath.constFind(queue->row(i).sourcePath());
                       if (found == oldPath.cend())
                           continue;
                       QueueRow row = queue->row(i);
-                      row.SourcePath = found.value();
                       row.Columns.Name = NameOfPath(found.value());
                       for (QString& name : row.Columns.Companions)
                           name = NameOfPath(oldPath.value(row.Columns.Directory + name,

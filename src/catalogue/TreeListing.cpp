@@ -23,6 +23,8 @@ struct Taken
 Taken TakeNames(const QStringList& files, const QString& mask, Kinds kinds, bool companions)
 {
     Taken taken;
+    // Room made once: a list grown name by name ends with room for many names more.
+    taken.Names.reserve(files.size());
     const auto takes = [&](const QString& name) {
         return platform::MatchesMask(name, mask) &&
                (kinds == Kinds::Any || formats::IsPhotoOrVideo(name));
@@ -151,6 +153,8 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
         if (!entries.Error.isEmpty() && here != folder)
             listing.Log.append(UnreadableFolderLine(here, entries.Error));
         const Taken taken = TakeNames(entries.Files, mask, kinds, options.Companions);
+        // The folder's list of names goes before its rows are made: they share the names taken.
+        entries.Files = {};
         listing.HiddenPhotos += taken.HiddenPhotos;
         QVector<ListRow> rows = ListRowsOf(here, taken.Names, known, info);
         for (ListRow& row : rows)

@@ -112,7 +112,7 @@ std::optional<QVector<QueueRow>> ByDate(const QVector<QueueRow>& rows, qint64 cl
 {
     QStringList paths;
     for (const QueueRow& row : rows)
-        paths.append(row.SourcePath);
+        paths.append(row.sourcePath());
     const std::optional<QVector<int>> order = ShootingOrder(
         paths, [](int) { return !Interrupted(); }, clockOffset);
     if (!order)
@@ -183,7 +183,7 @@ int RunRename(const CommandLine& typed)
         PrintLog(logLine);
     for (qsizetype i = 0; i < out.FileDate.size(); ++i) {
         if (out.FileDate.at(i))
-            PrintLog(QStringLiteral("File date used: ") + rows.at(i).SourcePath);
+            PrintLog(QStringLiteral("File date used: ") + rows.at(i).sourcePath());
     }
     if (!out.Complete) {
         // No file was touched yet.
@@ -207,7 +207,7 @@ int RunRename(const CommandLine& typed)
                 json->print(e);
             if (!json && (e.Renamed || e.Copied)) {
                 const ListRow& lead = rows.at(e.Row).Columns;
-                const QStringList from = MemberPaths(lead, rows.at(e.Row).SourcePath);
+                const QStringList from = MemberPaths(lead);
                 const QStringList to = MemberLines(lead, out.Lines.at(e.Row));
                 for (qsizetype m = 0; m < from.size(); ++m)
                     PrintDone(from.at(m), to.at(m));

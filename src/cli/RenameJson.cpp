@@ -43,7 +43,7 @@ void RenameJson::print(const RowEvent& event)
                                                             : QStringLiteral("capture");
     // A group's members each get their own object, the lead's first: they share its outcome.
     const QueueRow& row = rows_.at(q);
-    const QStringList from = MemberPaths(row.Columns, row.SourcePath);
+    const QStringList from = MemberPaths(row.Columns);
     const QStringList to = MemberLines(row.Columns, out_->Lines.at(q));
     for (qsizetype m = 0; m < from.size(); ++m) {
         ++counts_[status];

@@ -2,6 +2,7 @@
 
 #include "catalogue/Companions.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 QStringList CompanionLines(const ListRow& lead, const QString& leadLine)
@@ -18,9 +19,10 @@ QStringList CompanionLines(const ListRow& lead, const QString& leadLine)
     return lines;
 }
 
-QStringList MemberPaths(const ListRow& lead, const QString& leadPath)
+QStringList MemberPaths(const ListRow& lead)
 {
-    QStringList paths{leadPath};
+    // In one piece: a run's plan keeps the paths, and they need no room to grow.
+    QStringList paths{QStringView(lead.Directory) % lead.Name};
     for (const QString& name : lead.Companions)
         paths.append(lead.Directory + name);
     return paths;

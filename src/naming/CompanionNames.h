@@ -10,9 +10,9 @@
 // name, letter case kept ("IMG_1.CR2.xmp" beside "IMG_1.JPG" -> "new.CR2.xmp").
 [[nodiscard]] QStringList CompanionLines(const ListRow& lead, const QString& leadLine);
 
-// Every member of `lead`'s group, the lead first: where each is, when the lead is at
-// `leadPath`, and where each goes, when the lead goes to `leadLine`.
-[[nodiscard]] QStringList MemberPaths(const ListRow& lead, const QString& leadPath);
+// Every member of `lead`'s group, the lead first: where each is, and where each goes, when
+// the lead goes to `leadLine`.
+[[nodiscard]] QStringList MemberPaths(const ListRow& lead);
 [[nodiscard]] QStringList MemberLines(const ListRow& lead, const QString& leadLine);
 
 // The output list with every member of each group: the lead's line, then its companions'. With

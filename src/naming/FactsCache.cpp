@@ -23,8 +23,10 @@ std::optional<quint32> DigitsValue(const QString& digits, qsizetype width)
 
 } // namespace
 
-PictureFacts FactsCache::read(const QString& path, qint64 clockOffset, platform::FolderLooks* looks)
+PictureFacts FactsCache::read(const QString& folder, const QString& name, qint64 clockOffset,
+                              platform::FolderLooks* looks)
 {
+    const QString path = folder + name;
     // The status is taken before the read: a file changed meanwhile is read again next time.
     const std::optional<platform::FileStatus> status =
         looks ? looks->statusOf(path) : platform::StatusOf(path);
@@ -36,7 +38,8 @@ PictureFacts FactsCache::read(const QString& path, qint64 clockOffset, platform:
                       status->Device,
                       status->Inode,
                       clockOffset};
-    auto found = kept_.find(path);
+    Key key{folder, name};
+    auto found = kept_.find(key);
     if (found != kept_.end() && found->Identity == stamp) {
         found->Pass = pass_;
         return factsOf(*found);
@@ -45,9 +48,9 @@ PictureFacts FactsCache::read(const QString& path, qint64 clockOffset, platform:
     Kept kept = keep(stamp, facts);
     // A date the compact form cannot hold is read again next time rather than lost.
     if (facts.Date && kept.Day == 0)
-        kept_.remove(path);
+        kept_.remove(key);
     else
-        kept_.insert(path, std::move(kept));
+        kept_.insert(std::move(key), std::move(kept));
     return facts;
 }
 
@@ -82,6 +85,6 @@ void FactsCache::beginPass()
 {
     const quint32 before = pass_;
     kept_.removeIf(
-        [before](const QHash<QString, Kept>::iterator& it) { return it.value().Pass != before; });
+        [before](const QHash<Key, Kept>::iterator& it) { return it.value().Pass != before; });
     ++pass_;
 }

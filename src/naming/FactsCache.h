@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <utility>
 
 // The facts of the pictures that the last output list read, each with what identified its
 // file then, so that the list built next (the run's, right after a preview) takes them for the
@@ -12,11 +13,11 @@
 class FactsCache
 {
 public:
-    // The facts of the picture at `path`, as ReadPictureFacts gives them: those kept from the
-    // pass before when the file has the same size, last-write time and inode and the offset is
-    // the same, else read from the file. `looks`, when given, looks at it through the handle
-    // it keeps on the file's folder.
-    [[nodiscard]] PictureFacts read(const QString& path, qint64 clockOffset,
+    // The facts of the picture named `name` in `folder` (which ends with the separator), as
+    // ReadPictureFacts gives them: those kept from the pass before when the file has the same
+    // size, last-write time and inode and the offset is the same, else read from the file.
+    // `looks`, when given, looks at it through the handle it keeps on the file's folder.
+    [[nodiscard]] PictureFacts read(const QString& folder, const QString& name, qint64 clockOffset,
                                     platform::FolderLooks* looks = nullptr);
     // Starts a pass over a list: the facts of the pass before that it did not ask for go.
     void beginPass();
@@ -47,8 +48,10 @@ private:
     [[nodiscard]] Kept keep(const Stamp& stamp, const PictureFacts& facts);
     [[nodiscard]] static PictureFacts factsOf(const Kept& kept);
 
-    // The passes share one table, so that a list read again is not held twice.
-    QHash<QString, Kept> kept_;
+    // The passes share one table, so that a list read again is not held twice. Each file is
+    // known by its folder and its name, texts its list's rows hold already, shared.
+    using Key = std::pair<QString, QString>;
+    QHash<Key, Kept> kept_;
     QSet<QString> cameras_;
     quint32 pass_ = 0;
 };

@@ -10,7 +10,8 @@
 
 OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
-                             const std::function<bool(int done)>& step, FactsCache* cache)
+                             const std::function<bool(int done)>& step, FactsCache* cache,
+                             const QStringList& earlier)
 {
     OutputLines out;
     out.Lines.reserve(rows.size());
@@ -30,15 +31,16 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
         bool fileDate = false;
         if (readsFile) {
             const PictureFacts read =
-                cache ? cache->read(row.SourcePath, scheme.ClockOffset, &looks)
-                      : ReadPictureFacts(row.SourcePath, scheme.ClockOffset, &looks);
+                cache ? cache->read(row.Columns.Directory, row.Columns.Name, scheme.ClockOffset,
+                                    &looks)
+                      : ReadPictureFacts(row.sourcePath(), scheme.ClockOffset, &looks);
             facts.Date = read.Date.value_or(QString());
             facts.Time = read.Time;
             facts.Camera = read.Camera;
             fileDate = read.FileDate;
             dateMissing = needsDate && !read.Date;
             if (dateMissing)
-                out.Log.append(QStringLiteral("Cannot read date:") + row.SourcePath);
+                out.Log.append(QStringLiteral("Cannot read date:") + row.sourcePath());
         }
         facts.OldName = OldNameOf(row.Columns.Name);
         qint32 n = i + 1;
@@ -50,8 +52,10 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
         out.FileDate.append(fileDate && !dateMissing && needsDate);
         const QString& folder = copyMode ? outputFolder : row.Columns.Directory;
         // Built in one piece, so that the line held for each row takes no room to grow.
-        out.Lines.append(folder % NameStem(scheme, facts, n) % QLatin1Char('.') %
-                         ExtOfName(row.Columns.Name));
+        QString line =
+            folder % NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Columns.Name);
+        out.Lines.append(i < earlier.size() && earlier.at(i) == line ? earlier.at(i)
+                                                                     : std::move(line));
         if (step && !step(i + 1) && i + 1 < rows.size()) {
             out.Complete = false;
             break;

@@ -15,7 +15,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const
     if (index.isValid() && index.column() == SourcePathColumn && index.row() < size()) {
         const QueueRow& r = rows_.at(index.row());
         if (role == Qt::DisplayRole)
-            return r.SourcePath;
+            return r.sourcePath();
         if (role == Qt::CheckStateRole)
             return r.Flag ? Qt::Checked : Qt::Unchecked;
         return {};
@@ -49,7 +49,7 @@ const QueuedFiles& QueueModel::files() const
     if (!files_) {
         files_.emplace(rows_.size());
         for (const QueueRow& row : rows_)
-            (void)files_->insert(row.SourcePath);
+            (void)files_->insert(row.Columns.Directory, row.Columns.Name);
     }
     return *files_;
 }
@@ -86,7 +86,8 @@ void QueueModel::clear()
 
 void QueueModel::setRow(int i, QueueRow row)
 {
-    if (rows_.at(i).SourcePath != row.SourcePath)
+    const ListRow& before = rows_.at(i).Columns;
+    if (before.Name != row.Columns.Name || before.Directory != row.Columns.Directory)
         files_.reset();
     rows_[i] = std::move(row);
     Q_EMIT dataChanged(index(i, 0), index(i, SourcePathColumn));

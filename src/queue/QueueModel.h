@@ -7,23 +7,21 @@
 #include <QVector>
 #include <optional>
 
-// One queue row: the five texts the user sees, and beside them the source path and the
-// row's flag that the hidden list keeps. Holding them in one structure keeps them index for
-// index by construction.
+// One queue row: the five texts the user sees, and beside them the row's flag that the hidden
+// list keeps. Holding them in one structure keeps them index for index by construction.
 struct QueueRow
 {
     ListRow Columns;
-    QString SourcePath;       // Directory followed by Name
     bool Flag = true;         // read and written by the rename run
     bool DateMissing = false; // the latest output list found no date for this row
-};
 
-// A fresh queue row for a listed file: its source path is its Directory followed by its Name.
-[[nodiscard]] inline QueueRow MakeQueueRow(const ListRow& listed)
-{
-    // Built in one piece, so that the path held for each row takes no room to grow.
-    return QueueRow{listed, listed.Directory % listed.Name, true, false};
-}
+    // Made when asked: a path kept in every row would take more room than the row itself. Made
+    // in one piece, so that a path kept by a run's plan takes no room to grow.
+    [[nodiscard]] QString sourcePath() const
+    {
+        return QStringView(Columns.Directory) % Columns.Name;
+    }
+};
 
 class QueueModel : public ListRowModel
 {

@@ -5,7 +5,7 @@ QVector<QueueRow> RowsToQueue(const QVector<QueueRow>& queue, const QVector<List
 {
     QueuedFiles queued(queue.size() + files.size());
     for (const QueueRow& row : queue)
-        (void)queued.insert(row.SourcePath);
+        (void)queued.insert(row.Columns.Directory, row.Columns.Name);
     return RowsToQueue(queued, files, log);
 }
 
@@ -20,13 +20,12 @@ QVector<QueueRow> RowsToQueue(QueuedFiles& queued, const QVector<ListRow>& files
         if (cancelled && i % CancelEvery == 0 && cancelled())
             break;
         const ListRow& file = files.at(i);
-        // The row and the set of queued files share one text of the path.
-        QueueRow row = MakeQueueRow(file);
-        if (!queued.insert(row.SourcePath, file.Identity)) {
-            log.append(QStringLiteral("Duplicat file name:") + row.SourcePath);
+        // The row and the set of queued files share the texts of its folder and its name.
+        if (!queued.insert(file.Directory, file.Name, file.Identity)) {
+            log.append(QStringLiteral("Duplicat file name:") + file.Directory + file.Name);
             continue;
         }
-        added.append(std::move(row));
+        added.append(QueueRow{file});
     }
     return added;
 }

@@ -248,7 +248,8 @@ QString JournalContents::damage() const
 }
 
 std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const QString& runId,
-                                      const QVector<PlannedFile>& plan, QString& error)
+                                      int files, const std::function<PlannedFile()>& next,
+                                      QString& error)
 {
     const std::optional<QStringList> made = platform::MakeFolders(folder);
     if (!made) {
@@ -265,12 +266,12 @@ std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const
     QByteArray bytes = Sealed({{"run", runId},
                                {"mode", mode == RunMode::Copy ? "copy" : "rename"},
                                {"started", double(QDateTime::currentMSecsSinceEpoch())},
-                               {"files", int(plan.size())}});
+                               {"files", files}});
     // The plan goes out in pieces: a run of many files never holds it whole.
     constexpr qsizetype Piece = 1024 * 1024;
     bytes.reserve(Piece + 64 * 1024);
-    for (int i = 0; i < plan.size() && error.isEmpty(); ++i) {
-        const PlannedFile& planned = plan.at(i);
+    for (int i = 0; i < files && error.isEmpty(); ++i) {
+        const PlannedFile planned = next();
         const qsizetype start = bytes.size();
         bytes += "{\"i\":";
         AppendNumber(bytes, i);
@@ -286,7 +287,8 @@ std::optional<Journal> Journal::Begin(const QString& folder, RunMode mode, const
         journalline::Seal(bytes, start);
         if (bytes.size() >= Piece) {
             error = file.append(bytes);
-            bytes.clear();
+            // Emptied, not freed: the next piece reuses the room.
+            bytes.resize(0);
         }
     }
     const QString path = keptruns::UnfinishedPath(folder, runId);

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 enum class RunMode
@@ -57,12 +58,13 @@ struct JournalContents
 class Journal
 {
 public:
-    // Writes the plan of a new run to a journal of its own in `folder`, durable in its file
-    // and its folder. Nothing, with the reason in `error`, when it cannot: then no journal of
-    // it is left and no other one is touched.
+    // Writes the plan of a new run, its `files` planned files as `next` gives them one at a
+    // time, in order, to a journal of its own in `folder`, durable in its file and its folder.
+    // Nothing, with the reason in `error`, when it cannot: then no journal of it is left and no
+    // other one is touched.
     [[nodiscard]] static std::optional<Journal> Begin(const QString& folder, RunMode mode,
-                                                      const QString& runId,
-                                                      const QVector<PlannedFile>& plan,
+                                                      const QString& runId, int files,
+                                                      const std::function<PlannedFile()>& next,
                                                       QString& error);
     // Locks the journal at `path` for an undo; `finished` when its name says the run ended.
     [[nodiscard]] static std::optional<Journal> Lock(const QString& path, bool finished,

@@ -4,25 +4,25 @@
 
 QString PlannedDisk::fileError(const QString& path) const
 {
-    const auto it = planned_.constFind(path);
-    if (it == planned_.cend())
-        return disk_.regularFileError(path);
-    return *it ? QString() : qt_error_string(ENOENT);
+    if (placed_.contains(path))
+        return {};
+    return emptied_.contains(path) ? qt_error_string(ENOENT) : disk_.regularFileError(path);
 }
 
 bool PlannedDisk::taken(const QString& path) const
 {
-    const auto it = planned_.constFind(path);
-    return it == planned_.cend() ? disk_.entryExists(path) : *it;
+    return placed_.contains(path) || (!emptied_.contains(path) && disk_.entryExists(path));
 }
 
 void PlannedDisk::planRename(const QString& from, const QString& to)
 {
-    planned_.insert(from, false);
+    placed_.remove(from);
+    emptied_.insert(from);
     planCopy(to);
 }
 
 void PlannedDisk::planCopy(const QString& to)
 {
-    planned_.insert(to, true);
+    emptied_.remove(to);
+    placed_.insert(to);
 }

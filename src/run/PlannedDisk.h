@@ -2,7 +2,7 @@
 
 #include "platform/FolderLooks.h"
 
-#include <QHash>
+#include <QSet>
 #include <QString>
 
 // The file system as a dry run would leave it: what is on disk now, with the renames and copies
@@ -20,7 +20,9 @@ public:
     void planCopy(const QString& to);
 
 private:
-    // Each path a planned rename or copy left a file at (true) or took one from (false).
-    QHash<QString, bool> planned_;
+    // The paths a planned rename or copy left a file at, and those it took one from: two sets
+    // hold a path in less room than one table marking each.
+    QSet<QString> placed_;
+    QSet<QString> emptied_;
     mutable platform::FolderLooks disk_;
 };

@@ -40,7 +40,7 @@ QVector<std::optional<platform::FileIdentity>> SourceIdentities(const QVector<Qu
     for (const QueueRow& row : rows) {
         const platform::FileIdentity& listed = row.Columns.Identity;
         ids.append(listed.Inode != 0 ? std::optional(listed)
-                                     : platform::IdentityOf(row.SourcePath));
+                                     : platform::IdentityOf(row.sourcePath()));
     }
     return ids;
 }
@@ -110,25 +110,16 @@ public:
     {
         if (clearFlag)
             flags_[row] = false;
-        events_.append({row, line, clearFlag, refused, false, {}, {}, {}, false});
+        events_.append({row, line, clearFlag, refused, false, {}, {}, false});
     }
     // The row's file now has the name of its line, which is its new path.
     void renamed(int row, const ListRow& now)
     {
-        events_.append({row,
-                        {},
-                        false,
-                        false,
-                        true,
-                        now.Name,
-                        lines_.at(row),
-                        now.Date,
-                        false,
-                        now.Companions});
+        events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
         if (request_.ListRenamed)
             renamed_.insert(lines_.at(row), {now.Size, now.Date, now.Identity});
     }
-    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, {}, true}); }
+    void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 
     // Reports the events so far when enough time has passed, or always when `now`.
     void report(bool now)
@@ -146,7 +137,7 @@ public:
     {
         QStringList sources;
         for (const QueueRow& row : request_.Rows)
-            sources.append(row.SourcePath);
+            sources.append(row.sourcePath());
         // A row already left out writes nothing, so its line clashes with nothing.
         QStringList targets = lines_;
         for (int q = 0; q < targets.size(); ++q) {
@@ -161,11 +152,11 @@ public:
 
     KnownFiles takeRenamed() { return std::move(renamed_); }
     bool flagged(int row) const { return flags_.at(row); }
-    QString source(int row) const { return request_.Rows.at(row).SourcePath; }
+    QString source(int row) const { return request_.Rows.at(row).sourcePath(); }
     const ListRow& columns(int row) const { return request_.Rows.at(row).Columns; }
     QString line(int row) const { return lines_.at(row); }
     // The row's files, its own first then its companions': where each is, and where it goes.
-    QStringList memberSources(int row) const { return MemberPaths(columns(row), source(row)); }
+    QStringList memberSources(int row) const { return MemberPaths(columns(row)); }
     QStringList memberLines(int row) const { return MemberLines(columns(row), line(row)); }
 
 private:
@@ -203,52 +194,66 @@ ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
     return row;
 }
 
-// The file each flagged row would rename or copy, the index of each row's entry, and in place
-// what each entry's file showed, for its row renamed.
-QVector<PlannedFile> Plan(const Run& run, const RunRequest& request, QVector<int>& entryOf,
-                          QVector<PlannedLook>& looks)
+// Numbers the entries of the plan: the index of each flagged row's first entry, its
+// companions' following it so that the journal holds them together; -1 for a row left out.
+// Returns how many entries there are.
+int NumberEntries(const Run& run, const RunRequest& request, QVector<int>& entryOf)
 {
-    QVector<PlannedFile> plan;
-    plan.reserve(request.Rows.size());
-    // Only a run that lists the files it renamed needs their looks.
-    const bool looksNeeded = request.Mode == RunMode::InPlace && request.ListRenamed;
-    if (looksNeeded)
-        looks.reserve(request.Rows.size());
     entryOf.fill(-1, request.Rows.size());
-    platform::FolderLooks disk;
+    int entries = 0;
     for (int q = 0; q < request.Rows.size(); ++q) {
         if (!run.flagged(q))
             continue;
-        // A flagged row's line is one name in its folder, and its source path that folder and
-        // its name: the plan shares both texts.
-        PlannedFile file{run.source(q), run.line(q), {}};
         // A file keeping its name is not touched.
-        if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(file.To))
+        if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(run.line(q)))
             continue;
-        // A dry run keeps no journal, so needs no stamps.
-        const std::optional<platform::FileStatus> status =
-            request.DryRun ? std::nullopt : disk.statusOf(file.From);
+        entryOf[q] = entries;
+        entries += int(run.columns(q).Companions.size()) + 1;
+    }
+    return entries;
+}
+
+// The plan's entries one at a time, in order, each with its file's stamp, so that no run holds
+// the whole plan; with `looks`, what each entry's file showed, for its row renamed.
+class PlanWalk
+{
+public:
+    PlanWalk(const Run& run, const QVector<int>& entryOf, QVector<PlannedLook>* looks)
+        : run_(run), entryOf_(entryOf), looks_(looks)
+    {
+    }
+
+    PlannedFile next()
+    {
+        if (member_ == sources_.size()) {
+            do
+                ++row_;
+            while (entryOf_.at(row_) < 0);
+            sources_ = run_.memberSources(row_);
+            lines_ = run_.memberLines(row_);
+            member_ = 0;
+        }
+        PlannedFile file{sources_.at(member_), lines_.at(member_), {}};
+        const std::optional<platform::FileStatus> status = disk_.statusOf(file.From);
         if (status)
             file.Source = platform::StampOf(*status);
-        entryOf[q] = int(plan.size());
-        plan.append(file);
-        if (looksNeeded)
-            looks.append(status ? PlannedLook{status->Size, status->LastAccess} : PlannedLook{});
-        // The companions' entries follow their lead's, so that the journal holds them together.
-        const QStringList sources = run.memberSources(q);
-        const QStringList lines = run.memberLines(q);
-        for (qsizetype m = 1; m < sources.size(); ++m) {
-            PlannedFile member{sources.at(m), lines.at(m), {}};
-            if (const auto memberStatus =
-                    request.DryRun ? std::nullopt : disk.statusOf(member.From))
-                member.Source = platform::StampOf(*memberStatus);
-            plan.append(member);
-            if (looksNeeded)
-                looks.append(PlannedLook{});
-        }
+        if (looks_)
+            looks_->append(member_ == 0 && status ? PlannedLook{status->Size, status->LastAccess}
+                                                  : PlannedLook{});
+        ++member_;
+        return file;
     }
-    return plan;
-}
+
+private:
+    const Run& run_;
+    const QVector<int>& entryOf_;
+    QVector<PlannedLook>* looks_;
+    platform::FolderLooks disk_;
+    int row_ = -1;
+    qsizetype member_ = 0;
+    QStringList sources_;
+    QStringList lines_;
+};
 
 // The rename as it would go on the dry run's disk, laid over it when it would succeed.
 platform::RenameResult PlannedRename(PlannedDisk& disk, const QString& from, const QString& to)
@@ -278,18 +283,18 @@ struct RowFailure
     bool Refused = false; // its new name was taken
 };
 
-// Renames one planned file in `folder`, never over another file; with `dryRun`, only checks
-// that it would.
-RowFailure RenameEntry(Journal* journal, int entry, const PlannedFile& file, const QString& folder,
-                       PlannedDisk* dryRun)
+// Renames the file at `from` to `to` in `folder`, never over another file, as the journal's
+// entry `entry`; with `dryRun`, only checks that it would.
+RowFailure RenameEntry(Journal* journal, int entry, const QString& from, const QString& to,
+                       const QString& folder, PlannedDisk* dryRun)
 {
     const platform::RenameResult result =
-        dryRun ? PlannedRename(*dryRun, file.From, file.To) : RenamePicture(file.From, file.To);
+        dryRun ? PlannedRename(*dryRun, from, to) : RenamePicture(from, to);
     if (result.status == platform::RenameStatus::TargetExists)
-        return {{QStringLiteral("Rename failed:") + file.To + QStringLiteral(" existed ")}, true};
+        return {{QStringLiteral("Rename failed:") + to + QStringLiteral(" existed ")}, true};
     if (result.status != platform::RenameStatus::Ok) {
-        return {{QStringLiteral("Rename failed:") + NameOfPath(file.From) + QStringLiteral(" To ") +
-                 file.To + QStringLiteral("Path: ") + folder + Reason(result.error)}};
+        return {{QStringLiteral("Rename failed:") + NameOfPath(from) + QStringLiteral(" To ") + to +
+                 QStringLiteral("Path: ") + folder + Reason(result.error)}};
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
     if (journal)
@@ -297,42 +302,45 @@ RowFailure RenameEntry(Journal* journal, int entry, const PlannedFile& file, con
     return {};
 }
 
-// Puts the group's files renamed so far (entries `first` to `last`) back under their names,
-// the last first; a line for each.
-QStringList PutBack(Journal* journal, const QString& folder, const QVector<PlannedFile>& plan,
-                    int first, int last, PlannedDisk* dryRun)
+// Puts the group's first `count` members, renamed from `sources` to `lines` as the journal's
+// entries from `entry` on, back under their names, the last first; a line for each.
+QStringList PutBack(Journal* journal, const QString& folder, const QStringList& sources,
+                    const QStringList& lines, int entry, int count, PlannedDisk* dryRun)
 {
-    QStringList lines;
-    for (int entry = last; entry >= first; --entry) {
-        const PlannedFile& file = plan.at(entry);
-        const platform::RenameResult result = dryRun
-                                                  ? PlannedRename(*dryRun, file.To, file.From)
-                                                  : platform::RenameNoReplace(file.To, file.From);
+    QStringList log;
+    for (int m = count - 1; m >= 0; --m) {
+        const QString& from = sources.at(m);
+        const QString& to = lines.at(m);
+        const platform::RenameResult result =
+            dryRun ? PlannedRename(*dryRun, to, from) : platform::RenameNoReplace(to, from);
         if (result.status != platform::RenameStatus::Ok) {
             // The journal still has it renamed: the undo takes it back later.
-            lines.append(QStringLiteral("Cannot put back:") + file.To + QStringLiteral(" To ") +
-                         file.From + Reason(result.error));
+            log.append(QStringLiteral("Cannot put back:") + to + QStringLiteral(" To ") + from +
+                       Reason(result.error));
             continue;
         }
         if (journal)
-            (void)journal->undone(entry, folder);
-        lines.append(QStringLiteral("Put back:") + file.From);
+            (void)journal->undone(entry + m, folder);
+        log.append(QStringLiteral("Put back:") + from);
     }
-    return lines;
+    return log;
 }
 
-// Renames one row's planned files, its own and its companions', in its own folder; a member
-// failing puts back those already renamed, so that the group is never left half renamed.
-RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const QVector<PlannedFile>& plan,
-                     const ListRow& renamed, PlannedDisk* dryRun)
+// Renames one row's files, its own and its companions', in its own folder, as the journal's
+// entries from `entry` on; a member failing puts back those already renamed, so that the group
+// is never left half renamed.
+RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow& renamed,
+                     PlannedDisk* dryRun)
 {
     const QString& folder = run.columns(q).Directory;
-    const int members = int(run.columns(q).Companions.size()) + 1;
-    for (int m = 0; m < members; ++m) {
-        RowFailure failure = RenameEntry(journal, entry + m, plan.at(entry + m), folder, dryRun);
+    const QStringList sources = run.memberSources(q);
+    const QStringList lines = run.memberLines(q);
+    for (int m = 0; m < sources.size(); ++m) {
+        RowFailure failure =
+            RenameEntry(journal, entry + m, sources.at(m), lines.at(m), folder, dryRun);
         if (failure.Lines.isEmpty())
             continue;
-        failure.Lines += PutBack(journal, folder, plan, entry, entry + m - 1, dryRun);
+        failure.Lines += PutBack(journal, folder, sources, lines, entry, m, dryRun);
         return failure;
     }
     run.renamed(q, renamed);
@@ -548,12 +556,21 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     RefuseBrokenGroups(run, request);
 
     QVector<int> entryOf;
+    const int entries = NumberEntries(run, request, entryOf);
     QVector<PlannedLook> looks;
-    const QVector<PlannedFile> plan = Plan(run, request, entryOf, looks);
     std::optional<Journal> journal;
-    if (!plan.isEmpty() && !request.DryRun) {
-        journal = Journal::Begin(request.JournalFolder, request.Mode, request.RunId, plan,
-                                 end.JournalError);
+    // A dry run keeps no journal. The plan goes to the journal an entry at a time, and the
+    // files then take their paths from the rows as they reach them: a run of many files never
+    // holds every path twice.
+    if (entries > 0 && !request.DryRun) {
+        // Only a run that lists the files it renamed needs their looks.
+        const bool looksNeeded = request.Mode == RunMode::InPlace && request.ListRenamed;
+        if (looksNeeded)
+            looks.reserve(entries);
+        PlanWalk walk(run, entryOf, looksNeeded ? &looks : nullptr);
+        journal = Journal::Begin(
+            request.JournalFolder, request.Mode, request.RunId, entries,
+            [&walk] { return walk.next(); }, end.JournalError);
         if (!journal) {
             run.forgetEvents();
             return end;
@@ -594,7 +611,7 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
                                                     "Rename failed:same input output file name! ") +
                                                 run.columns(q).Name},
                                                true}
-                                  : RenameRow(run, journal ? &*journal : nullptr, q, entry, plan,
+                                  : RenameRow(run, journal ? &*journal : nullptr, q, entry,
                                               RenamedRow(run, q, looks.value(entry)), dryRun);
                     if (!failure.Lines.isEmpty() && checked)
                         problem = platform::DirectoryError(folder);
@@ -633,7 +650,7 @@ RunEnd BuildAndRun(const RunRequest& request, const RunReport& report,
                 report.Progress(done, total);
             return !(report.Cancelled && report.Cancelled());
         },
-        cache);
+        cache, request.ShownLines);
     if (built)
         built(out);
     if (!out.Complete) {

@@ -31,6 +31,9 @@ struct RunRequest
     // In place, the run's end lists each file renamed as the folder list would show it, and
     // each event of a rename has the file's date.
     bool ListRenamed = true;
+    // The output list the window shows: a line the run builds equal to the one at its index
+    // there takes that one's text, so that a run right after a preview holds its lines once.
+    QStringList ShownLines = {};
 };
 
 // One thing the run did to one row, in the order it happened.
@@ -42,7 +45,6 @@ struct RowEvent
     bool Refused = false;           // left alone as its new name is taken, clashes or is its own
     bool Renamed = false;           // in place: the file now has its output line's name
     QString NewName;                // with Renamed: that name
-    QString NewPath;                // with Renamed: its folder and that name
     TDateTime NewDate = 0;          // with Renamed: the date of the renamed file
     bool Copied = false;            // copy mode: the copy is in place under its output line
     QStringList NewCompanions = {}; // with Renamed: the new names of the file's companions

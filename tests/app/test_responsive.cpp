@@ -154,7 +154,6 @@ void TestResponsive::cancelAnswers()
     QVector<QueueRow> rows = ManyRows(f.homePath() + QLatin1Char('/'));
     for (QueueRow& row : ManyRows(f.homePath() + QLatin1Char('/'))) {
         row.Columns.Name.prepend(QLatin1Char('x'));
-        row.SourcePath = row.Columns.Directory + row.Columns.Name;
         rows.append(std::move(row));
     }
     Fill(form, step, rows);

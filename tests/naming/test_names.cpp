@@ -32,6 +32,7 @@ private Q_SLOTS:
     void clockOffsetCrossesMidnightAndOrdersByDate();
     void clockOffsetMovesTheCameraTimeAsWritten();
     void cameraAndTimeFromFiles();
+    void earlierLinesStandInOnlyWhenEqual();
     void schemesRoundTripThroughTheSettingsFile();
 };
 
@@ -268,6 +269,17 @@ void TestNames::cameraAndTimeFromFiles()
     QCOMPARE(out.Lines,
              (QStringList{d + "0809101_NIKON D850_IMG_0007.JPG", d + "0405062_X_T3_tiff.tif"}));
     QCOMPARE(out.FileDate, (QVector<bool>{false, true}));
+}
+
+// A run after a preview takes the preview's text of a line only where the two are equal: a line
+// of a list gone stale (the queue or the scheme changed since) never stands in for the row's own.
+void TestNames::earlierLinesStandInOnlyWhenEqual()
+{
+    const QVector<QueueRow> rows{QueuedFile("/a/", "x.jpg"), QueuedFile("/a/", "z.jpg")};
+    const QStringList earlier{"/a/1.jpg", "/a/9.jpg", "/a/3.jpg"};
+    const OutputLines out = BuildOutputLines(rows, NamingScheme{}, false, {}, {}, nullptr, earlier);
+    QCOMPARE(out.Lines, (QStringList{"/a/1.jpg", "/a/2.jpg"}));
+    QVERIFY(out.Lines.at(0).isSharedWith(earlier.at(0)));
 }
 
 void TestNames::schemesRoundTripThroughTheSettingsFile()

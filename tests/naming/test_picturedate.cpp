@@ -277,7 +277,7 @@ void TestPictureDate::keptFactsAreThoseRead()
     FactsCache cache;
     for (int pass = 0; pass < 3; ++pass) {
         cache.beginPass();
-        const PictureFacts kept = cache.read(path, clockOffset);
+        const PictureFacts kept = cache.read(dir.path() + QLatin1Char('/'), "a.jpg", clockOffset);
         QCOMPARE(kept.Taken, read.Taken);
         QCOMPARE(kept.Date, read.Date);
         QCOMPARE(kept.Time, read.Time);

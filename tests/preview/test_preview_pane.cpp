@@ -175,7 +175,7 @@ void TestPreviewPane::clickFitsPicture()
     QFETCH(QSize, size);
     const ListRow row{name, files.path() + QLatin1Char('/'), {}, {}, {}};
     if (queue)
-        form->queue->append({QueueRow{row, row.Directory + row.Name}});
+        form->queue->append({QueueRow{row}});
     else
         form->folderRows->setRows({row});
 
@@ -329,8 +329,7 @@ void TestPreviewPane::missingFileBlanksAndHides()
     // A queued file renamed away since it was added.
     const QString path = addFile(QStringLiteral("renamed.jpg"), JpegOf(QSize(50, 50)));
     form->queue->append({QueueRow{
-        ListRow{QStringLiteral("renamed.jpg"), files.path() + QLatin1Char('/'), {}, {}, {}},
-        path}});
+        ListRow{QStringLiteral("renamed.jpg"), files.path() + QLatin1Char('/'), {}, {}, {}}}});
     click(form->queueView, 0);
     QVERIFY(view->isVisible());
     QVERIFY(QFile::rename(path, path + QStringLiteral(".old")));

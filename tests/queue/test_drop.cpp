@@ -67,7 +67,7 @@ QStringList SourcePaths(const MainWindow& w)
 {
     QStringList paths;
     for (const QueueRow& row : w.queue->rows())
-        paths << row.SourcePath;
+        paths << row.sourcePath();
     return paths;
 }
 

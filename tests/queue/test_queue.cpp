@@ -57,7 +57,7 @@ QStringList sourcePaths(const MainWindow& w)
 {
     QStringList paths;
     for (const QueueRow& row : w.queue->rows())
-        paths << row.SourcePath;
+        paths << row.sourcePath();
     return paths;
 }
 
@@ -189,7 +189,6 @@ void TestQueue::duplicatesFollowTheQueueAsItChanges()
     QVERIFY(QFile::rename(dir + "b.jpg", dir + "c.jpg"));
     QueueRow moved = w.queue->row(0);
     moved.Columns.Name = "c.jpg";
-    moved.SourcePath = dir + "c.jpg";
     w.queue->setRow(0, moved);
     w.ListFolder(dir);
     w.queueAllRows();

@@ -130,7 +130,7 @@ void TestQueueByDate::ordersByDateTaken()
     QCOMPARE(QueuedNames(*f.form), expected);
     // Source paths move with their rows.
     for (const QueueRow& row : f.form->queue->rows())
-        QCOMPARE(row.SourcePath, f.homePath() + QLatin1Char('/') + row.Columns.Name);
+        QCOMPARE(row.sourcePath(), f.homePath() + QLatin1Char('/') + row.Columns.Name);
 }
 
 void TestQueueByDate::emptiesStaleOutputList()

@@ -94,7 +94,7 @@ QStringList RunFixture::queueSources() const
 {
     QStringList paths;
     for (const QueueRow& row : form().queue->rows())
-        paths.append(row.SourcePath);
+        paths.append(row.sourcePath());
     return paths;
 }
 

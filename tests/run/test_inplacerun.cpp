@@ -136,12 +136,12 @@ void TestInPlaceRun::renamesAndUpdatesRows()
     FileInfo info;
     for (int i = 0; i < 3; ++i) {
         const QueueRow& row = r.form().queue->row(i);
-        QCOMPARE(row.SourcePath, r.photos + row.Columns.Name);
+        QCOMPARE(row.sourcePath(), r.photos + row.Columns.Name);
         QCOMPARE(row.Columns.Directory, before.at(i).Columns.Directory);
         QCOMPARE(row.Columns.Type, before.at(i).Columns.Type);
         QCOMPARE(row.Columns.Size, before.at(i).Columns.Size);
         FileInfoRecord rec;
-        QVERIFY(info.GetInfo(row.SourcePath, rec));
+        QVERIFY(info.GetInfo(row.sourcePath(), rec));
         QCOMPARE(row.Columns.Date, rec.LastAccessTime);
     }
     // The run knows the files it renamed; the list shows them as a fresh listing would.

@@ -25,6 +25,15 @@ bool EditKeepingTime(const QString& path, const QByteArray& bytes)
     return ::utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
 }
 
+// Begins a journal of `plan`, given to it an entry at a time as a run does.
+std::optional<Journal> BeginJournal(const QString& folder, RunMode mode, const QString& runId,
+                                    const QVector<PlannedFile>& plan, QString& error)
+{
+    int next = 0;
+    return Journal::Begin(
+        folder, mode, runId, int(plan.size()), [&] { return plan.at(next++); }, error);
+}
+
 QStringList Undone(int n, int of)
 {
     return {QStringLiteral("Undone: %1 of %2 files.").arg(n).arg(of)};
@@ -323,8 +332,7 @@ void TestUndo::undoAfterACrash()
                      platform::StampOf(f.photos + f.request.Rows.at(i).Columns.Name)});
     QString error;
     {
-        std::optional<Journal> journal =
-            Journal::Begin(f.runs, RunMode::InPlace, "r1", plan, error);
+        std::optional<Journal> journal = BeginJournal(f.runs, RunMode::InPlace, "r1", plan, error);
         QVERIFY(journal);
         // Killed after the second rename, before its record.
         QCOMPARE(platform::RenameNoReplace(plan[0].From, plan[0].To).status,
@@ -345,7 +353,7 @@ void TestUndo::leftoversOfAnUnfinishedCopyRunGo()
     EngineFixture f({"a.jpg"}, RunMode::Copy);
     QString error;
     {
-        std::optional<Journal> journal = Journal::Begin(
+        std::optional<Journal> journal = BeginJournal(
             f.runs, RunMode::Copy, "r7",
             {{f.photos + "a.jpg", f.out + "T1.jpg", platform::StampOf(f.photos + "a.jpg")}}, error);
         QVERIFY(journal);

@@ -37,7 +37,7 @@ bool WaitIdle(const MainWindow& form)
 
 QueueRow QueuedFile(const QString& dir, const QString& name)
 {
-    return MakeQueueRow(ListRow{name, dir, {}, {}, {}});
+    return QueueRow{ListRow{name, dir, {}, {}, {}}};
 }
 
 TimeZone::TimeZone(const char* tz) : old(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ"))
