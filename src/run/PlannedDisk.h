@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/FolderLooks.h"
+#include "platform/FolderSnapshot.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 // The file system as a dry run would leave it: what is on disk now, with the renames and copies
 // planned so far laid over it. Nothing on disk is touched.
@@ -20,6 +23,18 @@ public:
     void planCopy(const QString& to);
 
 private:
+    // True when anything is at `path` on disk now. Asked about many names of one folder, it
+    // reads the folder once and tells the names surely not there without a lookup each.
+    bool onDisk(const QString& path) const;
+
+    struct Folder
+    {
+        int asked = 0;
+        std::optional<platform::FolderSnapshot> snapshot;
+    };
+    mutable QHash<QString, Folder> folders_;
+    mutable QString lastFolder_;
+    mutable Folder* last_ = nullptr;
     // The paths a planned rename or copy left a file at, and those it took one from: two sets
     // hold a path in less room than one table marking each.
     QSet<QString> placed_;

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void usageErrorsTouchNothing_data();
     void usageErrorsTouchNothing();
     void dryRunForetellsTheRunWhichUndoTakesBack();
+    void dryRunOverAManyFileFolderForetellsEveryTakenName();
     void oneFileForBothStreamsKeepsTheirOrder();
     void copyNeverReplaces();
     void exifTextThatIsNoDateGivesWayToTheFileDate();
@@ -170,6 +171,30 @@ void TestCli::dryRunForetellsTheRunWhichUndoTakesBack()
     QCOMPARE(Contents(cli.pics), before);
     // Nothing is left to undo.
     QCOMPARE(cli.run({"undo"}).Exit, 1);
+}
+
+// Over a folder of many files, whose names the dry run stops looking up one by one, it still
+// finds every new name taken, by a file, a link to nothing or a folder, early or late.
+void TestCli::dryRunOverAManyFileFolderForetellsEveryTakenName()
+{
+    Cli cli;
+    QMap<QString, QByteArray> files{{"T7.jpg", "taken"}};
+    for (int i = 1; i <= 150; ++i)
+        files.insert(QStringLiteral("a%1.jpg").arg(i, 3, 10, QLatin1Char('0')), "a");
+    QVERIFY(cli.write(files));
+    QVERIFY(QFile::link(cli.pics + "gone.jpg", cli.pics + "T120.jpg"));
+    QVERIFY(QDir(cli.pics).mkdir("T140.jpg"));
+    const QStringList err{"Rename failed:" + cli.pics + "T7.jpg existed ",
+                          "Rename failed:" + cli.pics + "T120.jpg existed ",
+                          "Rename failed:" + cli.pics + "T140.jpg existed "};
+
+    const Result dry = cli.run({"rename", "-n", "-p", "T", "pics"});
+    QCOMPARE(dry.Err, err);
+    QCOMPARE(dry.Out.size(), 148);
+    QCOMPARE(Contents(cli.pics).size(), files.size());
+    const Result run = cli.run({"rename", "-p", "T", "pics"});
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.Out, dry.Out);
 }
 
 void TestCli::oneFileForBothStreamsKeepsTheirOrder()
