@@ -158,6 +158,8 @@ public:
     // The row's files, its own first then its companions': where each is, and where it goes.
     QStringList memberSources(int row) const { return MemberPaths(columns(row)); }
     QStringList memberLines(int row) const { return MemberLines(columns(row), line(row)); }
+    // The sources are mostly in one folder: looked at through a handle on it.
+    platform::FolderLooks& sourceLooks() { return sourceLooks_; }
 
 private:
     const RunRequest& request_;
@@ -167,6 +169,7 @@ private:
     QVector<RowEvent> events_;
     KnownFiles renamed_;
     QElapsedTimer sinceReport_;
+    platform::FolderLooks sourceLooks_;
 };
 
 // What an entry's file showed when planned: a rename keeps the file's size and dates, so its
@@ -268,9 +271,10 @@ platform::RenameResult PlannedRename(PlannedDisk& disk, const QString& from, con
 
 // Renames the picture file at `from`, never over another file. Whatever took its place since
 // it was queued (a folder, a pipe, a link to a device) is left where it is.
-platform::RenameResult RenamePicture(const QString& from, const QString& to)
+platform::RenameResult RenamePicture(platform::FolderLooks& looks, const QString& from,
+                                     const QString& to)
 {
-    if (const QString error = platform::RegularFileError(from); !error.isEmpty())
+    if (const QString error = looks.regularFileError(from); !error.isEmpty())
         return {platform::RenameStatus::Failed, error};
     // The no-replace rename itself finds anything in the way: no look beforehand.
     return platform::RenameNoReplace(from, to);
@@ -285,11 +289,11 @@ struct RowFailure
 
 // Renames the file at `from` to `to` in `folder`, never over another file, as the journal's
 // entry `entry`; with `dryRun`, only checks that it would.
-RowFailure RenameEntry(Journal* journal, int entry, const QString& from, const QString& to,
-                       const QString& folder, PlannedDisk* dryRun)
+RowFailure RenameEntry(Run& run, Journal* journal, int entry, const QString& from,
+                       const QString& to, const QString& folder, PlannedDisk* dryRun)
 {
     const platform::RenameResult result =
-        dryRun ? PlannedRename(*dryRun, from, to) : RenamePicture(from, to);
+        dryRun ? PlannedRename(*dryRun, from, to) : RenamePicture(run.sourceLooks(), from, to);
     if (result.status == platform::RenameStatus::TargetExists)
         return {{QStringLiteral("Rename failed:") + to + QStringLiteral(" existed ")}, true};
     if (result.status != platform::RenameStatus::Ok) {
@@ -337,7 +341,7 @@ RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow
     const QStringList lines = run.memberLines(q);
     for (int m = 0; m < sources.size(); ++m) {
         RowFailure failure =
-            RenameEntry(journal, entry + m, sources.at(m), lines.at(m), folder, dryRun);
+            RenameEntry(run, journal, entry + m, sources.at(m), lines.at(m), folder, dryRun);
         if (failure.Lines.isEmpty())
             continue;
         failure.Lines += PutBack(journal, folder, sources, lines, entry, m, dryRun);
