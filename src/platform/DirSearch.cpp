@@ -129,52 +129,56 @@ bool NameLess(const QString& a, const QString& b)
 
 void SortNames(QStringList& names)
 {
-    // Each name is folded once, not at every comparison. A folder's names mostly share a
-    // beginning: the code units after it, packed into one number, settle most comparisons,
-    // eight of them where they are all below 256, else four. What is sorted is that number and
-    // an index, small enough that a large folder's sort stays in the caches.
-    std::vector<QString> folded;
-    folded.reserve(size_t(names.size()));
-    qsizetype shared = -1;
-    for (const QString& name : names) {
-        folded.push_back(UpperFolded(name));
-        const QString& f = folded.back();
-        if (shared < 0)
-            shared = f.size();
-        else if (shared > 0)
-            shared = std::mismatch(folded.front().cbegin(), folded.front().cbegin() + shared,
-                                   f.cbegin(), f.cend())
-                         .first -
-                     folded.front().cbegin();
-    }
-    const auto unitAt = [&](const QString& f, qsizetype i) -> quint64 {
+    // A folder's names mostly share a beginning: the code units after it, upper-cased and
+    // packed into one number, settle most comparisons, eight of them where they are all below
+    // 256, else four; the rare tie is settled by NameLess itself. What is sorted is that number
+    // and an index, small enough that a large folder's sort stays in the caches, and no folded
+    // copy of any name is made.
+    const auto unitAt = [](const QString& name, qsizetype i) -> quint64 {
         // Units past a name's end count as 0, below every unit a name can hold.
-        return i < f.size() ? f.at(i).unicode() : 0u;
+        if (i >= name.size())
+            return 0;
+        const char16_t c = name.at(i).unicode();
+        if (c < 0x80)
+            return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c;
+        return QChar(c).toUpper().unicode();
     };
-    bool narrow = true;
-    for (const QString& f : folded) {
-        for (qsizetype i = shared; narrow && i < shared + 8; ++i)
-            narrow = unitAt(f, i) < 0x100;
+    qsizetype shared = names.isEmpty() ? 0 : names.first().size();
+    for (const QString& name : std::as_const(names)) {
+        qsizetype i = 0;
+        while (i < shared && i < name.size() && unitAt(name, i) == unitAt(names.first(), i))
+            ++i;
+        shared = i;
     }
     struct Order
     {
         quint64 head;
         quint32 at;
     };
-    std::vector<Order> order;
-    order.reserve(folded.size());
-    for (size_t at = 0; at < folded.size(); ++at) {
-        quint64 head = 0;
-        for (qsizetype i = shared; i < shared + (narrow ? 8 : 4); ++i)
-            head = head << (narrow ? 8 : 16) | unitAt(folded[at], i);
-        order.push_back({head, quint32(at)});
+    std::vector<Order> order(size_t(names.size()));
+    std::vector<quint64> wide(size_t(names.size()));
+    bool narrow = true;
+    for (qsizetype at = 0; at < names.size(); ++at) {
+        quint64 eight = 0, four = 0;
+        for (qsizetype i = shared; i < shared + 8; ++i) {
+            const quint64 unit = unitAt(names.at(at), i);
+            narrow = narrow && unit < 0x100;
+            eight = eight << 8 | (unit & 0xFF);
+            if (i < shared + 4)
+                four = four << 16 | unit;
+        }
+        order[size_t(at)] = {eight, quint32(at)};
+        wide[size_t(at)] = four;
     }
+    if (!narrow) {
+        for (Order& o : order)
+            o.head = wide[o.at];
+    }
+    wide = {};
     std::sort(order.begin(), order.end(), [&](const Order& a, const Order& b) {
         if (a.head != b.head)
             return a.head < b.head;
-        if (const int c = folded[a.at].compare(folded[b.at]))
-            return c < 0;
-        return names.at(a.at) < names.at(b.at);
+        return NameLess(names.at(a.at), names.at(b.at));
     });
     QStringList sorted;
     sorted.reserve(names.size());
