@@ -32,13 +32,14 @@ PictureFacts FactsCache::read(const QString& folder, const QString& name, qint64
         looks ? looks->statusOf(path) : platform::StatusOf(path);
     if (!status)
         return ReadPictureFacts(path, clockOffset, looks);
-    const Stamp stamp{status->Size,
-                      status->LastWrite.Seconds,
-                      status->LastWrite.Nanoseconds,
-                      status->Device,
-                      status->Inode,
-                      clockOffset};
-    Key key{folder, name};
+    // Facts read with another offset would give other times.
+    if (clockOffset != clockOffset_) {
+        kept_.clear();
+        clockOffset_ = clockOffset;
+    }
+    const Stamp stamp{status->Size, status->LastWrite.Seconds, status->LastWrite.Nanoseconds,
+                      status->Device, status->Inode};
+    const quint64 key = qHashMulti(0, folder, name);
     auto found = kept_.find(key);
     if (found != kept_.end() && found->Identity == stamp) {
         found->Pass = pass_;
@@ -50,25 +51,31 @@ PictureFacts FactsCache::read(const QString& folder, const QString& name, qint64
     if (facts.Date && kept.Day == 0)
         kept_.remove(key);
     else
-        kept_.insert(std::move(key), std::move(kept));
+        kept_.insert(key, std::move(kept));
     return facts;
 }
 
 FactsCache::Kept FactsCache::keep(const Stamp& stamp, const PictureFacts& facts)
 {
-    Kept kept{stamp, facts.Taken, {}, {}, {}, facts.FileDate, pass_};
+    Kept kept{stamp, pass_, 0, 0, 0, facts.FileDate, facts.Taken};
     const std::optional<quint32> day = facts.Date ? DigitsValue(*facts.Date, 8) : std::nullopt;
     const std::optional<quint32> time = DigitsValue(facts.Time, 6);
     if (day && time && *day != 0) {
         kept.Day = *day;
         kept.Time = *time;
     }
-    if (!facts.Camera.isEmpty())
-        kept.Camera = *cameras_.insert(facts.Camera);
+    if (!facts.Camera.isEmpty()) {
+        auto index = cameraIndex_.constFind(facts.Camera);
+        if (index == cameraIndex_.cend()) {
+            index = cameraIndex_.insert(facts.Camera, quint32(cameras_.size()));
+            cameras_.append(facts.Camera);
+        }
+        kept.Camera = *index;
+    }
     return kept;
 }
 
-PictureFacts FactsCache::factsOf(const Kept& kept)
+PictureFacts FactsCache::factsOf(const Kept& kept) const
 {
     PictureFacts facts;
     facts.Taken = kept.Taken;
@@ -77,7 +84,7 @@ PictureFacts FactsCache::factsOf(const Kept& kept)
         facts.Time = ZeroPadded(int(kept.Time), 6);
     }
     facts.FileDate = kept.FileDate;
-    facts.Camera = kept.Camera;
+    facts.Camera = cameras_.at(kept.Camera);
     return facts;
 }
 
@@ -85,6 +92,6 @@ void FactsCache::beginPass()
 {
     const quint32 before = pass_;
     kept_.removeIf(
-        [before](const QHash<Key, Kept>::iterator& it) { return it.value().Pass != before; });
+        [before](const QHash<quint64, Kept>::iterator& it) { return it.value().Pass != before; });
     ++pass_;
 }

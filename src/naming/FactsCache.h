@@ -3,9 +3,9 @@
 #include "PictureDate.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
-#include <utility>
+#include <QStringList>
+#include <optional>
 
 // The facts of the pictures that the last output list read, each with what identified its
 // file then, so that the list built next (the run's, right after a preview) takes them for the
@@ -30,28 +30,30 @@ private:
         quint32 WrittenNanoseconds = 0;
         quint64 Device = 0;
         quint64 Inode = 0;
-        qint64 ClockOffset = 0;
         bool operator==(const Stamp&) const = default;
     };
     // The facts held compactly, for a list of many files: the date's and the time's digits as
-    // numbers, their texts made again when asked for, and each camera's name held once.
+    // numbers, their texts made again when asked for, and the camera's name as its index in a
+    // table that holds each name once.
     struct Kept
     {
         Stamp Identity;
-        std::optional<QDateTime> Taken;
+        quint32 Pass = 0; // the last pass that asked for it
         quint32 Day = 0;  // YYYYMMDD as a number; 0 when the facts hold no date
         quint32 Time = 0; // HHMMSS as a number
-        QString Camera;
+        quint32 Camera = 0;
         bool FileDate = false;
-        quint32 Pass = 0; // the last pass that asked for it
+        std::optional<QDateTime> Taken;
     };
     [[nodiscard]] Kept keep(const Stamp& stamp, const PictureFacts& facts);
-    [[nodiscard]] static PictureFacts factsOf(const Kept& kept);
+    [[nodiscard]] PictureFacts factsOf(const Kept& kept) const;
 
     // The passes share one table, so that a list read again is not held twice. Each file is
-    // known by its folder and its name, texts its list's rows hold already, shared.
-    using Key = std::pair<QString, QString>;
-    QHash<Key, Kept> kept_;
-    QSet<QString> cameras_;
+    // known by a hash of its folder and name: the stamp, checked at every read, tells the file
+    // apart all the same, so names that share a hash only cost a reading.
+    QHash<quint64, Kept> kept_;
+    QStringList cameras_{QString()};
+    QHash<QString, quint32> cameraIndex_;
+    qint64 clockOffset_ = 0; // the offset every fact kept was read with
     quint32 pass_ = 0;
 };
