@@ -6,6 +6,7 @@
 #include "catalogue/TreeListing.h"
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
+#include "platform/OpenFileLimit.h"
 #include "queue/Queueing.h"
 #include "run/KeptRuns.h"
 #include "run/RunEngine.h"
@@ -31,6 +32,8 @@ void HoldAt(int holdAt)
 
 int main(int argc, char* argv[])
 {
+    // As the program does, so that a batch's copies may all stay open with no name.
+    platform::RaiseOpenFileLimit();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == "undo") {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <sys/resource.h>
 
 namespace {
 
@@ -47,6 +48,15 @@ bool KilledWhenHolding(const QStringList& args)
 QStringList Temporary(const QString& folder)
 {
     return FilesIn(folder).filter(QRegularExpression("^\\.quentora-"));
+}
+
+// True when the system lets a run hold every copy of a batch open with no name: with fewer
+// open files allowed, the copies past them go through named temporary files.
+bool EveryCopyUnnamed()
+{
+    struct rlimit limit;
+    return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 &&
+           (limit.rlim_max == RLIM_INFINITY || limit.rlim_max / 2 >= rlim_t(FileCount));
 }
 
 } // namespace
@@ -114,7 +124,7 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart()
     // went with the process.
     if (named)
         QVERIFY(Temporary(r.out).size() > 0);
-    else
+    else if (EveryCopyUnnamed())
         QCOMPARE(Temporary(r.out), QStringList());
 
     // Started again: the run's leftovers go, and its undo is offered.
@@ -155,14 +165,17 @@ void TestCrashUndo::killedCopyRunIsCleanedUpByTheCommandLineUndo()
         args << "named";
     QVERIFY(KilledWhenHolding(args));
     const int temporary = int(Temporary(out).size());
-    QCOMPARE(temporary > 0, named);
+    if (named)
+        QVERIFY(temporary > 0);
+    else if (EveryCopyUnnamed())
+        QCOMPARE(temporary, 0);
 
     QProcess undo;
     undo.start(QUENTORA_EXE, {"undo"});
     QVERIFY(undo.waitForFinished(120000));
     QCOMPARE(undo.exitStatus(), QProcess::NormalExit);
     QStringList said{QStringLiteral("Undone: %1 of %1 files.").arg(KilledAt - 1)};
-    if (named)
+    if (temporary > 0)
         said.prepend(QStringLiteral("Removed %1 temporary files left by the interrupted run.")
                          .arg(temporary));
     QCOMPARE(QString::fromUtf8(undo.readAllStandardError()).split('\n', Qt::SkipEmptyParts), said);
