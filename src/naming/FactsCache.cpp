@@ -27,26 +27,35 @@ PictureFacts FactsCache::read(const QString& folder, const QString& name, qint64
                               platform::FolderLooks* looks)
 {
     const QString path = folder + name;
-    // The status is taken before the read: a file changed meanwhile is read again next time.
-    const std::optional<platform::FileStatus> status =
-        looks ? looks->statusOf(path) : platform::StatusOf(path);
-    if (!status)
-        return ReadPictureFacts(path, clockOffset, looks);
     // Facts read with another offset would give other times.
     if (clockOffset != clockOffset_) {
         kept_.clear();
         clockOffset_ = clockOffset;
     }
-    const Stamp stamp{status->Size, status->LastWrite.Seconds, status->LastWrite.Nanoseconds,
-                      status->Device, status->Inode};
+    const auto stampOf = [](const platform::FileStatus& status) {
+        return Stamp{status.Size, status.LastWrite.Seconds, status.LastWrite.Nanoseconds,
+                     status.Device, status.Inode};
+    };
     const quint64 key = qHashMulti(0, folder, name);
     auto found = kept_.find(key);
-    if (found != kept_.end() && found->Identity == stamp) {
-        found->Pass = pass_;
-        return factsOf(*found);
+    if (found != kept_.end()) {
+        // A look at the file tells whether what is kept still holds, for less than a reading.
+        const std::optional<platform::FileStatus> status =
+            looks ? looks->statusOf(path) : platform::StatusOf(path);
+        if (status && found->Identity == stampOf(*status)) {
+            found->Pass = pass_;
+            return factsOf(*found);
+        }
     }
-    PictureFacts facts = ReadPictureFacts(path, clockOffset, looks);
-    Kept kept = keep(stamp, facts);
+    const platform::ReadOnlyFile file =
+        looks ? platform::ReadOnlyFile(path, *looks) : platform::ReadOnlyFile(path);
+    // The stamp is the open file's, taken before the read: a file changed meanwhile is read
+    // again next time.
+    const std::optional<platform::FileStatus> status = file.status();
+    PictureFacts facts = ReadPictureFacts(file, path, clockOffset);
+    if (!status)
+        return facts;
+    Kept kept = keep(stampOf(*status), facts);
     // A date the compact form cannot hold is read again next time rather than lost.
     if (facts.Date && kept.Day == 0)
         kept_.remove(key);

@@ -76,9 +76,15 @@ QString CompactDate(const QString& word)
 
 PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset, platform::FolderLooks* looks)
 {
-    PictureFacts facts;
     const platform::ReadOnlyFile file =
         looks ? platform::ReadOnlyFile(path, *looks) : platform::ReadOnlyFile(path);
+    return ReadPictureFacts(file, path, clockOffset);
+}
+
+PictureFacts ReadPictureFacts(const platform::ReadOnlyFile& file, const QString& path,
+                              qint64 clockOffset)
+{
+    PictureFacts facts;
     if (!file.isOpen())
         return facts;
     const exif::Facts read = CaptureFacts(file.descriptor(), path);

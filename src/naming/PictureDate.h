@@ -6,7 +6,8 @@
 
 namespace platform {
 class FolderLooks;
-}
+class ReadOnlyFile;
+} // namespace platform
 
 // The characters before the first blank; the whole text when it holds none.
 [[nodiscard]] QString FirstWord(const QString& text);
@@ -41,6 +42,9 @@ struct PictureFacts
 // through the handle it keeps on the file's folder.
 [[nodiscard]] PictureFacts ReadPictureFacts(const QString& path, qint64 clockOffset = 0,
                                             platform::FolderLooks* looks = nullptr);
+// The same, of the picture at `path` already open as `file`.
+[[nodiscard]] PictureFacts ReadPictureFacts(const platform::ReadOnlyFile& file, const QString& path,
+                                            qint64 clockOffset);
 
 // When a picture was taken, to the second: the day PictureDate takes from its capture date, at
 // the time of day written after it ("YYYY:MM:DD HH:MM:SS", local time; midnight when there is

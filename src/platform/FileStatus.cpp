@@ -74,12 +74,17 @@ ReadOnlyFile::~ReadOnlyFile()
         ::close(fd_);
 }
 
+std::optional<FileStatus> ReadOnlyFile::status() const
+{
+    if (!status_)
+        status_ = fd_ < 0 ? std::nullopt : StatusAt(fd_, "", AT_EMPTY_PATH);
+    return *status_;
+}
+
 std::optional<FileTime> ReadOnlyFile::lastWrite() const
 {
-    struct stat st;
-    if (::fstat(fd_, &st) != 0)
-        return std::nullopt;
-    return FileTime{qint64(st.st_mtim.tv_sec), quint32(st.st_mtim.tv_nsec)};
+    const std::optional<FileStatus> st = status();
+    return st ? std::optional(st->LastWrite) : std::nullopt;
 }
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)

@@ -54,11 +54,14 @@ public:
 
     [[nodiscard]] bool isOpen() const { return fd_ >= 0; }
     [[nodiscard]] int descriptor() const { return fd_; }
+    // What the open file is, looked at once and kept; nothing when it cannot be read.
+    [[nodiscard]] std::optional<FileStatus> status() const;
     // The last-write time of the open file; nothing when it cannot be read.
     [[nodiscard]] std::optional<FileTime> lastWrite() const;
 
 private:
     int fd_;
+    mutable std::optional<std::optional<FileStatus>> status_;
 };
 
 // Everything an open file holds, from its start; nothing when it cannot be read or holds more
