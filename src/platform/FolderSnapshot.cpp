@@ -24,9 +24,13 @@ FolderSnapshot::FolderSnapshot(const QString& folder)
     if (!dir)
         return;
     // A reading cut short would tell of names missing that are there: it counts as none.
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir))
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
         hashes_.push_back(HashOf(entry->d_name, std::strlen(entry->d_name)));
+    }
     read_ = errno == 0;
     ::closedir(dir);
     std::sort(hashes_.begin(), hashes_.end());
