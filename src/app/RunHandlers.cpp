@@ -128,13 +128,13 @@ void MainWindow::FinishRun(const RunEnd& end, bool copyMode)
         return;
     }
     UpdateUndoItem();
-    // The dates kept were read under the old names: none of them would serve again. Dropped
-    // before the list is made again, they leave it room.
+    // The dates kept were read under the names the run has just changed: few would serve again.
+    // Dropped before the list is made again, they leave it room.
     if (!copyMode && end.Renamed.size() > 0)
         facts_ = std::make_shared<FactsCache>();
     // In place the list always shows the files as they are now; a copy only changes the list
     // when it shows the output folder, however that folder's path is spelled. The rows shown
-    // before name files that are gone: they go first, so the two lists are never held at once.
+    // before are out of date: they go first, so the two lists are never held at once.
     if (!copyMode || platform::SameEntry(SelectedFolderPath(), outputFolderEdit->text())) {
         folderRows->setRows({});
         ListFolder(SelectedFolderPath(), end.Renamed);
