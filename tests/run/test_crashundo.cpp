@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,10 +52,15 @@ QStringList Temporary(const QString& folder)
     return FilesIn(folder).filter(QRegularExpression("^\\.quentora-"));
 }
 
-// True when the system lets a run hold every copy of a batch open with no name: with fewer
-// open files allowed, the copies past them go through named temporary files.
-bool EveryCopyUnnamed()
+// True when a run into `folder` can hold every copy of a batch open with no name: its file
+// system makes unnamed files, and the system allows that many open files. Otherwise copies go
+// through named temporary files.
+bool EveryCopyUnnamed(const QString& folder)
 {
+    const int probe = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        return false;
+    ::close(probe);
     struct rlimit limit;
     return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 &&
            (limit.rlim_max == RLIM_INFINITY || limit.rlim_max / 2 >= rlim_t(FileCount));
@@ -124,7 +131,7 @@ void TestCrashUndo::killedRunIsUndoneAtNextStart()
     // went with the process.
     if (named)
         QVERIFY(Temporary(r.out).size() > 0);
-    else if (EveryCopyUnnamed())
+    else if (EveryCopyUnnamed(r.out))
         QCOMPARE(Temporary(r.out), QStringList());
 
     // Started again: the run's leftovers go, and its undo is offered.
@@ -167,7 +174,7 @@ void TestCrashUndo::killedCopyRunIsCleanedUpByTheCommandLineUndo()
     const int temporary = int(Temporary(out).size());
     if (named)
         QVERIFY(temporary > 0);
-    else if (EveryCopyUnnamed())
+    else if (EveryCopyUnnamed(out))
         QCOMPARE(temporary, 0);
 
     QProcess undo;
