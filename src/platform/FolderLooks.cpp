@@ -76,12 +76,10 @@ int FolderLooks::openForReading(const QString& path)
 
 int FolderLooks::createUnnamed(const QString& path)
 {
-    if (!path.contains(QLatin1Char('/'))) {
-        errno = EINVAL;
-        return -1;
-    }
+    // A path with no folder is refused as such; a folder that cannot be opened says why.
+    errno = EINVAL;
     QByteArray name;
-    const int folder = folderOf(path, name); // errno says why not
+    const int folder = folderOf(path, name);
     return folder < 0 ? -1 : ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
 }
 

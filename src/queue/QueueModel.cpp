@@ -1,5 +1,7 @@
 #include "QueueModel.h"
 
+#include "Queueing.h"
+
 int QueueModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());
@@ -46,11 +48,8 @@ void QueueModel::append(QVector<QueueRow> rows, QueuedFiles files)
 
 const QueuedFiles& QueueModel::files() const
 {
-    if (!files_) {
-        files_.emplace(rows_.size());
-        for (const QueueRow& row : rows_)
-            (void)files_->insert(row.Columns.Directory, row.Columns.Name);
-    }
+    if (!files_)
+        files_ = QueuedFilesOf(rows_);
     return *files_;
 }
 

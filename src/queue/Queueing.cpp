@@ -1,11 +1,17 @@
 #include "Queueing.h"
 
+QueuedFiles QueuedFilesOf(const QVector<QueueRow>& queue, qsizetype more)
+{
+    QueuedFiles queued(queue.size() + more);
+    for (const QueueRow& row : queue)
+        (void)queued.insert(row.Columns.Directory, row.Columns.Name);
+    return queued;
+}
+
 QVector<QueueRow> RowsToQueue(const QVector<QueueRow>& queue, const QVector<ListRow>& files,
                               QStringList& log)
 {
-    QueuedFiles queued(queue.size() + files.size());
-    for (const QueueRow& row : queue)
-        (void)queued.insert(row.Columns.Directory, row.Columns.Name);
+    QueuedFiles queued = QueuedFilesOf(queue, files.size());
     return RowsToQueue(queued, files, log);
 }
 

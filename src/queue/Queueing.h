@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <functional>
 
+// The files `queue` holds, with room for `more` to come.
+[[nodiscard]] QueuedFiles QueuedFilesOf(const QVector<QueueRow>& queue, qsizetype more = 0);
+
 // The queue rows for `files`, in their order, leaving out each file already in `queue` or
 // earlier in `files` with one "Duplicat file name:" line in `log`: a row holds the file at a
 // path when its source path is that path exactly, or reaches the same file on disk (another

@@ -288,12 +288,13 @@ struct RowFailure
 };
 
 // Renames the file at `from` to `to` in `folder`, never over another file, as the journal's
-// entry `entry`; with `dryRun`, only checks that it would.
-RowFailure RenameEntry(Run& run, Journal* journal, int entry, const QString& from,
-                       const QString& to, const QString& folder, PlannedDisk* dryRun)
+// entry `entry`, looking at it first through `sources`; with `dryRun`, only checks that it would.
+RowFailure RenameEntry(platform::FolderLooks& sources, Journal* journal, int entry,
+                       const QString& from, const QString& to, const QString& folder,
+                       PlannedDisk* dryRun)
 {
     const platform::RenameResult result =
-        dryRun ? PlannedRename(*dryRun, from, to) : RenamePicture(run.sourceLooks(), from, to);
+        dryRun ? PlannedRename(*dryRun, from, to) : RenamePicture(sources, from, to);
     if (result.status == platform::RenameStatus::TargetExists)
         return {{QStringLiteral("Rename failed:") + to + QStringLiteral(" existed ")}, true};
     if (result.status != platform::RenameStatus::Ok) {
@@ -340,8 +341,8 @@ RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow
     const QStringList sources = run.memberSources(q);
     const QStringList lines = run.memberLines(q);
     for (int m = 0; m < sources.size(); ++m) {
-        RowFailure failure =
-            RenameEntry(run, journal, entry + m, sources.at(m), lines.at(m), folder, dryRun);
+        RowFailure failure = RenameEntry(run.sourceLooks(), journal, entry + m, sources.at(m),
+                                         lines.at(m), folder, dryRun);
         if (failure.Lines.isEmpty())
             continue;
         failure.Lines += PutBack(journal, folder, sources, lines, entry, m, dryRun);
