@@ -18,7 +18,7 @@ void BM_BuildOutputListWithDates(benchmark::State& state)
     spec.dateTimeOriginal = QByteArray("2009:06:28 14:03:11", 20);
     const QByteArray jpeg = testsupport::ExifJpeg(spec);
     const QString folder = pictures.path() + QLatin1Char('/');
-    QVector<QueueRow> rows;
+    QVector<ListRow> rows;
     for (int i = 0; i < FileCount; ++i) {
         const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
         testsupport::WriteFile(folder + name, jpeg);

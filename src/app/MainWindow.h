@@ -49,7 +49,7 @@ class Worker;
 class FactsCache;
 struct OutputLines;
 struct RowEvent;
-struct QueueRow;
+struct ListRow;
 struct RunEnd;
 
 // The main window. Each control is a member named for its role and carries its designed name as
@@ -309,7 +309,7 @@ private:
     // Hands an output list built on the worker over `rows` to the window: its log in pieces,
     // each applied in a turn of the event loop of its own, so that the window paints between
     // them, and its lines ready to show.
-    void PostOutputLines(Worker& worker, const OutputLines& out, QVector<QueueRow> rows);
+    void PostOutputLines(Worker& worker, const OutputLines& out, QVector<ListRow> rows);
     void ApplyRowEvents(const QVector<RowEvent>& events);
     void FinishRun(const RunEnd& end, bool copyMode);
     // "Undo Last Rename" follows the kept runs, whichever process made them.

@@ -53,7 +53,7 @@ void MainWindow::PostLog(Worker& worker, const QStringList& lines)
     worker.postInPieces(lines, [this](const QStringList& piece) { LogErrors(piece); });
 }
 
-void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out, QVector<QueueRow> rows)
+void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out, QVector<ListRow> rows)
 {
     PostLog(worker, out.Log);
     // A pair's or a sidecar's line follows its lead's, dated as the lead is. Worked out here,
@@ -61,7 +61,7 @@ void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out, QVector
     QVector<bool> fileDate;
     for (qsizetype i = 0; i < out.Lines.size(); ++i) {
         const bool byFile = i < out.FileDate.size() && out.FileDate.at(i);
-        fileDate.insert(fileDate.size(), rows.at(i).Columns.Companions.size() + 1, byFile);
+        fileDate.insert(fileDate.size(), rows.at(i).Companions.size() + 1, byFile);
     }
     QStringList lines = EveryMemberLine(rows, out.Lines);
     QStringList shown = EscapedForDisplay(lines);

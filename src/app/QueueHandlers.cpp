@@ -62,12 +62,12 @@ void MainWindow::QueueInBackground(QVector<ListRow> files)
 void MainWindow::QueueOnWorker(Worker& worker, QVector<ListRow> files, QueuedFiles queued)
 {
     QStringList log;
-    QVector<QueueRow> added =
-        RowsToQueue(queued, files, log, [&worker] { return worker.cancelled(); });
-    files = {}; // no longer needed while the rows are applied
+    QVector<ListRow> added =
+        RowsToQueue(queued, std::move(files), log, [&worker] { return worker.cancelled(); });
     if (worker.cancelled())
         return;
-    // Moved, so that the window holds the only copy and changes it in place.
+    // Moved: the window holds them alone, or shares them with its folder list when they are
+    // all of its rows.
     worker.post([this, added = std::move(added), queued = std::move(queued)]() mutable {
         queue->append(std::move(added), std::move(queued));
     });
@@ -107,8 +107,8 @@ void MainWindow::sortQueueByDate()
     if (queue->size() == 0 || ClockOffsetRefused(*this))
         return;
     QStringList paths;
-    for (const QueueRow& row : queue->rows())
-        paths.append(row.sourcePath());
+    for (const ListRow& row : queue->rows())
+        paths.append(row.path());
     StartWork(
         [this, paths, offset = SchemeOf(*this).ClockOffset](Worker& worker) {
             ProgressReport progress(this, worker);

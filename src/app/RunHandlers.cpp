@@ -77,9 +77,14 @@ void MainWindow::renameFiles()
     auto end = std::make_shared<RunEnd>();
     StartWork(
         [this, request = std::move(request), end, cache = facts_](Worker& worker) mutable {
-            // The run's own copy of the rows, made here: shared with the queue, the window
-            // would copy them all when it marks the first row done.
-            request.Rows.detach();
+            // The run reads the rows the queue shares (with the folder list too, after ">>").
+            // The queue, which changes a row as its file is renamed, gets a copy of its own made
+            // here: otherwise the window would copy them all when it marks the first row done.
+            QVector<ListRow> own = request.Rows;
+            own.detach();
+            worker.post([this, shared = request.Rows, own = std::move(own)]() mutable {
+                queue->ownRows(shared, std::move(own));
+            });
             RunReport report;
             report.Cancelled = [&worker] { return worker.cancelled(); };
             ProgressReport progress(this, worker);
@@ -109,10 +114,10 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
         if (e.FlagCleared)
             queue->setFlag(e.Row, false);
         if (e.Renamed) {
-            QueueRow row = queue->row(e.Row);
-            row.Columns.Name = e.NewName;
-            row.Columns.Date = e.NewDate;
-            row.Columns.Companions = e.NewCompanions;
+            ListRow row = queue->row(e.Row);
+            row.Name = e.NewName;
+            row.Date = e.NewDate;
+            row.Companions = e.NewCompanions;
             queue->setRow(e.Row, std::move(row));
         }
     }
@@ -151,42 +156,41 @@ void MainWindow::undoLastRun()
 {
     auto result = std::make_shared<UndoResult>();
     const QString runs = keptruns::DefaultFolder();
-    StartWork([runs, result](Worker&) { *result = UndoLastRun(runs); },
-              [this, result] {
-                  UpdateUndoItem();
-                  // Files left alone are problems; once the undo has run, its last line is its
-                  // count, an outcome.
-                  const bool counted = result->Error.isEmpty() && !result->Log.isEmpty();
-                  for (const QString& line :
-                       counted ? result->Log.first(result->Log.size() - 1) : result->Log)
-                      LogError(line);
-                  if (!result->JournalError.isEmpty())
-                      LogError(QStringLiteral("Cannot write the undo journal: ") +
-                               result->JournalError);
-                  if (!result->Error.isEmpty()) {
-                      platform::Dialogs::message(
-                          this, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
-                          tr("Cannot undo: %1").arg(TranslatedLine(result->Error)));
-                      return;
-                  }
-                  // The queue rows of renamed files get their old names back.
-                  QHash<QString, QString> oldPath;
-                  for (const auto& [now, before] : result->Restored)
-                      oldPath.insert(now, before);
-                  for (int i = 0; i < queue->size(); ++i) {
-                      const auto found = oldPath.constFind(queue->row(i).sourcePath());
-                      if (found == oldPath.cend())
-                          continue;
-                      QueueRow row = queue->row(i);
-                      row.Columns.Name = NameOfPath(found.value());
-                      for (QString& name : row.Columns.Companions)
-                          name = NameOfPath(oldPath.value(row.Columns.Directory + name,
-                                                          row.Columns.Directory + name));
-                      queue->setRow(i, std::move(row));
-                  }
-                  ListFolder(SelectedFolderPath());
-                  ShowProgress(result->Undone, result->Total);
-                  if (counted)
-                      LogOutcome(result->Log.last());
-              });
+    StartWork(
+        [runs, result](Worker&) { *result = UndoLastRun(runs); },
+        [this, result] {
+            UpdateUndoItem();
+            // Files left alone are problems; once the undo has run, its last line is its
+            // count, an outcome.
+            const bool counted = result->Error.isEmpty() && !result->Log.isEmpty();
+            for (const QString& line :
+                 counted ? result->Log.first(result->Log.size() - 1) : result->Log)
+                LogError(line);
+            if (!result->JournalError.isEmpty())
+                LogError(QStringLiteral("Cannot write the undo journal: ") + result->JournalError);
+            if (!result->Error.isEmpty()) {
+                platform::Dialogs::message(
+                    this, platform::Dialogs::Icon::Error, QStringLiteral("Quentora"),
+                    tr("Cannot undo: %1").arg(TranslatedLine(result->Error)));
+                return;
+            }
+            // The queue rows of renamed files get their old names back.
+            QHash<QString, QString> oldPath;
+            for (const auto& [now, before] : result->Restored)
+                oldPath.insert(now, before);
+            for (int i = 0; i < queue->size(); ++i) {
+                const auto found = oldPath.constFind(queue->row(i).path());
+                if (found == oldPath.cend())
+                    continue;
+                ListRow row = queue->row(i);
+                row.Name = NameOfPath(found.value());
+                for (QString& name : row.Companions)
+                    name = NameOfPath(oldPath.value(row.Directory + name, row.Directory + name));
+                queue->setRow(i, std::move(row));
+            }
+            ListFolder(SelectedFolderPath());
+            ShowProgress(result->Undone, result->Total);
+            if (counted)
+                LogOutcome(result->Log.last());
+        });
 }

@@ -3,6 +3,7 @@
 #include "TDateTime.h"
 #include "platform/FileIdentity.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
 // A row of the folder list and of the queue. A folder's rows share the text of its Directory;
@@ -20,6 +21,11 @@ struct ListRow
     // The file the listing found (links followed), so that queueing it needs no second look;
     // none for a row made otherwise. Not part of what the row shows.
     platform::FileIdentity Identity = {};
+
+    // Directory followed by Name, made when asked: a path kept in every row would take more
+    // room than the row itself. Made in one piece, so that a path kept takes no room to grow.
+    [[nodiscard]] QString path() const { return QStringView(Directory) % Name; }
+
     friend bool operator==(const ListRow& a, const ListRow& b)
     {
         return a.Name == b.Name && a.Directory == b.Directory && a.Type == b.Type &&

@@ -33,7 +33,7 @@ QString Absolute(const QString& typed)
 
 struct Queued
 {
-    QVector<QueueRow> Rows;
+    QVector<ListRow> Rows;
     QStringList Log;
     int LeftOut = 0; // files given more than once, and folders that could not be read
     QString Problem; // a PATH that is neither a file nor a folder
@@ -83,8 +83,8 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
             continue;
         }
         QStringList duplicates;
-        QVector<QueueRow> added = RowsToQueue(inQueue, files, duplicates);
-        // The first PATH's rows are taken as they are, not copied.
+        QVector<ListRow> added = RowsToQueue(inQueue, std::move(files), duplicates);
+        // The first PATH's rows are the listing's own, taken, not copied.
         if (queued.Rows.isEmpty())
             queued.Rows = std::move(added);
         else
@@ -108,16 +108,16 @@ std::optional<NamingScheme> SchemeOfLine(const CommandLine& line)
 }
 
 // The rows in the order their pictures were taken; no value when Ctrl+C stopped the reading.
-std::optional<QVector<QueueRow>> ByDate(const QVector<QueueRow>& rows, qint64 clockOffset)
+std::optional<QVector<ListRow>> ByDate(const QVector<ListRow>& rows, qint64 clockOffset)
 {
     QStringList paths;
-    for (const QueueRow& row : rows)
-        paths.append(row.sourcePath());
+    for (const ListRow& row : rows)
+        paths.append(row.path());
     const std::optional<QVector<int>> order = ShootingOrder(
         paths, [](int) { return !Interrupted(); }, clockOffset);
     if (!order)
         return std::nullopt;
-    QVector<QueueRow> sorted;
+    QVector<ListRow> sorted;
     sorted.reserve(rows.size());
     for (int i : *order)
         sorted.append(rows.at(i));
@@ -154,9 +154,9 @@ int RunRename(const CommandLine& typed)
         PrintLog(logLine);
 
     // Taken, not shared: the rows put in shooting order replace them.
-    QVector<QueueRow> rows = std::move(queued.Rows);
+    QVector<ListRow> rows = std::move(queued.Rows);
     if (line.ByDate && !rows.isEmpty()) {
-        std::optional<QVector<QueueRow>> sorted = ByDate(rows, line.Scheme.ClockOffset);
+        std::optional<QVector<ListRow>> sorted = ByDate(rows, line.Scheme.ClockOffset);
         if (!sorted) {
             PrintLog(CancelledLine(0, int(rows.size())));
             return ExitInterrupted;
@@ -183,7 +183,7 @@ int RunRename(const CommandLine& typed)
         PrintLog(logLine);
     for (qsizetype i = 0; i < out.FileDate.size(); ++i) {
         if (out.FileDate.at(i))
-            PrintLog(QStringLiteral("File date used: ") + rows.at(i).sourcePath());
+            PrintLog(QStringLiteral("File date used: ") + rows.at(i).path());
     }
     if (!out.Complete) {
         // No file was touched yet.
@@ -206,7 +206,7 @@ int RunRename(const CommandLine& typed)
             if (json)
                 json->print(e);
             if (!json && (e.Renamed || e.Copied)) {
-                const ListRow& lead = rows.at(e.Row).Columns;
+                const ListRow& lead = rows.at(e.Row);
                 const QStringList from = MemberPaths(lead);
                 const QStringList to = MemberLines(lead, out.Lines.at(e.Row));
                 for (qsizetype m = 0; m < from.size(); ++m)

@@ -5,7 +5,7 @@
 
 namespace cli {
 
-RenameJson::RenameJson(const QVector<QueueRow>& rows, bool dated, bool dryRun)
+RenameJson::RenameJson(const QVector<ListRow>& rows, bool dated, bool dryRun)
     : rows_(rows), dated_(dated), dryRun_(dryRun)
 {
 }
@@ -42,9 +42,9 @@ void RenameJson::print(const RowEvent& event)
                                   : out_->FileDate.value(q) ? QStringLiteral("file")
                                                             : QStringLiteral("capture");
     // A group's members each get their own object, the lead's first: they share its outcome.
-    const QueueRow& row = rows_.at(q);
-    const QStringList from = MemberPaths(row.Columns);
-    const QStringList to = MemberLines(row.Columns, out_->Lines.at(q));
+    const ListRow& row = rows_.at(q);
+    const QStringList from = MemberPaths(row);
+    const QStringList to = MemberLines(row, out_->Lines.at(q));
     for (qsizetype m = 0; m < from.size(); ++m) {
         ++counts_[status];
         QJsonObject object;
@@ -72,8 +72,8 @@ void RenameJson::printCounts(int leftOut) const
         reported += counts_.value(status);
     }
     int total = 0;
-    for (const QueueRow& row : rows_)
-        total += 1 + int(row.Columns.Companions.size());
+    for (const ListRow& row : rows_)
+        total += 1 + int(row.Companions.size());
     counts.insert(QStringLiteral("total"), total);
     counts.insert(QStringLiteral("not_reached"), total - reported);
     counts.insert(QStringLiteral("left_out"), leftOut);

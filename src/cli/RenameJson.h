@@ -14,7 +14,7 @@ namespace cli {
 class RenameJson
 {
 public:
-    RenameJson(const QVector<QueueRow>& rows, bool dated, bool dryRun);
+    RenameJson(const QVector<ListRow>& rows, bool dated, bool dryRun);
 
     // The new names are known: from now on each event prints its file's object.
     void setOutput(const OutputLines& out);
@@ -23,7 +23,7 @@ public:
     void printCounts(int leftOut) const;
 
 private:
-    const QVector<QueueRow>& rows_;
+    const QVector<ListRow>& rows_;
     const OutputLines* out_ = nullptr;
     bool dated_;
     bool dryRun_;

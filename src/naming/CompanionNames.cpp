@@ -33,13 +33,13 @@ QStringList MemberLines(const ListRow& lead, const QString& leadLine)
     return QStringList{leadLine} + CompanionLines(lead, leadLine);
 }
 
-QStringList EveryMemberLine(const QVector<QueueRow>& leads, const QStringList& leadLines)
+QStringList EveryMemberLine(const QVector<ListRow>& leads, const QStringList& leadLines)
 {
-    const auto alone = [](const QueueRow& lead) { return lead.Columns.Companions.isEmpty(); };
+    const auto alone = [](const ListRow& lead) { return lead.Companions.isEmpty(); };
     if (std::all_of(leads.cbegin(), leads.cbegin() + leadLines.size(), alone))
         return leadLines;
     QStringList lines;
     for (qsizetype i = 0; i < leadLines.size(); ++i)
-        lines += MemberLines(leads.at(i).Columns, leadLines.at(i));
+        lines += MemberLines(leads.at(i), leadLines.at(i));
     return lines;
 }

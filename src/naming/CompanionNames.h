@@ -17,5 +17,5 @@
 
 // The output list with every member of each group: the lead's line, then its companions'. With
 // no companions at all, that is `leadLines` itself, shared.
-[[nodiscard]] QStringList EveryMemberLine(const QVector<QueueRow>& leads,
+[[nodiscard]] QStringList EveryMemberLine(const QVector<ListRow>& leads,
                                           const QStringList& leadLines);

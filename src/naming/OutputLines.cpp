@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QStringBuilder>
 
-OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme,
+OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
                              const std::function<bool(int done)>& step, FactsCache* cache,
                              const QStringList& earlier)
@@ -25,35 +25,33 @@ OutputLines BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& 
         cache->beginPass();
     platform::FolderLooks looks;
     for (int i = 0; i < rows.size(); ++i) {
-        const QueueRow& row = rows.at(i);
+        const ListRow& row = rows.at(i);
         NameFacts facts;
         bool dateMissing = false;
         bool fileDate = false;
         if (readsFile) {
             const PictureFacts read =
-                cache ? cache->read(row.Columns.Directory, row.Columns.Name, scheme.ClockOffset,
-                                    &looks)
-                      : ReadPictureFacts(row.sourcePath(), scheme.ClockOffset, &looks);
+                cache ? cache->read(row.Directory, row.Name, scheme.ClockOffset, &looks)
+                      : ReadPictureFacts(row.path(), scheme.ClockOffset, &looks);
             facts.Date = read.Date.value_or(QString());
             facts.Time = read.Time;
             facts.Camera = read.Camera;
             fileDate = read.FileDate;
             dateMissing = needsDate && !read.Date;
             if (dateMissing)
-                out.Log.append(QStringLiteral("Cannot read date:") + row.sourcePath());
+                out.Log.append(QStringLiteral("Cannot read date:") + row.path());
         }
-        facts.OldName = OldNameOf(row.Columns.Name);
+        facts.OldName = OldNameOf(row.Name);
         qint32 n = i + 1;
         if (scheme.Count == CountMode::Day)
             n = ++counted[facts.Date];
         else if (scheme.Count == CountMode::Folder)
-            n = ++counted[row.Columns.Directory];
+            n = ++counted[row.Directory];
         out.DateMissing.append(dateMissing);
         out.FileDate.append(fileDate && !dateMissing && needsDate);
-        const QString& folder = copyMode ? outputFolder : row.Columns.Directory;
+        const QString& folder = copyMode ? outputFolder : row.Directory;
         // Built in one piece, so that the line held for each row takes no room to grow.
-        QString line =
-            folder % NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Columns.Name);
+        QString line = folder % NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Name);
         out.Lines.append(i < earlier.size() && earlier.at(i) == line ? earlier.at(i)
                                                                      : std::move(line));
         if (step && !step(i + 1) && i + 1 < rows.size()) {

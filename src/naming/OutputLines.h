@@ -24,7 +24,8 @@ struct OutputLines
 // with the number of rows done; when it answers false the build stops there. With `cache`, the
 // pictures' facts come through it. A line equal to the one at its index in `earlier` shares
 // that one's text.
-[[nodiscard]] OutputLines
-BuildOutputLines(const QVector<QueueRow>& rows, const NamingScheme& scheme, bool copyMode,
-                 const QString& outputFolder, const std::function<bool(int done)>& step = {},
-                 FactsCache* cache = nullptr, const QStringList& earlier = {});
+[[nodiscard]] OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& scheme,
+                                           bool copyMode, const QString& outputFolder,
+                                           const std::function<bool(int done)>& step = {},
+                                           FactsCache* cache = nullptr,
+                                           const QStringList& earlier = {});

@@ -15,23 +15,24 @@ int QueueModel::columnCount(const QModelIndex& parent) const
 QVariant QueueModel::data(const QModelIndex& index, int role) const
 {
     if (index.isValid() && index.column() == SourcePathColumn && index.row() < size()) {
-        const QueueRow& r = rows_.at(index.row());
         if (role == Qt::DisplayRole)
-            return r.sourcePath();
+            return rows_.at(index.row()).path();
         if (role == Qt::CheckStateRole)
-            return r.Flag ? Qt::Checked : Qt::Unchecked;
+            return flag(index.row()) ? Qt::Checked : Qt::Unchecked;
         return {};
     }
     return ListRowModel::data(index, role);
 }
 
-void QueueModel::append(QVector<QueueRow> rows)
+void QueueModel::append(QVector<ListRow> rows)
 {
     if (rows.isEmpty())
         return;
     beginInsertRows({}, size(), size() + int(rows.size()) - 1);
-    // Into an empty queue the rows move whole: copied into a growing list, they would hold the
-    // window and take half as much memory again.
+    marks_.resize(marks_.size() + rows.size());
+    // Into an empty queue the rows move whole (shared with the folder list when they are all of
+    // its rows): copied into a growing list, they would hold the window and take half as much
+    // memory again.
     if (rows_.isEmpty())
         rows_ = std::move(rows);
     else
@@ -40,7 +41,7 @@ void QueueModel::append(QVector<QueueRow> rows)
     endInsertRows();
 }
 
-void QueueModel::append(QVector<QueueRow> rows, QueuedFiles files)
+void QueueModel::append(QVector<ListRow> rows, QueuedFiles files)
 {
     append(std::move(rows));
     files_ = std::move(files);
@@ -64,13 +65,18 @@ void QueueModel::removeRowsAt(const QVector<int>& indices)
     }
     // One pass keeps the remaining rows in order, however many go.
     beginResetModel();
-    QVector<QueueRow> kept;
+    QVector<ListRow> kept;
+    QVector<Marks> keptMarks;
     kept.reserve(rows_.size());
+    keptMarks.reserve(rows_.size());
     for (int i = 0; i < size(); ++i) {
-        if (!doomed[i])
-            kept.append(std::move(rows_[i]));
+        if (!doomed[i]) {
+            kept.append(rows_.at(i));
+            keptMarks.append(marks_.at(i));
+        }
     }
     rows_ = std::move(kept);
+    marks_ = std::move(keptMarks);
     files_.reset();
     endResetModel();
 }
@@ -79,14 +85,15 @@ void QueueModel::clear()
 {
     beginResetModel();
     rows_.clear();
+    marks_.clear();
     files_.reset();
     endResetModel();
 }
 
-void QueueModel::setRow(int i, QueueRow row)
+void QueueModel::setRow(int i, ListRow row)
 {
-    const ListRow& before = rows_.at(i).Columns;
-    if (before.Name != row.Columns.Name || before.Directory != row.Columns.Directory)
+    const ListRow& before = rows_.at(i);
+    if (before.Name != row.Name || before.Directory != row.Directory)
         files_.reset();
     rows_[i] = std::move(row);
     Q_EMIT dataChanged(index(i, 0), index(i, SourcePathColumn));
@@ -97,10 +104,22 @@ void QueueModel::reorder(const QVector<int>& order)
     if (order.size() != rows_.size())
         return;
     beginResetModel();
-    QVector<QueueRow> sorted;
+    QVector<ListRow> sorted;
+    QVector<Marks> sortedMarks;
     sorted.reserve(rows_.size());
-    for (int from : order)
+    sortedMarks.reserve(rows_.size());
+    for (int from : order) {
         sorted.append(rows_.at(from));
+        sortedMarks.append(marks_.at(from));
+    }
     rows_ = std::move(sorted);
+    marks_ = std::move(sortedMarks);
     endResetModel();
+}
+
+void QueueModel::ownRows(const QVector<ListRow>& shared, QVector<ListRow> copy)
+{
+    // The same rows, held apart: the views see no change.
+    if (rows_.isSharedWith(shared) && copy.size() == rows_.size())
+        rows_ = std::move(copy);
 }

@@ -33,14 +33,13 @@ QVector<std::optional<platform::FileIdentity>> Identities(const QStringList& pat
 }
 
 // The rows' files: as the listing found them where it did, else as they are now.
-QVector<std::optional<platform::FileIdentity>> SourceIdentities(const QVector<QueueRow>& rows)
+QVector<std::optional<platform::FileIdentity>> SourceIdentities(const QVector<ListRow>& rows)
 {
     QVector<std::optional<platform::FileIdentity>> ids;
     ids.reserve(rows.size());
-    for (const QueueRow& row : rows) {
-        const platform::FileIdentity& listed = row.Columns.Identity;
-        ids.append(listed.Inode != 0 ? std::optional(listed)
-                                     : platform::IdentityOf(row.sourcePath()));
+    for (const ListRow& row : rows) {
+        const platform::FileIdentity& listed = row.Identity;
+        ids.append(listed.Inode != 0 ? std::optional(listed) : platform::IdentityOf(row.path()));
     }
     return ids;
 }
@@ -136,8 +135,8 @@ public:
     void refuseClashes()
     {
         QStringList sources;
-        for (const QueueRow& row : request_.Rows)
-            sources.append(row.sourcePath());
+        for (const ListRow& row : request_.Rows)
+            sources.append(row.path());
         // A row already left out writes nothing, so its line clashes with nothing.
         QStringList targets = lines_;
         for (int q = 0; q < targets.size(); ++q) {
@@ -152,8 +151,8 @@ public:
 
     KnownFiles takeRenamed() { return std::move(renamed_); }
     bool flagged(int row) const { return flags_.at(row); }
-    QString source(int row) const { return request_.Rows.at(row).sourcePath(); }
-    const ListRow& columns(int row) const { return request_.Rows.at(row).Columns; }
+    QString source(int row) const { return request_.Rows.at(row).path(); }
+    const ListRow& columns(int row) const { return request_.Rows.at(row); }
     QString line(int row) const { return lines_.at(row); }
     // The row's files, its own first then its companions': where each is, and where it goes.
     QStringList memberSources(int row) const { return MemberPaths(columns(row)); }

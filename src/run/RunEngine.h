@@ -18,7 +18,7 @@ struct OutputLines;
 // another thread while the window keeps painting.
 struct RunRequest
 {
-    QVector<QueueRow> Rows;
+    QVector<ListRow> Rows;
     NamingScheme Scheme;
     RunMode Mode = RunMode::InPlace;
     QString OutputFolder;    // normalised

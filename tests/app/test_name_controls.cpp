@@ -78,8 +78,8 @@ void Set(MainWindow& w, const Controls& c)
 QStringList QueuedNames(const MainWindow& w)
 {
     QStringList names;
-    for (const QueueRow& row : w.queue->rows())
-        names << row.Columns.Name;
+    for (const ListRow& row : w.queue->rows())
+        names << row.Name;
     return names;
 }
 

@@ -141,7 +141,7 @@ void TestPairsWindow::droppedTakesTheGroup()
     r.form().companionsCheckBox->click();
     r.form().dropOnQueue({r.photos + dropped});
     QCOMPARE(r.queueNames(), queued);
-    QCOMPARE(Sorted(r.form().queue->row(0).Columns.Companions),
+    QCOMPARE(Sorted(r.form().queue->row(0).Companions),
              QStringList({"IMG_1.CR2.xmp", "IMG_1.cr2", "img_1.xmp"}));
 }
 

@@ -21,9 +21,9 @@ namespace {
 constexpr int Rows = 100000;
 
 // A queue of rows whose files are not there: no step has to read a disk to take long.
-QVector<QueueRow> ManyRows(const QString& folder = QStringLiteral("/nowhere/at all/"))
+QVector<ListRow> ManyRows(const QString& folder = QStringLiteral("/nowhere/at all/"))
 {
-    QVector<QueueRow> rows;
+    QVector<ListRow> rows;
     rows.reserve(Rows);
     for (int i = 0; i < Rows; ++i)
         rows.append(testsupport::QueuedFile(
@@ -56,7 +56,7 @@ void Start(MainWindow& form, Step step)
 }
 
 // The rows a step works on: in the folder list for ">>", in the queue for the others.
-void Fill(MainWindow& form, Step step, const QVector<QueueRow>& rows)
+void Fill(MainWindow& form, Step step, const QVector<ListRow>& rows)
 {
     if (step != Step::Queue) {
         form.queue->append(rows);
@@ -64,8 +64,8 @@ void Fill(MainWindow& form, Step step, const QVector<QueueRow>& rows)
     }
     QVector<ListRow> listed;
     listed.reserve(rows.size());
-    for (const QueueRow& row : rows)
-        listed.append(row.Columns);
+    for (const ListRow& row : rows)
+        listed.append(row);
     form.folderRows->setRows(std::move(listed));
 }
 
@@ -151,9 +151,9 @@ void TestResponsive::cancelAnswers()
     MainWindow& form = *f.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVector<QueueRow> rows = ManyRows(f.homePath() + QLatin1Char('/'));
-    for (QueueRow& row : ManyRows(f.homePath() + QLatin1Char('/'))) {
-        row.Columns.Name.prepend(QLatin1Char('x'));
+    QVector<ListRow> rows = ManyRows(f.homePath() + QLatin1Char('/'));
+    for (ListRow& row : ManyRows(f.homePath() + QLatin1Char('/'))) {
+        row.Name.prepend(QLatin1Char('x'));
         rows.append(std::move(row));
     }
     Fill(form, step, rows);

@@ -176,7 +176,7 @@ void TestCaptureDates::everyKindIsDated()
 
 void TestCaptureDates::outputLinesMarkTheFileDate()
 {
-    QVector<QueueRow> rows;
+    QVector<ListRow> rows;
     for (const KindSample& s : samples)
         rows.append(QueuedFile(dir, s.Name));
     NamingScheme scheme;

@@ -192,7 +192,7 @@ void TestNames::countingPerDayAndFolder()
                                                           {"a/3.jpg", "2024:01:01 10:00:00"},
                                                           {"b/4.jpg", "2024:01:01 11:00:00"},
                                                           {"a/5.jpg", "2024:01:02 12:00:00"}};
-    QVector<QueueRow> rows;
+    QVector<ListRow> rows;
     for (const auto& [name, taken] : files) {
         QVERIFY(WriteFile(root + name, Jpeg(taken)));
         rows.append(QueuedFile(root + name.left(2), name.mid(2)));
@@ -221,8 +221,8 @@ void TestNames::clockOffsetCrossesMidnightAndOrdersByDate()
     QVERIFY(WriteFile(d + "plain.jpg", testsupport::PlainJpeg()));
     const QDateTime written(QDate(2024, 3, 10), QTime(0, 10, 0));
     QVERIFY(testsupport::SetFileTimes(d + "plain.jpg", written, written));
-    const QVector<QueueRow> rows{QueuedFile(d, "early.jpg"), QueuedFile(d, "late.jpg"),
-                                 QueuedFile(d, "plain.jpg")};
+    const QVector<ListRow> rows{QueuedFile(d, "early.jpg"), QueuedFile(d, "late.jpg"),
+                                QueuedFile(d, "plain.jpg")};
     NamingScheme scheme;
     scheme.AddDate = scheme.AddTime = true;
     scheme.Sep = SchemeSeparator(true, false);
@@ -275,7 +275,7 @@ void TestNames::cameraAndTimeFromFiles()
 // of a list gone stale (the queue or the scheme changed since) never stands in for the row's own.
 void TestNames::earlierLinesStandInOnlyWhenEqual()
 {
-    const QVector<QueueRow> rows{QueuedFile("/a/", "x.jpg"), QueuedFile("/a/", "z.jpg")};
+    const QVector<ListRow> rows{QueuedFile("/a/", "x.jpg"), QueuedFile("/a/", "z.jpg")};
     const QStringList earlier{"/a/1.jpg", "/a/9.jpg", "/a/3.jpg"};
     const OutputLines out = BuildOutputLines(rows, NamingScheme{}, false, {}, {}, nullptr, earlier);
     QCOMPARE(out.Lines, (QStringList{"/a/1.jpg", "/a/2.jpg"}));

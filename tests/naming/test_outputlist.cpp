@@ -154,7 +154,7 @@ void TestOutputList::datesFromExif()
     QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputListBox->lines(),
              (QStringList{folder + "Trip_20090628_001.jpg", folder + "Trip_20111201_002.jpg"}));
-    QVERIFY(!w.queue->row(0).DateMissing);
+    QVERIFY(!w.queue->dateMissing(0));
     QVERIFY(w.logText->toPlainText().isEmpty());
 }
 
@@ -182,15 +182,15 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
     QCOMPARE(w.outputListBox->lines(), (QStringList{folder + "T_20090628_1.jpg", folder + "T_2.jpg",
                                                     folder + "T_20090628_3.jpg"}));
     QCOMPARE(w.logText->toPlainText(), QStringLiteral("Cannot read date:") + folder + "gone.jpg");
-    QVERIFY(!w.queue->row(0).DateMissing);
-    QVERIFY(w.queue->row(1).DateMissing);
-    QVERIFY(!w.queue->row(2).DateMissing);
+    QVERIFY(!w.queue->dateMissing(0));
+    QVERIFY(w.queue->dateMissing(1));
+    QVERIFY(!w.queue->dateMissing(2));
 
     // Once the file is back, the next build clears the mark.
     QVERIFY(testsupport::WriteFile(folder + "gone.jpg", testsupport::ExifJpeg(spec)));
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
-    QVERIFY(!w.queue->row(1).DateMissing);
+    QVERIFY(!w.queue->dateMissing(1));
 }
 
 void TestOutputList::fileDateLinesGreyed_data()

@@ -122,7 +122,7 @@ void TestOutputListGeometry::barsAroundTheirEdges()
     MainWindow& w = *f.form;
     OutputListBox& list = *w.outputListBox;
     const QString folder = QStringLiteral("/") + QStringLiteral("folder/").repeated(depth);
-    QVector<QueueRow> queued;
+    QVector<ListRow> queued;
     for (int i = 0; i < rows; ++i)
         queued.append(QueuedFile(folder, QStringLiteral("IMG_%1.jpg").arg(i)));
     w.queue->append(queued);

@@ -175,7 +175,7 @@ void TestPreviewPane::clickFitsPicture()
     QFETCH(QSize, size);
     const ListRow row{name, files.path() + QLatin1Char('/'), {}, {}, {}};
     if (queue)
-        form->queue->append({QueueRow{row}});
+        form->queue->append({row});
     else
         form->folderRows->setRows({row});
 
@@ -328,8 +328,8 @@ void TestPreviewPane::missingFileBlanksAndHides()
 
     // A queued file renamed away since it was added.
     const QString path = addFile(QStringLiteral("renamed.jpg"), JpegOf(QSize(50, 50)));
-    form->queue->append({QueueRow{
-        ListRow{QStringLiteral("renamed.jpg"), files.path() + QLatin1Char('/'), {}, {}, {}}}});
+    form->queue->append(
+        {ListRow{QStringLiteral("renamed.jpg"), files.path() + QLatin1Char('/'), {}, {}, {}}});
     click(form->queueView, 0);
     QVERIFY(view->isVisible());
     QVERIFY(QFile::rename(path, path + QStringLiteral(".old")));

@@ -66,8 +66,8 @@ bool DragAndDrop(QAbstractItemView* view, const QStringList& paths)
 QStringList SourcePaths(const MainWindow& w)
 {
     QStringList paths;
-    for (const QueueRow& row : w.queue->rows())
-        paths << row.sourcePath();
+    for (const ListRow& row : w.queue->rows())
+        paths << row.path();
     return paths;
 }
 
@@ -94,7 +94,7 @@ void TestDrop::folderAndFilesOnQueue()
                                             other + QStringLiteral("pipe.jpg")}));
     QCOMPARE(SourcePaths(*f.form), (QStringList{other + "lone.png", pictures + "a.JPG",
                                                 pictures + "b.jpg", pictures + "c.jpeg"}));
-    QCOMPARE(f.form->queue->row(1).Columns.Directory, pictures);
+    QCOMPARE(f.form->queue->row(1).Directory, pictures);
     QCOMPARE(f.form->queueStatusText->text(), QStringLiteral("Total files:4"));
     QVERIFY(f.form->renameButton->isEnabled());
 }

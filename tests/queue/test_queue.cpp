@@ -25,6 +25,7 @@ private Q_SLOTS:
     void addSelectedFollowsSelection_data();
     void addSelectedFollowsSelection();
     void addAllTwiceLogsEachDuplicate();
+    void addAllTakesTheFolderRowsThemselves();
     void duplicatesFollowTheQueueAsItChanges();
     void isQueuedMeansTheSameFile_data();
     void isQueuedMeansTheSameFile();
@@ -56,8 +57,8 @@ namespace {
 QStringList sourcePaths(const MainWindow& w)
 {
     QStringList paths;
-    for (const QueueRow& row : w.queue->rows())
-        paths << row.sourcePath();
+    for (const ListRow& row : w.queue->rows())
+        paths << row.path();
     return paths;
 }
 
@@ -100,14 +101,14 @@ void TestQueue::addSelectedRows()
     selectRows(w.folderListView, {0, 2});
     w.queueSelectedRows();
     QCOMPARE(sourcePaths(w), (QStringList{dir + "a.jpg", dir + "c.jpg"}));
-    const QueueRow& row = w.queue->row(1);
+    const ListRow& row = w.queue->row(1);
     const ListRow& listed = w.folderRows->rows().at(2);
-    QCOMPARE(row.Columns.Name, listed.Name);
-    QCOMPARE(row.Columns.Directory, listed.Directory);
-    QCOMPARE(row.Columns.Type, listed.Type);
-    QCOMPARE(row.Columns.Size, listed.Size);
-    QCOMPARE(row.Columns.Date, listed.Date);
-    QVERIFY(row.Flag);
+    QCOMPARE(row.Name, listed.Name);
+    QCOMPARE(row.Directory, listed.Directory);
+    QCOMPARE(row.Type, listed.Type);
+    QCOMPARE(row.Size, listed.Size);
+    QCOMPARE(row.Date, listed.Date);
+    QVERIFY(w.queue->flag(1));
     QCOMPARE(w.queueSourceList->model()
                  ->data(w.queueSourceList->model()->index(1, w.queueSourceList->modelColumn()))
                  .toString(),
@@ -144,8 +145,8 @@ void TestQueue::addSelectedFollowsSelection()
         selectRows(w.folderListView, rows);
     w.queueSelectedRows();
     QStringList names;
-    for (const QueueRow& row : w.queue->rows())
-        names << row.Columns.Name;
+    for (const ListRow& row : w.queue->rows())
+        names << row.Name;
     QCOMPARE(names, queued);
 
     // Remove takes the same rows out again when they are selected in the queue.
@@ -171,6 +172,27 @@ void TestQueue::addAllTwiceLogsEachDuplicate()
     QCOMPARE(logLines(w), expected);
 }
 
+// ">>" into an empty queue holds the folder list's rows, not a copy of them (a folder of
+// 300,000 files would be held twice); a queue row changed later leaves the folder list's alone.
+void TestQueue::addAllTakesTheFolderRowsThemselves()
+{
+    WindowFixture f;
+    MainWindow& w = *f.form;
+    QTemporaryDir root;
+    const QString dir = makeFolder(root, "p", {"a.jpg", "b.jpg"});
+    w.ListFolder(dir);
+    w.queueAllRows();
+    QVERIFY(w.queue->rows().isSharedWith(w.folderRows->rows()));
+    ListRow renamed = w.queue->row(0);
+    renamed.Name = "z.jpg";
+    w.queue->setRow(0, renamed);
+    w.queue->setFlag(1, false);
+    QCOMPARE(w.folderRows->rows().at(0).Name, QStringLiteral("a.jpg"));
+    QCOMPARE(sourcePaths(w), (QStringList{dir + "z.jpg", dir + "b.jpg"}));
+    QVERIFY(w.queue->flag(0));
+    QVERIFY(!w.queue->flag(1));
+}
+
 // The queue's files are known from one ">>" to the next: a row removed is free to come back,
 // and a row whose file was renamed holds that file under its new name.
 void TestQueue::duplicatesFollowTheQueueAsItChanges()
@@ -187,8 +209,8 @@ void TestQueue::duplicatesFollowTheQueueAsItChanges()
     QCOMPARE(w.queue->size(), 2);
 
     QVERIFY(QFile::rename(dir + "b.jpg", dir + "c.jpg"));
-    QueueRow moved = w.queue->row(0);
-    moved.Columns.Name = "c.jpg";
+    ListRow moved = w.queue->row(0);
+    moved.Name = "c.jpg";
     w.queue->setRow(0, moved);
     w.ListFolder(dir);
     w.queueAllRows();
@@ -265,7 +287,7 @@ void TestQueue::twoFoldersKeepQueueOrder()
     w.ListFolder(two);
     w.queueAllRows();
     QCOMPARE(sourcePaths(w), (QStringList{one + "x.jpg", one + "y.jpg", two + "a.jpg"}));
-    QCOMPARE(w.queue->row(2).Columns.Directory, two);
+    QCOMPARE(w.queue->row(2).Directory, two);
 }
 
 void TestQueue::removeKeepsOtherRowsWithTheirPaths()
@@ -279,7 +301,7 @@ void TestQueue::removeKeepsOtherRowsWithTheirPaths()
     selectRows(w.queueView, {0, 2, 3});
     w.removeSelectedFromQueue();
     QCOMPARE(sourcePaths(w), (QStringList{dir + "2.jpg", dir + "5.jpg"}));
-    QCOMPARE(w.queue->row(1).Columns.Name, QStringLiteral("5.jpg"));
+    QCOMPARE(w.queue->row(1).Name, QStringLiteral("5.jpg"));
     QCOMPARE(w.queueStatusText->text(), QStringLiteral("Total files:2"));
 
     w.queueView->clearSelection();

@@ -36,15 +36,15 @@ struct Picture
 QStringList QueuedNames(const MainWindow& w)
 {
     QStringList names;
-    for (const QueueRow& row : w.queue->rows())
-        names << row.Columns.Name;
+    for (const ListRow& row : w.queue->rows())
+        names << row.Name;
     return names;
 }
 
 // Writes the pictures into `dir` and queues them in the order given.
 void QueuePictures(MainWindow& w, const QString& dir, const QList<Picture>& pictures)
 {
-    QVector<QueueRow> rows;
+    QVector<ListRow> rows;
     for (const Picture& p : pictures) {
         testsupport::ExifSpec spec;
         if (!p.taken.isEmpty())
@@ -129,8 +129,8 @@ void TestQueueByDate::ordersByDateTaken()
     QVERIFY(testsupport::WaitIdle(*f.form));
     QCOMPARE(QueuedNames(*f.form), expected);
     // Source paths move with their rows.
-    for (const QueueRow& row : f.form->queue->rows())
-        QCOMPARE(row.sourcePath(), f.homePath() + QLatin1Char('/') + row.Columns.Name);
+    for (const ListRow& row : f.form->queue->rows())
+        QCOMPARE(row.path(), f.homePath() + QLatin1Char('/') + row.Name);
 }
 
 void TestQueueByDate::emptiesStaleOutputList()

@@ -23,7 +23,7 @@ QStringList EngineFixture::lines() const
 {
     QStringList lines;
     for (int i = 0; i < request.Rows.size(); ++i)
-        lines.append((request.Mode == RunMode::Copy ? out : request.Rows.at(i).Columns.Directory) +
+        lines.append((request.Mode == RunMode::Copy ? out : request.Rows.at(i).Directory) +
                      request.Scheme.Prefix +
                      QString::number(request.Scheme.Start + i * request.Scheme.Increment) + ".jpg");
     return lines;

@@ -85,16 +85,16 @@ QStringList RunFixture::log() const
 QStringList RunFixture::queueNames() const
 {
     QStringList names;
-    for (const QueueRow& row : form().queue->rows())
-        names.append(row.Columns.Name);
+    for (const ListRow& row : form().queue->rows())
+        names.append(row.Name);
     return names;
 }
 
 QStringList RunFixture::queueSources() const
 {
     QStringList paths;
-    for (const QueueRow& row : form().queue->rows())
-        paths.append(row.sourcePath());
+    for (const ListRow& row : form().queue->rows())
+        paths.append(row.path());
     return paths;
 }
 

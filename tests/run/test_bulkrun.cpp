@@ -55,7 +55,7 @@ void TestBulkRun::thousandFilesInPlaceThenCopied()
         inPhotos.insert(i == 6 ? sources.at(i) : Numbered("T", i + 1), PhotoBytes(sources.at(i)));
     VerifyFolder(r.photos, inPhotos);
     for (int i = 0; i < Count; ++i)
-        QCOMPARE(r.form().queue->row(i).sourcePath(),
+        QCOMPARE(r.form().queue->row(i).path(),
                  r.photos + (i == 6 ? sources.at(i) : Numbered("T", i + 1)));
 
     QVERIFY(testsupport::WriteFile(r.out + "keep.jpg", "unrelated"));

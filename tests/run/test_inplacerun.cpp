@@ -121,7 +121,7 @@ void TestInPlaceRun::renamesAndUpdatesRows()
     RunFixture r;
     QVERIFY(WritePhotos(r.photos, {"b.jpg", "a.JPG", "c.jpeg"}));
     QVERIFY(r.queueAll(r.photos));
-    const QVector<QueueRow> before = r.form().queue->rows();
+    const QVector<ListRow> before = r.form().queue->rows();
     r.form().outputFolderEdit->setText("  " + r.out.chopped(1) + " ");
     r.form().LogError("old line");
     r.form().clearLogBeforeRunCheck->setChecked(true);
@@ -135,14 +135,14 @@ void TestInPlaceRun::renamesAndUpdatesRows()
     QCOMPARE(r.queueNames(), (QStringList{"T1.JPG", "T2.jpg", "T3.jpeg"}));
     FileInfo info;
     for (int i = 0; i < 3; ++i) {
-        const QueueRow& row = r.form().queue->row(i);
-        QCOMPARE(row.sourcePath(), r.photos + row.Columns.Name);
-        QCOMPARE(row.Columns.Directory, before.at(i).Columns.Directory);
-        QCOMPARE(row.Columns.Type, before.at(i).Columns.Type);
-        QCOMPARE(row.Columns.Size, before.at(i).Columns.Size);
+        const ListRow& row = r.form().queue->row(i);
+        QCOMPARE(row.path(), r.photos + row.Name);
+        QCOMPARE(row.Directory, before.at(i).Directory);
+        QCOMPARE(row.Type, before.at(i).Type);
+        QCOMPARE(row.Size, before.at(i).Size);
         FileInfoRecord rec;
-        QVERIFY(info.GetInfo(row.sourcePath(), rec));
-        QCOMPARE(row.Columns.Date, rec.LastAccessTime);
+        QVERIFY(info.GetInfo(row.path(), rec));
+        QCOMPARE(row.Date, rec.LastAccessTime);
     }
     // The run knows the files it renamed; the list shows them as a fresh listing would.
     QCOMPARE(r.form().folderRows->rows(), ListFolderRows(r.photos, r.form().filterEdit->text()));

@@ -176,7 +176,7 @@ void TestUndo::skippedFilesStayUndoable()
     const QString other = f.dir.filePath("other") + "/";
     QVERIFY(QDir().mkdir(other));
     QVERIFY(testsupport::WriteFile(other + "o.jpg", Bytes("o.jpg")));
-    const QVector<QueueRow> photos = f.request.Rows;
+    const QVector<ListRow> photos = f.request.Rows;
     f.request.Rows = {testsupport::QueuedFile(other, "o.jpg")};
     f.run();
     f.request.Rows = photos;
@@ -328,8 +328,8 @@ void TestUndo::undoAfterACrash()
     const QStringList lines = f.lines();
     QVector<PlannedFile> plan;
     for (int i = 0; i < 3; ++i)
-        plan.append({f.photos + f.request.Rows.at(i).Columns.Name, lines.at(i),
-                     platform::StampOf(f.photos + f.request.Rows.at(i).Columns.Name)});
+        plan.append({f.photos + f.request.Rows.at(i).Name, lines.at(i),
+                     platform::StampOf(f.photos + f.request.Rows.at(i).Name)});
     QString error;
     {
         std::optional<Journal> journal = BeginJournal(f.runs, RunMode::InPlace, "r1", plan, error);

@@ -35,9 +35,9 @@ bool WaitIdle(const MainWindow& form)
     return QTest::qWaitFor([&] { return !form.Busy(); }, 120000);
 }
 
-QueueRow QueuedFile(const QString& dir, const QString& name)
+ListRow QueuedFile(const QString& dir, const QString& name)
 {
-    return QueueRow{ListRow{name, dir, {}, {}, {}}};
+    return ListRow{ListRow{name, dir, {}, {}, {}}};
 }
 
 TimeZone::TimeZone(const char* tz) : old(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ"))

@@ -27,7 +27,7 @@ struct WindowFixture
 [[nodiscard]] bool WaitIdle(const MainWindow& form);
 
 // A queue row for the file `name` in `dir` (which ends with "/"), as the add buttons make it.
-[[nodiscard]] QueueRow QueuedFile(const QString& dir, const QString& name);
+[[nodiscard]] ListRow QueuedFile(const QString& dir, const QString& name);
 
 // Points HOME at `path` for the windows made from now on, their settings included.
 void SetHome(const QString& path);
