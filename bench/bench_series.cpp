@@ -114,6 +114,17 @@ double BareRenamesMs(const QString& folder, const char* from, const char* to, in
     });
 }
 
+// The peak starts again from the memory in use now, so that each size has a peak of its own.
+// What earlier work freed goes back to the system first: kept, it would be reused unseen and
+// hide part of the peak.
+void ResetPeak()
+{
+    ::malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 // A program run to its end, stdout and stderr into files: its time and peak memory.
 struct Ran
 {
@@ -139,6 +150,9 @@ Ran Spawn(const QStringList& arguments, const QString& outputs)
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
+    // The kernel counts this process's peak into the program's, which it starts as: that peak
+    // is brought down to the memory in use now first.
+    ResetPeak();
     Ran ran;
     const auto t0 = Clock::now();
     pid_t pid = 0;
@@ -183,17 +197,6 @@ qint64 StatusKb(const QByteArray& field)
             return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     }
     return 0;
-}
-
-// The peak starts again from the memory in use now, so that each size has a peak of its own.
-// What earlier work freed goes back to the system first: kept, it would be reused unseen and
-// hide part of the peak.
-void ResetPeak()
-{
-    ::malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 void Sizes(benchmark::internal::Benchmark* b)

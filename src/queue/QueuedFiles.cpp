@@ -2,32 +2,21 @@
 
 QueuedFiles::QueuedFiles(qsizetype size)
 {
-    paths_.reserve(size);
     files_.reserve(size);
 }
-
-namespace {
-
-std::pair<QString, QString> FolderAndName(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return {path.left(slash + 1), path.mid(slash + 1)};
-}
-
-} // namespace
 
 bool QueuedFiles::insert(const QString& folder, const QString& name,
                          const platform::FileIdentity& listed)
 {
-    std::pair<QString, QString> path{folder, name};
+    QSet<QString>& names = names_[folder];
     // A path already there needs no look at the disk.
-    if (paths_.contains(path))
+    if (names.contains(name))
         return false;
     const std::optional<platform::FileIdentity> file =
         listed.Inode != 0 ? listed : platform::IdentityOf(folder + name);
     if (file && files_.contains(*file))
         return false;
-    paths_.insert(std::move(path));
+    names.insert(name);
     if (file)
         files_.insert(*file);
     return true;
@@ -35,7 +24,9 @@ bool QueuedFiles::insert(const QString& folder, const QString& name,
 
 bool QueuedFiles::contains(const QString& path) const
 {
-    if (paths_.contains(FolderAndName(path)))
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const auto names = names_.constFind(path.left(slash + 1));
+    if (names != names_.cend() && names->contains(path.mid(slash + 1)))
         return true;
     const std::optional<platform::FileIdentity> file = platform::IdentityOf(path);
     return file && files_.contains(*file);

@@ -2,9 +2,9 @@
 
 #include "platform/FileOps.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
-#include <utility>
 
 // The files a queue holds: each by its path as written, and by the file on disk it reaches,
 // so that another spelling of a path or a link to a queued file finds it too.
@@ -20,7 +20,8 @@ public:
     [[nodiscard]] bool contains(const QString& path) const;
 
 private:
-    // Each path as its folder and its name: texts the rows hold already, shared.
-    QSet<std::pair<QString, QString>> paths_;
+    // The names in each folder: texts the rows hold already, shared. Kept by folder, a name
+    // takes a third of the room a folder and name pair would.
+    QHash<QString, QSet<QString>> names_;
     QSet<platform::FileIdentity> files_;
 };

@@ -4,7 +4,7 @@ QueuedFiles QueuedFilesOf(const QVector<ListRow>& queue, qsizetype more)
 {
     QueuedFiles queued(queue.size() + more);
     for (const ListRow& row : queue)
-        (void)queued.insert(row.Directory, row.Name);
+        (void)queued.insert(row.Directory, row.Name, row.Identity);
     return queued;
 }
 

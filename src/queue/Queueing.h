@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <functional>
 
-// The files `queue` holds, with room for `more` to come.
+// The files `queue` holds, with room for `more` to come: each the file its row's listing found
+// (a rename in place keeps it), so that the disk is looked at only for rows made otherwise.
 [[nodiscard]] QueuedFiles QueuedFilesOf(const QVector<ListRow>& queue, qsizetype more = 0);
 
 // The queue rows for `files`, in their order, leaving out each file already in `queue` or
