@@ -10,7 +10,7 @@ bool IsContinuation(unsigned char b)
 
 // The length of the valid UTF-8 sequence at `i`, or 0 when the byte there starts none:
 // overlong forms, encoded surrogates and code points past U+10FFFF are not valid.
-qsizetype SequenceAt(const QByteArray& s, qsizetype i)
+qsizetype SequenceAt(QByteArrayView s, qsizetype i)
 {
     const auto at = [&](qsizetype k) { return k < s.size() ? (unsigned char)s[k] : 0u; };
     const unsigned char b = at(i);
@@ -34,12 +34,23 @@ qsizetype SequenceAt(const QByteArray& s, qsizetype i)
 
 } // namespace
 
-QString DecodePath(const QByteArray& bytes)
+QString DecodePath(QByteArrayView bytes)
 {
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const qsizetype n = SequenceAt(bytes, i);
+        if (n == 0)
+            break;
+        i += n;
+    }
+    // Nearly every name is valid UTF-8: one text made at once, with no pieces to join, keeps a
+    // folder of many names quick to read and its names in no more room than they need.
+    if (i == bytes.size())
+        return QString::fromUtf8(bytes);
     QString text;
     text.reserve(bytes.size());
     qsizetype runStart = 0;
-    qsizetype i = 0;
+    i = 0;
     while (i < bytes.size()) {
         const qsizetype n = SequenceAt(bytes, i);
         if (n > 0) {

@@ -8,7 +8,7 @@ namespace platform {
 // A file name is bytes. These turn any byte string into text and back without loss: valid
 // UTF-8 decodes as usual, and each byte that is not part of valid UTF-8 becomes the character
 // U+DC00 + byte, which no valid UTF-8 can give, and goes back to that byte.
-[[nodiscard]] QString DecodePath(const QByteArray& bytes);
+[[nodiscard]] QString DecodePath(QByteArrayView bytes);
 [[nodiscard]] QByteArray EncodePath(const QString& path);
 
 // The byte that the character at `i` stands for, or 0 when it stands for none: the second
