@@ -8,7 +8,7 @@
 // "\uHHHH" for other control characters and the line and paragraph separators. A backslash
 // shows as itself. Everything else stays as it is.
 [[nodiscard]] QString EscapedForDisplay(const QString& text);
-// Each of `lines` as EscapedForDisplay shows it.
+// Each of `lines` as EscapedForDisplay shows it: `lines` itself when none needs an escape.
 [[nodiscard]] QStringList EscapedForDisplay(const QStringList& lines);
 
 // The same escapes for the command line's output, with a backslash written "\\", so that each

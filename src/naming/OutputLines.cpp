@@ -14,7 +14,6 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
                              const QStringList& earlier)
 {
     OutputLines out;
-    out.Lines.reserve(rows.size());
     out.DateMissing.reserve(rows.size());
     out.FileDate.reserve(rows.size());
     const bool needsDate = scheme.AddDate || scheme.AddTime;
@@ -24,6 +23,10 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
     if (cache && readsFile)
         cache->beginPass();
     platform::FolderLooks looks;
+    // The first lines that are those of `earlier` are taken from it only once one differs:
+    // while all are the same, `earlier` is the whole list, and no second list as long is made.
+    qsizetype asEarlier = 0;
+    bool differs = false;
     for (int i = 0; i < rows.size(); ++i) {
         const ListRow& row = rows.at(i);
         NameFacts facts;
@@ -52,12 +55,23 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
         const QString& folder = copyMode ? outputFolder : row.Directory;
         // Built in one piece, so that the line held for each row takes no room to grow.
         QString line = folder % NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Name);
-        out.Lines.append(i < earlier.size() && earlier.at(i) == line ? earlier.at(i)
-                                                                     : std::move(line));
+        const bool same = i < earlier.size() && earlier.at(i) == line;
+        if (same && !differs) {
+            ++asEarlier;
+        } else {
+            if (!differs) {
+                differs = true;
+                out.Lines.reserve(rows.size());
+                out.Lines.append(earlier.first(asEarlier));
+            }
+            out.Lines.append(same ? earlier.at(i) : std::move(line));
+        }
         if (step && !step(i + 1) && i + 1 < rows.size()) {
             out.Complete = false;
             break;
         }
     }
+    if (!differs)
+        out.Lines = asEarlier == earlier.size() ? earlier : earlier.first(asEarlier);
     return out;
 }

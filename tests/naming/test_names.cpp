@@ -32,6 +32,7 @@ private Q_SLOTS:
     void clockOffsetCrossesMidnightAndOrdersByDate();
     void clockOffsetMovesTheCameraTimeAsWritten();
     void cameraAndTimeFromFiles();
+    void earlierLinesStandInOnlyWhenEqual_data();
     void earlierLinesStandInOnlyWhenEqual();
     void schemesRoundTripThroughTheSettingsFile();
 };
@@ -271,15 +272,29 @@ void TestNames::cameraAndTimeFromFiles()
     QCOMPARE(out.FileDate, (QVector<bool>{false, true}));
 }
 
-// A run after a preview takes the preview's text of a line only where the two are equal: a line
-// of a list gone stale (the queue or the scheme changed since) never stands in for the row's own.
+void TestNames::earlierLinesStandInOnlyWhenEqual_data()
+{
+    QTest::addColumn<QStringList>("earlier");
+    QTest::addColumn<bool>("wholeList");
+    QTest::newRow("the same lines") << QStringList{"/a/1.jpg", "/a/2.jpg"} << true;
+    QTest::newRow("one more line") << QStringList{"/a/1.jpg", "/a/2.jpg", "/a/3.jpg"} << false;
+    QTest::newRow("second line stale") << QStringList{"/a/1.jpg", "/a/9.jpg", "/a/3.jpg"} << false;
+    QTest::newRow("first line stale") << QStringList{"/a/7.jpg", "/a/2.jpg"} << false;
+}
+
+// A run after a preview takes the preview's text of a line only where the two are equal, and its
+// whole list when every line is: a line of a list gone stale (the queue or the scheme changed
+// since) never stands in for the row's own.
 void TestNames::earlierLinesStandInOnlyWhenEqual()
 {
+    QFETCH(QStringList, earlier);
+    QFETCH(bool, wholeList);
     const QVector<ListRow> rows{QueuedFile("/a/", "x.jpg"), QueuedFile("/a/", "z.jpg")};
-    const QStringList earlier{"/a/1.jpg", "/a/9.jpg", "/a/3.jpg"};
     const OutputLines out = BuildOutputLines(rows, NamingScheme{}, false, {}, {}, nullptr, earlier);
     QCOMPARE(out.Lines, (QStringList{"/a/1.jpg", "/a/2.jpg"}));
-    QVERIFY(out.Lines.at(0).isSharedWith(earlier.at(0)));
+    QCOMPARE(out.Lines.isSharedWith(earlier), wholeList);
+    for (qsizetype i = 0; i < out.Lines.size(); ++i)
+        QCOMPARE(out.Lines.at(i).isSharedWith(earlier.at(i)), out.Lines.at(i) == earlier.at(i));
 }
 
 void TestNames::schemesRoundTripThroughTheSettingsFile()
