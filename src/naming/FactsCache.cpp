@@ -33,8 +33,8 @@ PictureFacts FactsCache::read(const QString& folder, const QString& name, qint64
         clockOffset_ = clockOffset;
     }
     const auto stampOf = [](const platform::FileStatus& status) {
-        return Stamp{status.Size, status.LastWrite.Seconds, status.LastWrite.Nanoseconds,
-                     status.Device, status.Inode};
+        return Stamp{status.Size, status.LastWrite.Seconds, status.Device, status.Inode,
+                     status.LastWrite.Nanoseconds};
     };
     const quint64 key = qHashMulti(0, folder, name);
     auto found = kept_.find(key);
@@ -42,7 +42,7 @@ PictureFacts FactsCache::read(const QString& folder, const QString& name, qint64
         // A look at the file tells whether what is kept still holds, for less than a reading.
         const std::optional<platform::FileStatus> status =
             looks ? looks->statusOf(path) : platform::StatusOf(path);
-        if (status && found->Identity == stampOf(*status)) {
+        if (status && found->stamp() == stampOf(*status)) {
             found->Pass = pass_;
             return factsOf(*found);
         }
@@ -57,7 +57,7 @@ PictureFacts FactsCache::read(const QString& folder, const QString& name, qint64
         return facts;
     Kept kept = keep(stampOf(*status), facts);
     // A date the compact form cannot hold is read again next time rather than lost.
-    if (facts.Date && kept.Day == 0)
+    if ((facts.Date && kept.Day == 0) || (facts.Taken && !facts.Taken->isValid()))
         kept_.remove(key);
     else
         kept_.insert(key, std::move(kept));
@@ -66,7 +66,17 @@ PictureFacts FactsCache::read(const QString& folder, const QString& name, qint64
 
 FactsCache::Kept FactsCache::keep(const Stamp& stamp, const PictureFacts& facts)
 {
-    Kept kept{stamp, pass_, 0, 0, 0, facts.FileDate, facts.Taken};
+    Kept kept{stamp.Size,
+              stamp.WrittenSeconds,
+              stamp.Device,
+              stamp.Inode,
+              facts.Taken.value_or(QDateTime()),
+              stamp.WrittenNanoseconds,
+              pass_,
+              0,
+              0,
+              0,
+              facts.FileDate};
     const std::optional<quint32> day = facts.Date ? DigitsValue(*facts.Date, 8) : std::nullopt;
     const std::optional<quint32> time = DigitsValue(facts.Time, 6);
     if (day && time && *day != 0) {
@@ -87,7 +97,8 @@ FactsCache::Kept FactsCache::keep(const Stamp& stamp, const PictureFacts& facts)
 PictureFacts FactsCache::factsOf(const Kept& kept) const
 {
     PictureFacts facts;
-    facts.Taken = kept.Taken;
+    if (kept.Taken.isValid())
+        facts.Taken = kept.Taken;
     if (kept.Day != 0) {
         facts.Date = ZeroPadded(int(kept.Day), 8);
         facts.Time = ZeroPadded(int(kept.Time), 6);

@@ -27,23 +27,34 @@ private:
     {
         qint64 Size = -1;
         qint64 WrittenSeconds = 0;
-        quint32 WrittenNanoseconds = 0;
         quint64 Device = 0;
         quint64 Inode = 0;
+        quint32 WrittenNanoseconds = 0;
         bool operator==(const Stamp&) const = default;
     };
     // The facts held compactly, for a list of many files: the date's and the time's digits as
-    // numbers, their texts made again when asked for, and the camera's name as its index in a
-    // table that holds each name once.
+    // numbers, their texts made again when asked for, the camera's name as its index in a table
+    // that holds each name once, and the moment taken with no flag beside it (a moment taken is
+    // always a valid one). The stamp's fields are laid out here, so that the small ones share
+    // its last word.
     struct Kept
     {
-        Stamp Identity;
+        qint64 Size = -1;
+        qint64 WrittenSeconds = 0;
+        quint64 Device = 0;
+        quint64 Inode = 0;
+        QDateTime Taken; // none when not valid
+        quint32 WrittenNanoseconds = 0;
         quint32 Pass = 0; // the last pass that asked for it
         quint32 Day = 0;  // YYYYMMDD as a number; 0 when the facts hold no date
         quint32 Time = 0; // HHMMSS as a number
         quint32 Camera = 0;
         bool FileDate = false;
-        std::optional<QDateTime> Taken;
+
+        [[nodiscard]] Stamp stamp() const
+        {
+            return {Size, WrittenSeconds, Device, Inode, WrittenNanoseconds};
+        }
     };
     [[nodiscard]] Kept keep(const Stamp& stamp, const PictureFacts& facts);
     [[nodiscard]] PictureFacts factsOf(const Kept& kept) const;
