@@ -78,13 +78,15 @@ void MainWindow::renameFiles()
     StartWork(
         [this, request = std::move(request), end, cache = facts_](Worker& worker) mutable {
             // The run reads the rows the queue shares (with the folder list too, after ">>").
-            // The queue, which changes a row as its file is renamed, gets a copy of its own made
-            // here: otherwise the window would copy them all when it marks the first row done.
-            QVector<ListRow> own = request.Rows;
-            own.detach();
-            worker.post([this, shared = request.Rows, own = std::move(own)]() mutable {
-                queue->ownRows(shared, std::move(own));
-            });
+            // In place the queue changes a row as its file is renamed: it gets a copy of its own
+            // made here, else the window would copy them all when it marks the first row done.
+            if (request.Mode == RunMode::InPlace) {
+                QVector<ListRow> own = request.Rows;
+                own.detach();
+                worker.post([this, shared = request.Rows, own = std::move(own)]() mutable {
+                    queue->ownRows(shared, std::move(own));
+                });
+            }
             RunReport report;
             report.Cancelled = [&worker] { return worker.cancelled(); };
             ProgressReport progress(this, worker);

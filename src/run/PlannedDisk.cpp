@@ -12,19 +12,30 @@ constexpr int SnapshotAfter = 64;
 
 } // namespace
 
+PlannedDisk::Folder& PlannedDisk::folderOf(const QString& path) const
+{
+    const QStringView folder = QStringView(path).left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!last_ || folder != lastFolder_) {
+        lastFolder_ = folder.toString();
+        last_ = &folders_[lastFolder_];
+    }
+    return *last_;
+}
+
+bool PlannedDisk::emptied(const QString& path) const
+{
+    return folderOf(path).emptied.contains(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
 bool PlannedDisk::onDisk(const QString& path) const
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return disk_.entryExists(path);
-    const QStringView folder = QStringView(path).left(slash + 1);
-    if (!last_ || folder != lastFolder_) {
-        lastFolder_ = folder.toString();
-        last_ = &folders_[lastFolder_];
-    }
-    if (++last_->asked == SnapshotAfter)
-        last_->snapshot.emplace(lastFolder_);
-    if (last_->snapshot && !last_->snapshot->mayHold(platform::EncodePath(path.mid(slash + 1))))
+    Folder& folder = folderOf(path);
+    if (++folder.asked == SnapshotAfter)
+        folder.snapshot.emplace(lastFolder_);
+    if (folder.snapshot && !folder.snapshot->mayHold(platform::EncodePath(path.mid(slash + 1))))
         return false;
     return disk_.entryExists(path);
 }
@@ -33,23 +44,23 @@ QString PlannedDisk::fileError(const QString& path) const
 {
     if (placed_.contains(path))
         return {};
-    return emptied_.contains(path) ? qt_error_string(ENOENT) : disk_.regularFileError(path);
+    return emptied(path) ? qt_error_string(ENOENT) : disk_.regularFileError(path);
 }
 
 bool PlannedDisk::taken(const QString& path) const
 {
-    return placed_.contains(path) || (!emptied_.contains(path) && onDisk(path));
+    return placed_.contains(path) || (!emptied(path) && onDisk(path));
 }
 
 void PlannedDisk::planRename(const QString& from, const QString& to)
 {
     placed_.remove(from);
-    emptied_.insert(from);
+    folderOf(from).emptied.insert(from.mid(from.lastIndexOf(QLatin1Char('/')) + 1));
     planCopy(to);
 }
 
 void PlannedDisk::planCopy(const QString& to)
 {
-    emptied_.remove(to);
+    folderOf(to).emptied.remove(to.mid(to.lastIndexOf(QLatin1Char('/')) + 1));
     placed_.insert(to);
 }

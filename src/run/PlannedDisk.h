@@ -23,21 +23,25 @@ public:
     void planCopy(const QString& to);
 
 private:
-    // True when anything is at `path` on disk now. Asked about many names of one folder, it
-    // reads the folder once and tells the names surely not there without a lookup each.
-    bool onDisk(const QString& path) const;
-
     struct Folder
     {
         int asked = 0;
         std::optional<platform::FolderSnapshot> snapshot;
+        // The names a planned rename took a file from: a name takes far less room than the
+        // path, which nothing else holds.
+        QSet<QString> emptied;
     };
+    // The folder of `path`, as far as it is planned; the last one asked for is kept at hand.
+    Folder& folderOf(const QString& path) const;
+    [[nodiscard]] bool emptied(const QString& path) const;
+    // True when anything is at `path` on disk now. Asked about many names of one folder, it
+    // reads the folder once and tells the names surely not there without a lookup each.
+    bool onDisk(const QString& path) const;
+
     mutable QHash<QString, Folder> folders_;
     mutable QString lastFolder_;
     mutable Folder* last_ = nullptr;
-    // The paths a planned rename or copy left a file at, and those it took one from: two sets
-    // hold a path in less room than one table marking each.
+    // The paths a planned rename or copy left a file at: the output lines' own texts.
     QSet<QString> placed_;
-    QSet<QString> emptied_;
     mutable platform::FolderLooks disk_;
 };
