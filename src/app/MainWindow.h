@@ -38,7 +38,6 @@ class QWidget;
 class FolderModel;
 class FolderTreeModel;
 class QueueModel;
-class QueuedFiles;
 class OutputListBox;
 class PictureView;
 class SpinEdit;
@@ -302,8 +301,9 @@ private:
     // Adds rows to the queue in their order, logging each file already queued; the files are
     // looked at on the worker thread. Cancelled, the queue stays as it was.
     void QueueInBackground(QVector<ListRow> files);
-    // Queues `files` beside those queued; runs on the worker, the rows applied on the window's.
-    void QueueOnWorker(Worker& worker, QVector<ListRow> files, QueuedFiles queued);
+    // Queues `files` beside the rows `inQueue` the queue holds; runs on the worker, the rows
+    // applied on the window's.
+    void QueueOnWorker(Worker& worker, QVector<ListRow> files, const QVector<ListRow>& inQueue);
     // Lines of the error log handed over from the worker in paced pieces.
     void PostLog(Worker& worker, const QStringList& lines);
     // Hands an output list built on the worker over `rows` to the window: its log in pieces,

@@ -54,13 +54,17 @@ QVector<ListRow> RowsToAdd(const MainWindow& form, bool selectedOnly)
 
 void MainWindow::QueueInBackground(QVector<ListRow> files)
 {
-    WorkAndWait([this, files = std::move(files), queued = queue->files()](Worker& worker) mutable {
-        QueueOnWorker(worker, std::move(files), std::move(queued));
+    WorkAndWait([this, files = std::move(files), queued = queue->rows()](Worker& worker) mutable {
+        QueueOnWorker(worker, std::move(files), queued);
     });
 }
 
-void MainWindow::QueueOnWorker(Worker& worker, QVector<ListRow> files, QueuedFiles queued)
+void MainWindow::QueueOnWorker(Worker& worker, QVector<ListRow> files,
+                               const QVector<ListRow>& inQueue)
 {
+    // Known again from the rows, with no look at the disk, rather than kept beside the queue
+    // between two additions: for a queue of many files that set is as large as half its rows.
+    QueuedFiles queued = QueuedFilesOf(inQueue, files.size());
     QStringList log;
     QVector<ListRow> added =
         RowsToQueue(queued, std::move(files), log, [&worker] { return worker.cancelled(); });
@@ -68,9 +72,7 @@ void MainWindow::QueueOnWorker(Worker& worker, QVector<ListRow> files, QueuedFil
         return;
     // Moved: the window holds them alone, or shares them with its folder list when they are
     // all of its rows.
-    worker.post([this, added = std::move(added), queued = std::move(queued)]() mutable {
-        queue->append(std::move(added), std::move(queued));
-    });
+    worker.post([this, added = std::move(added)]() mutable { queue->append(std::move(added)); });
     PostLog(worker, log);
 }
 
@@ -135,11 +137,11 @@ void MainWindow::dropOnQueue(const QStringList& paths)
 {
     // A dropped folder may hold many thousands of files: it is read on the worker too.
     WorkAndWait([this, paths, mask = filterEdit->text(), options = ListingChoices(*this),
-                 queued = queue->files()](Worker& worker) mutable {
+                 queued = queue->rows()](Worker& worker) mutable {
         ListingReport report;
         report.Cancelled = [&worker] { return worker.cancelled(); };
         TreeListing dropped = DroppedRows(paths, mask, options, report);
         PostLog(worker, dropped.Log);
-        QueueOnWorker(worker, std::move(dropped.Rows), std::move(queued));
+        QueueOnWorker(worker, std::move(dropped.Rows), queued);
     });
 }

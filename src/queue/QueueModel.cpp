@@ -41,12 +41,6 @@ void QueueModel::append(QVector<ListRow> rows)
     endInsertRows();
 }
 
-void QueueModel::append(QVector<ListRow> rows, QueuedFiles files)
-{
-    append(std::move(rows));
-    files_ = std::move(files);
-}
-
 const QueuedFiles& QueueModel::files() const
 {
     if (!files_)

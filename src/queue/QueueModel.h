@@ -32,10 +32,7 @@ public:
     [[nodiscard]] bool dateMissing(int i) const { return marks_.at(i).DateMissing; }
 
     void append(QVector<ListRow> rows);
-    // Appends rows whose files `files` holds along with those of the queue before, as
-    // RowsToQueue leaves it: the queue knows its files without looking at them again.
-    void append(QVector<ListRow> rows, QueuedFiles files);
-    // The files the queue holds, looked at once after each change that is no append.
+    // The files the queue holds, made from its rows when asked and kept until it changes.
     [[nodiscard]] const QueuedFiles& files() const;
     void removeRowsAt(const QVector<int>& indices);
     void clear();
