@@ -10,7 +10,7 @@ PaintGaps::PaintGaps(QWidget* widget) : widget_(widget)
 {
     widget->installEventFilter(this);
     connect(&frame_, &QTimer::timeout, widget, qOverload<>(&QWidget::update));
-    frame_.start(0);
+    frame_.start(16);
     since_.start();
 }
 

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace testsupport {
 
-// The longest time between two paints of a widget asked to repaint at every turn of the loop,
-// as an animation would.
+// The longest time between two paints of a widget asked to repaint at every frame of a 60 Hz
+// display, as an animation would. Asked at every turn of the loop instead, the window's thread
+// would paint without end and take a core from the work it waits for.
 class PaintGaps : public QObject
 {
 public:
