@@ -21,7 +21,7 @@ public:
 
 private:
     // The names in each folder: texts the rows hold already, shared. Kept by folder, a name
-    // takes a third of the room a folder and name pair would.
+    // takes half the room a folder and name pair would.
     QHash<QString, QSet<QString>> names_;
     QSet<platform::FileIdentity> files_;
 };
