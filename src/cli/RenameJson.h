@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/ListRow.h"
 #include "naming/OutputLines.h"
-#include "queue/QueueModel.h"
 #include "run/RunEngine.h"
 
 #include <QHash>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue/ListRow.h"
-#include "queue/QueueModel.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "NamingScheme.h"
-#include "queue/QueueModel.h"
+#include "catalogue/ListRow.h"
 
 #include <QStringList>
 #include <QVector>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Journal.h"
+#include "catalogue/ListRow.h"
 #include "catalogue/Listing.h"
 #include "naming/NamingScheme.h"
-#include "queue/QueueModel.h"
 
 #include <QHash>
 #include <QStringList>
