@@ -52,10 +52,11 @@ bool PlannedDisk::taken(const QString& path) const
     return placed_.contains(path) || (!emptied(path) && onDisk(path));
 }
 
-void PlannedDisk::planRename(const QString& from, const QString& to)
+void PlannedDisk::planRename(const QString& from, const QString& to, const QString& fromName)
 {
     placed_.remove(from);
-    folderOf(from).emptied.insert(from.mid(from.lastIndexOf(QLatin1Char('/')) + 1));
+    folderOf(from).emptied.insert(
+        fromName.isEmpty() ? from.mid(from.lastIndexOf(QLatin1Char('/')) + 1) : fromName);
     planCopy(to);
 }
 

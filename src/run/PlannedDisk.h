@@ -18,8 +18,9 @@ public:
     // True when anything at all would be at `path`.
     [[nodiscard]] bool taken(const QString& path) const;
 
-    // Lay a rename or a copy over the model; the disk itself is never touched.
-    void planRename(const QString& from, const QString& to);
+    // Lay a rename or a copy over the model; the disk itself is never touched. `fromName`, when
+    // given, is the text of `from`'s name held elsewhere (its row's), kept rather than a copy.
+    void planRename(const QString& from, const QString& to, const QString& fromName = {});
     void planCopy(const QString& to);
 
 private:

@@ -258,13 +258,14 @@ private:
 };
 
 // The rename as it would go on the dry run's disk, laid over it when it would succeed.
-platform::RenameResult PlannedRename(PlannedDisk& disk, const QString& from, const QString& to)
+platform::RenameResult PlannedRename(PlannedDisk& disk, const QString& from, const QString& to,
+                                     const QString& fromName = {})
 {
     if (const QString error = disk.fileError(from); !error.isEmpty())
         return {platform::RenameStatus::Failed, error};
     if (disk.taken(to))
         return {platform::RenameStatus::TargetExists, {}};
-    disk.planRename(from, to);
+    disk.planRename(from, to, fromName);
     return {platform::RenameStatus::Ok, {}};
 }
 
@@ -286,14 +287,15 @@ struct RowFailure
     bool Refused = false; // its new name was taken
 };
 
-// Renames the file at `from` to `to` in `folder`, never over another file, as the journal's
-// entry `entry`, looking at it first through `sources`; with `dryRun`, only checks that it would.
+// Renames the file at `from` (named `fromName` in `folder`) to `to`, never over another file, as
+// the journal's entry `entry`, looking at it first through `sources`; with `dryRun`, only checks
+// that it would.
 RowFailure RenameEntry(platform::FolderLooks& sources, Journal* journal, int entry,
-                       const QString& from, const QString& to, const QString& folder,
-                       PlannedDisk* dryRun)
+                       const QString& from, const QString& fromName, const QString& to,
+                       const QString& folder, PlannedDisk* dryRun)
 {
     const platform::RenameResult result =
-        dryRun ? PlannedRename(*dryRun, from, to) : RenamePicture(sources, from, to);
+        dryRun ? PlannedRename(*dryRun, from, to, fromName) : RenamePicture(sources, from, to);
     if (result.status == platform::RenameStatus::TargetExists)
         return {{QStringLiteral("Rename failed:") + to + QStringLiteral(" existed ")}, true};
     if (result.status != platform::RenameStatus::Ok) {
@@ -336,11 +338,13 @@ QStringList PutBack(Journal* journal, const QString& folder, const QStringList& 
 RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow& renamed,
                      PlannedDisk* dryRun)
 {
-    const QString& folder = run.columns(q).Directory;
+    const ListRow& lead = run.columns(q);
+    const QString& folder = lead.Directory;
     const QStringList sources = run.memberSources(q);
     const QStringList lines = run.memberLines(q);
     for (int m = 0; m < sources.size(); ++m) {
-        RowFailure failure = RenameEntry(run.sourceLooks(), journal, entry + m, sources.at(m),
+        const QString& name = m == 0 ? lead.Name : lead.Companions.at(m - 1);
+        RowFailure failure = RenameEntry(run.sourceLooks(), journal, entry + m, sources.at(m), name,
                                          lines.at(m), folder, dryRun);
         if (failure.Lines.isEmpty())
             continue;
