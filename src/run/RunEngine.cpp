@@ -299,7 +299,7 @@ RowFailure RenameEntry(platform::FolderLooks& sources, Journal* journal, int ent
     if (result.status == platform::RenameStatus::TargetExists)
         return {{QStringLiteral("Rename failed:") + to + QStringLiteral(" existed ")}, true};
     if (result.status != platform::RenameStatus::Ok) {
-        return {{QStringLiteral("Rename failed:") + NameOfPath(from) + QStringLiteral(" To ") + to +
+        return {{QStringLiteral("Rename failed:") + fromName + QStringLiteral(" To ") + to +
                  QStringLiteral("Path: ") + folder + Reason(result.error)}};
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
