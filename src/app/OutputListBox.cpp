@@ -2,28 +2,47 @@
 
 #include "catalogue/EscapedForDisplay.h"
 
+#include <QAbstractListModel>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
 
-// The shown lines, those dated by their file in the palette's disabled-text colour.
-class OutputLinesModel : public QStringListModel
+// The paths, each shown in its escaped display form, made when asked; those dated by their
+// file in the palette's disabled-text colour.
+class OutputLinesModel : public QAbstractListModel
 {
 public:
-    explicit OutputLinesModel(QWidget* view) : QStringListModel(view), view_(view) {}
+    explicit OutputLinesModel(QWidget* view) : QAbstractListModel(view), view_(view) {}
 
+    PathList lines;
     QVector<bool> fileDate;
 
+    void set(const PathList& newLines, const QVector<bool>& newFileDate)
+    {
+        beginResetModel();
+        lines = newLines;
+        fileDate = newFileDate;
+        endResetModel();
+    }
+    [[nodiscard]] QString shown(qsizetype row) const { return EscapedForDisplay(lines.at(row)); }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(lines.size());
+    }
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (!index.isValid() || index.row() >= lines.size())
+            return {};
         if ((role == Qt::ForegroundRole || role == Qt::ToolTipRole) &&
             fileDate.value(index.row())) {
             if (role == Qt::ToolTipRole)
                 return OutputListBox::tr("Date of the file: no capture date found");
             return view_->palette().brush(QPalette::Disabled, QPalette::Text);
         }
-        return QStringListModel::data(index, role);
+        if (role == Qt::DisplayRole)
+            return shown(index.row());
+        return {};
     }
 
 private:
@@ -79,22 +98,14 @@ OutputListBox::OutputListBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-QStringList OutputListBox::lines() const
+const PathList& OutputListBox::lines() const
 {
-    return lines_;
+    return model_->lines;
 }
 
-void OutputListBox::setLines(const QStringList& lines, const QVector<bool>& fileDate)
+void OutputListBox::setLines(const PathList& lines, const QVector<bool>& fileDate)
 {
-    setLines(lines, EscapedForDisplay(lines), fileDate);
-}
-
-void OutputListBox::setLines(const QStringList& lines, const QStringList& shown,
-                             const QVector<bool>& fileDate)
-{
-    lines_ = lines;
-    model_->fileDate = fileDate;
-    model_->setStringList(shown);
+    model_->set(lines, fileDate);
     StartMeasuring();
 }
 
@@ -115,8 +126,8 @@ int OutputListBox::horizontalExtent() const
     if (extent_ < 0) {
         const QFontMetrics metrics(font());
         int widest = 0;
-        for (const QString& shown : model_->stringList())
-            widest = std::max(widest, metrics.horizontalAdvance(shown));
+        for (qsizetype i = 0; i < model_->lines.size(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(model_->shown(i)));
         extent_ = widest + std::max(5, LinePadding(*this));
     }
     return extent_;
@@ -140,12 +151,11 @@ void OutputListBox::MeasureSome()
     // A piece short enough that the window still paints smoothly.
     constexpr qint64 PieceMs = 15;
     constexpr qsizetype CheckEvery = 256;
-    const QStringList& shown = model_->stringList();
     const QFontMetrics metrics(font());
     QElapsedTimer piece;
     piece.start();
-    while (measured_ < shown.size()) {
-        widest_ = std::max(widest_, metrics.horizontalAdvance(shown.at(measured_)));
+    while (measured_ < model_->lines.size()) {
+        widest_ = std::max(widest_, metrics.horizontalAdvance(model_->shown(measured_)));
         if (++measured_ % CheckEvery == 0 && piece.elapsed() >= PieceMs)
             return;
     }

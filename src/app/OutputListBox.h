@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/PathList.h"
+
 #include <QListView>
 #include <QTimer>
 #include <QVector>
@@ -15,12 +17,9 @@ class OutputListBox : public QListView
 public:
     explicit OutputListBox(QWidget* parent = nullptr);
 
-    [[nodiscard]] QStringList lines() const;
+    [[nodiscard]] const PathList& lines() const;
     // `fileDate`: the rows whose date is their file's own, greyed and explained in a tooltip.
-    void setLines(const QStringList& lines, const QVector<bool>& fileDate = {});
-    // As above with each line's display form (EscapedForDisplay) already made, on a worker say.
-    void setLines(const QStringList& lines, const QStringList& shown,
-                  const QVector<bool>& fileDate);
+    void setLines(const PathList& lines, const QVector<bool>& fileDate = {});
     void clear();
     [[nodiscard]] int count() const;
 
@@ -37,7 +36,6 @@ private:
     void StartMeasuring();
     void MeasureSome();
 
-    QStringList lines_; // the paths; the view shows them in their escaped display form
     OutputLinesModel* model_;
     mutable int extent_ = -1; // not measured since the lines or the font changed
     QTimer* measuring_;       // runs while a long list is measured in pieces

@@ -3,7 +3,6 @@
 #include "SchemeOf.h"
 #include "WorkReports.h"
 #include "app/OutputListBox.h"
-#include "catalogue/EscapedForDisplay.h"
 #include "naming/CompanionNames.h"
 #include "naming/FactsCache.h"
 #include "naming/OutputLines.h"
@@ -63,16 +62,15 @@ void MainWindow::PostOutputLines(Worker& worker, const OutputLines& out, QVector
         const bool byFile = i < out.FileDate.size() && out.FileDate.at(i);
         fileDate.insert(fileDate.size(), rows.at(i).Companions.size() + 1, byFile);
     }
-    QStringList lines = EveryMemberLine(rows, out.Lines);
-    QStringList shown = EscapedForDisplay(lines);
+    PathList lines = EveryMemberLine(rows, out.Lines);
     // Let go of the snapshot before the window marks its rows: held, each change to the queue
     // would copy every row.
     rows = {};
     worker.post([this, dateMissing = out.DateMissing, lines = std::move(lines),
-                 shown = std::move(shown), fileDate = std::move(fileDate)] {
+                 fileDate = std::move(fileDate)] {
         for (int i = 0; i < dateMissing.size(); ++i)
             queue->setDateMissing(i, dateMissing.at(i));
-        outputListBox->setLines(lines, shown, fileDate);
+        outputListBox->setLines(lines, fileDate);
     });
 }
 

@@ -64,25 +64,6 @@ QString EscapedForDisplay(const QString& text)
     return Escaped(text, false);
 }
 
-QStringList EscapedForDisplay(const QStringList& lines)
-{
-    // Lines with nothing to escape are shown as they are, with no second list as long.
-    QStringList shown;
-    bool differs = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString escaped = EscapedForDisplay(lines.at(i));
-        if (!differs && escaped == lines.at(i))
-            continue;
-        if (!differs) {
-            differs = true;
-            shown.reserve(lines.size());
-            shown.append(lines.first(i));
-        }
-        shown.append(std::move(escaped));
-    }
-    return differs ? shown : lines;
-}
-
 QString EscapedForConsole(const QString& text)
 {
     return Escaped(text, true);

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The text as the window shows it on one line: every character that would not show as itself
 // written as an escape, "\n", "\r", "\t", "\xHH" for a byte of a name that is no UTF-8, and
 // "\uHHHH" for other control characters and the line and paragraph separators. A backslash
 // shows as itself. Everything else stays as it is.
 [[nodiscard]] QString EscapedForDisplay(const QString& text);
-// Each of `lines` as EscapedForDisplay shows it: `lines` itself when none needs an escape.
-[[nodiscard]] QStringList EscapedForDisplay(const QStringList& lines);
 
 // The same escapes for the command line's output, with a backslash written "\\", so that each
 // escaped line reads back one way.

@@ -15,8 +15,9 @@ QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
 {
     QVector<ListRow> rows;
     rows.reserve(names.size());
+    const QHash<QString, KnownFile> knownHere = known.value(folder);
     for (const QString& name : names) {
-        if (const auto found = known.constFind(folder + name); found != known.cend()) {
+        if (const auto found = knownHere.constFind(name); found != knownHere.cend()) {
             rows.append(ListRow{name,
                                 folder,
                                 info.typeIndex(name, false),

@@ -10,21 +10,22 @@
 class FileInfo;
 
 // What a run saw of a file it has just renamed, kept by the file's new path, so that listing it
-// needs no second look: all its row holds besides its name and its type.
+// needs no second look: all its row holds besides its name and its type. Kept by folder (ending
+// with the separator), then name: a run's files share the texts of its lines.
 struct KnownFile
 {
     qint64 Size = 0;
     TDateTime Date = 0;
     platform::FileIdentity Identity = {};
 };
-using KnownFiles = QHash<QString, KnownFile>;
+using KnownFiles = QHash<QString, QHash<QString, KnownFile>>;
 
 // The folder list's mask: every name with a dot followed by "j" that ends in "g".
 inline constexpr QLatin1String PictureMask("*.j*g");
 
 // The rows of the folder list for `folder` (ending with the separator): one per regular file
 // matching `mask`, in the listing order, with its type, size and last-access date. A file
-// that vanished since the search gets no row. A file found in `known` (by its full path) takes
+// that vanished since the search gets no row. A file found in `known` takes
 // its size and date from there: a run that has just renamed it read them.
 [[nodiscard]] QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
                                               const KnownFiles& known = {});

@@ -33,13 +33,17 @@ QStringList MemberLines(const ListRow& lead, const QString& leadLine)
     return QStringList{leadLine} + CompanionLines(lead, leadLine);
 }
 
-QStringList EveryMemberLine(const QVector<ListRow>& leads, const QStringList& leadLines)
+PathList EveryMemberLine(const QVector<ListRow>& leads, const PathList& leadLines)
 {
     const auto alone = [](const ListRow& lead) { return lead.Companions.isEmpty(); };
     if (std::all_of(leads.cbegin(), leads.cbegin() + leadLines.size(), alone))
         return leadLines;
-    QStringList lines;
-    for (qsizetype i = 0; i < leadLines.size(); ++i)
-        lines += MemberLines(leads.at(i), leadLines.at(i));
+    PathList lines;
+    for (qsizetype i = 0; i < leadLines.size(); ++i) {
+        const QString& folder = leadLines.folderAt(i);
+        lines.append(folder, leadLines.nameAt(i));
+        for (const QString& name : CompanionLines(leads.at(i), leadLines.nameAt(i)))
+            lines.append(folder, name);
+    }
     return lines;
 }

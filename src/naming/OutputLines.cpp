@@ -11,7 +11,7 @@
 OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
                              const std::function<bool(int done)>& step, FactsCache* cache,
-                             const QStringList& earlier)
+                             const PathList& earlier)
 {
     OutputLines out;
     out.DateMissing.reserve(rows.size());
@@ -53,18 +53,19 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
         out.DateMissing.append(dateMissing);
         out.FileDate.append(fileDate && !dateMissing && needsDate);
         const QString& folder = copyMode ? outputFolder : row.Directory;
-        // Built in one piece, so that the line held for each row takes no room to grow.
-        QString line = folder % NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Name);
-        const bool same = i < earlier.size() && earlier.at(i) == line;
+        // Built in one piece, so that the name held for each row takes no room to grow.
+        QString name = NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Name);
+        const bool same =
+            i < earlier.size() && earlier.nameAt(i) == name && earlier.folderAt(i) == folder;
         if (same && !differs) {
             ++asEarlier;
         } else {
             if (!differs) {
                 differs = true;
                 out.Lines.reserve(rows.size());
-                out.Lines.append(earlier.first(asEarlier));
+                out.Lines.append(earlier, asEarlier);
             }
-            out.Lines.append(same ? earlier.at(i) : std::move(line));
+            out.Lines.append(folder, same ? earlier.nameAt(i) : std::move(name));
         }
         if (step && !step(i + 1) && i + 1 < rows.size()) {
             out.Complete = false;

@@ -2,6 +2,7 @@
 
 #include "NamingScheme.h"
 #include "catalogue/ListRow.h"
+#include "catalogue/PathList.h"
 
 #include <QStringList>
 #include <QVector>
@@ -12,7 +13,7 @@ class FactsCache;
 // The output list of a queue: one output path per row, index for index.
 struct OutputLines
 {
-    QStringList Lines;
+    PathList Lines;
     QVector<bool> DateMissing; // the row's picture date could not be read
     QVector<bool> FileDate;    // the row's date is its file's own: no capture date was found
     QStringList Log;           // one "Cannot read date:" line per such row
@@ -23,9 +24,9 @@ struct OutputLines
 // (normalised), then the new name and the row's extension. `step` is called after each row
 // with the number of rows done; when it answers false the build stops there. With `cache`, the
 // pictures' facts come through it. A line equal to the one at its index in `earlier` shares
-// that one's text, and lines all equal to `earlier`'s are `earlier` itself.
+// that one's name, and lines all equal to `earlier`'s are `earlier` itself.
 [[nodiscard]] OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& scheme,
                                            bool copyMode, const QString& outputFolder,
                                            const std::function<bool(int done)>& step = {},
                                            FactsCache* cache = nullptr,
-                                           const QStringList& earlier = {});
+                                           const PathList& earlier = {});

@@ -54,7 +54,7 @@ QString Reason(const QString& reason)
 class Run
 {
 public:
-    Run(const RunRequest& request, const QStringList& lines, const RunReport& report)
+    Run(const RunRequest& request, const PathList& lines, const RunReport& report)
         : request_(request), lines_(lines), report_(report), flags_(request.Rows.size(), true)
     {
         sinceReport_.start();
@@ -116,7 +116,8 @@ public:
     {
         events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
         if (request_.ListRenamed)
-            renamed_.insert(lines_.at(row), {now.Size, now.Date, now.Identity});
+            renamed_[lines_.folderAt(row)].insert(lines_.nameAt(row),
+                                                  {now.Size, now.Date, now.Identity});
     }
     void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 
@@ -138,7 +139,7 @@ public:
         for (const ListRow& row : request_.Rows)
             sources.append(row.path());
         // A row already left out writes nothing, so its line clashes with nothing.
-        QStringList targets = lines_;
+        QStringList targets = lines_.toStringList();
         for (int q = 0; q < targets.size(); ++q) {
             if (!flags_.at(q))
                 targets[q].clear();
@@ -154,6 +155,7 @@ public:
     QString source(int row) const { return request_.Rows.at(row).path(); }
     const ListRow& columns(int row) const { return request_.Rows.at(row); }
     QString line(int row) const { return lines_.at(row); }
+    const QString& newName(int row) const { return lines_.nameAt(row); }
     // The row's files, its own first then its companions': where each is, and where it goes.
     QStringList memberSources(int row) const { return MemberPaths(columns(row)); }
     QStringList memberLines(int row) const { return MemberLines(columns(row), line(row)); }
@@ -162,7 +164,7 @@ public:
 
 private:
     const RunRequest& request_;
-    const QStringList& lines_;
+    const PathList& lines_;
     const RunReport& report_;
     QVector<bool> flags_;
     QVector<RowEvent> events_;
@@ -183,10 +185,8 @@ struct PlannedLook
 ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
 {
     ListRow row = run.columns(q);
-    row.Name = NameOfPath(run.line(q));
-    row.Companions.clear();
-    for (const QString& line : CompanionLines(run.columns(q), run.line(q)))
-        row.Companions.append(NameOfPath(line));
+    row.Name = run.newName(q);
+    row.Companions = CompanionLines(run.columns(q), run.newName(q));
     if (look.Size >= 0) {
         platform::FileStatus status;
         status.LastAccess = look.LastAccess;
@@ -207,7 +207,7 @@ int NumberEntries(const Run& run, const RunRequest& request, QVector<int>& entry
         if (!run.flagged(q))
             continue;
         // A file keeping its name is not touched.
-        if (request.Mode == RunMode::InPlace && run.columns(q).Name == NameOfPath(run.line(q)))
+        if (request.Mode == RunMode::InPlace && run.columns(q).Name == run.newName(q))
             continue;
         entryOf[q] = entries;
         entries += int(run.columns(q).Companions.size()) + 1;
@@ -537,7 +537,7 @@ QString CancelledLine(int done, int total)
            QString::number(total) + QStringLiteral(" files done.");
 }
 
-RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
+RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
                   const QVector<bool>& dateMissing, const RunReport& report)
 {
     RunEnd end;
@@ -554,9 +554,9 @@ RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
     for (int q = 0; q < end.Total; ++q) {
         const QString& folder =
             request.Mode == RunMode::Copy ? request.OutputFolder : run.columns(q).Directory;
-        const QString& line = outputLines.at(q);
-        const QString name = line.mid(folder.size());
-        if (run.flagged(q) && !(line.startsWith(folder) && IsOneName(name) && NameFits(name)))
+        const QString& name = outputLines.nameAt(q);
+        if (run.flagged(q) &&
+            !(outputLines.folderAt(q) == folder && IsOneName(name) && NameFits(name)))
             run.refuse(q);
     }
     if (request.Mode == RunMode::Copy)

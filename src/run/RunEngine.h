@@ -3,6 +3,7 @@
 #include "Journal.h"
 #include "catalogue/ListRow.h"
 #include "catalogue/Listing.h"
+#include "catalogue/PathList.h"
 #include "naming/NamingScheme.h"
 
 #include <QHash>
@@ -32,8 +33,8 @@ struct RunRequest
     // each event of a rename has the file's date.
     bool ListRenamed = true;
     // The output list the window shows: a line the run builds equal to the one at its index
-    // there takes that one's text, so that a run right after a preview holds its lines once.
-    QStringList ShownLines = {};
+    // there takes that one's name, so that a run right after a preview holds its lines once.
+    PathList ShownLines = {};
 };
 
 // One thing the run did to one row, in the order it happened.
@@ -58,7 +59,7 @@ struct RunEnd
     bool Cancelled = false;
     QString JournalError; // the journal could not be written: no file was touched
     QString StopError;    // in place: a row's folder could not be entered; the run stopped there
-    // In place, what the run saw of each file renamed, by its new path, for the folder list.
+    // In place, what the run saw of each file renamed, by its new name, for the folder list.
     KnownFiles Renamed;
 };
 
@@ -82,7 +83,7 @@ struct RunReport
 // Refuses what must not be done and renames or copies the rest, never replacing a file. The
 // plan goes to a journal of its own, durable, before the first file is touched; a run that
 // touches no file leaves none.
-[[nodiscard]] RunEnd ExecuteRun(const RunRequest& request, const QStringList& outputLines,
+[[nodiscard]] RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
                                 const QVector<bool>& dateMissing, const RunReport& report);
 
 // Builds the output list of the request's rows, its pictures' facts through `cache` when given,

@@ -90,7 +90,7 @@ QStringList Previewed(MainWindow& w)
     w.previewButton->click();
     if (!testsupport::WaitIdle(w))
         return {"busy"};
-    const QStringList lines = w.outputListBox->lines();
+    const QStringList lines = w.outputListBox->lines().toStringList();
     const QStringList old = QueuedNames(w);
     QStringList pairs;
     for (int i = 0; i < lines.size() && i < old.size(); ++i)

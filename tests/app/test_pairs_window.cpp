@@ -57,7 +57,7 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
 
     r.form().previewButton->click();
     QVERIFY(testsupport::WaitIdle(r.form()));
-    const QStringList lines = r.form().outputListBox->lines();
+    const QStringList lines = r.form().outputListBox->lines().toStringList();
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.first(), r.photos + "T1.JPG");
     QCOMPARE(Sorted(lines.mid(1, 3)),
@@ -75,7 +75,7 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
     // preview names the files that are there.
     r.form().previewButton->click();
     QVERIFY(testsupport::WaitIdle(r.form()));
-    QCOMPARE(r.form().outputListBox->lines(), lines);
+    QCOMPARE(r.form().outputListBox->lines().toStringList(), lines);
 
     r.form().undoLastRun();
     QVERIFY(testsupport::WaitIdle(r.form()));
@@ -85,7 +85,7 @@ void TestPairsWindow::listedPreviewedRenamedAndUndone()
     QCOMPARE(r.queueNames(), QStringList({"IMG_1.JPG", "IMG_2.jpg"}));
     r.form().previewButton->click();
     QVERIFY(testsupport::WaitIdle(r.form()));
-    QCOMPARE(r.form().outputListBox->lines(), lines);
+    QCOMPARE(r.form().outputListBox->lines().toStringList(), lines);
 }
 
 void TestPairsWindow::groupRefusedWhole_data()

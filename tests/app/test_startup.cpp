@@ -280,7 +280,7 @@ void TestStartup::updateCountsFollowsQueue()
     QCOMPARE(w.queueStatusText->text(), QStringLiteral("Total files:1"));
     QCOMPARE(w.folderStatusText->text(), QStringLiteral("Total files:0"));
 
-    w.outputListBox->setLines({"/p/1.jpg"});
+    w.outputListBox->setLines(testsupport::PathsOf({"/p/1.jpg"}));
     w.UpdateCounts();
     QCOMPARE(w.outputListBox->count(), 1); // untouched while the queue has rows
 

@@ -52,11 +52,6 @@ void TestEscapedForDisplay::escapes()
     QFETCH(QString, printed);
     QCOMPARE(EscapedForDisplay(text), shown);
     QCOMPARE(EscapedForConsole(text), printed);
-    // A list shows each of its lines so, and is itself shown when no line needs an escape.
-    const QStringList lines{"a.jpg", text, "b.jpg"};
-    const QStringList listed = EscapedForDisplay(lines);
-    QCOMPARE(listed, (QStringList{"a.jpg", shown, "b.jpg"}));
-    QCOMPARE(listed.isSharedWith(lines), shown == text);
 }
 
 QTEST_APPLESS_MAIN(TestEscapedForDisplay)

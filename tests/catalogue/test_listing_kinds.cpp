@@ -83,7 +83,7 @@ void TestListingKinds::rowsAsTheFolderListShowsThem()
     QCOMPARE(ListFolderKinds(folder, "*", Kinds::Any).Rows, ListFolderRows(folder, "*"));
     // A row the caller already knows is taken from it.
     KnownFiles known;
-    known.insert(folder + "b.HEIC", KnownFile{99, 1.5, {}});
+    known[folder].insert("b.HEIC", KnownFile{99, 1.5, {}});
     const QVector<ListRow> rows = ListFolderKinds(folder, "*.heic", Kinds::Any, known).Rows;
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].Size, 99);

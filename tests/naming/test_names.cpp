@@ -206,7 +206,7 @@ void TestNames::countingPerDayAndFolder()
     scheme.Count = count;
     const OutputLines out = BuildOutputLines(rows, scheme, false, {});
     QStringList names;
-    for (const QString& line : out.Lines)
+    for (const QString& line : out.Lines.toStringList())
         names.append(line.mid(root.size()).chopped(4));
     QCOMPARE(names, expected);
 }
@@ -231,8 +231,9 @@ void TestNames::clockOffsetCrossesMidnightAndOrdersByDate()
     QVERIFY(offset);
     scheme.ClockOffset = *offset;
     const OutputLines out = BuildOutputLines(rows, scheme, false, {});
-    QCOMPARE(out.Lines, (QStringList{d + "20240310-003005-1.jpg", d + "20240310-015000-2.jpg",
-                                     d + "20240310-001000-3.jpg"}));
+    QCOMPARE(out.Lines.toStringList(),
+             (QStringList{d + "20240310-003005-1.jpg", d + "20240310-015000-2.jpg",
+                          d + "20240310-001000-3.jpg"}));
     const QStringList paths{d + "early.jpg", d + "late.jpg", d + "plain.jpg"};
     const auto always = [](int) { return true; };
     QCOMPARE(ShootingOrder(paths, always), (std::optional<QVector<int>>({0, 1, 2})));
@@ -267,7 +268,7 @@ void TestNames::cameraAndTimeFromFiles()
     scheme.AddTime = scheme.AddCamera = scheme.KeepName = true;
     const OutputLines out = BuildOutputLines(
         {QueuedFile(d, "IMG_0007.JPG"), QueuedFile(d, "tiff.tif")}, scheme, false, {});
-    QCOMPARE(out.Lines,
+    QCOMPARE(out.Lines.toStringList(),
              (QStringList{d + "0809101_NIKON D850_IMG_0007.JPG", d + "0405062_X_T3_tiff.tif"}));
     QCOMPARE(out.FileDate, (QVector<bool>{false, true}));
 }
@@ -282,19 +283,24 @@ void TestNames::earlierLinesStandInOnlyWhenEqual_data()
     QTest::newRow("first line stale") << QStringList{"/a/7.jpg", "/a/2.jpg"} << false;
 }
 
-// A run after a preview takes the preview's text of a line only where the two are equal, and its
+// A run after a preview takes the preview's name of a line only where the two are equal, and its
 // whole list when every line is: a line of a list gone stale (the queue or the scheme changed
 // since) never stands in for the row's own.
 void TestNames::earlierLinesStandInOnlyWhenEqual()
 {
     QFETCH(QStringList, earlier);
     QFETCH(bool, wholeList);
+    const PathList earlierLines = testsupport::PathsOf(earlier);
     const QVector<ListRow> rows{QueuedFile("/a/", "x.jpg"), QueuedFile("/a/", "z.jpg")};
-    const OutputLines out = BuildOutputLines(rows, NamingScheme{}, false, {}, {}, nullptr, earlier);
-    QCOMPARE(out.Lines, (QStringList{"/a/1.jpg", "/a/2.jpg"}));
-    QCOMPARE(out.Lines.isSharedWith(earlier), wholeList);
-    for (qsizetype i = 0; i < out.Lines.size(); ++i)
-        QCOMPARE(out.Lines.at(i).isSharedWith(earlier.at(i)), out.Lines.at(i) == earlier.at(i));
+    const OutputLines out =
+        BuildOutputLines(rows, NamingScheme{}, false, {}, {}, nullptr, earlierLines);
+    QCOMPARE(out.Lines.toStringList(), (QStringList{"/a/1.jpg", "/a/2.jpg"}));
+    // The whole list is the earlier list itself, not a list of its texts.
+    QCOMPARE(&out.Lines.nameAt(0) == &earlierLines.nameAt(0), wholeList);
+    for (qsizetype i = 0; i < out.Lines.size(); ++i) {
+        QCOMPARE(out.Lines.nameAt(i).isSharedWith(earlierLines.nameAt(i)),
+                 out.Lines.at(i) == earlier.at(i));
+    }
 }
 
 void TestNames::schemesRoundTripThroughTheSettingsFile()

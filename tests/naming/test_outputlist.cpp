@@ -74,7 +74,7 @@ void TestOutputList::linesFollowScheme()
     w.queue->append({QueuedFile("/Photos/", name)});
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
-    QCOMPARE(w.outputListBox->lines(), QStringList{line});
+    QCOMPARE(w.outputListBox->lines().toStringList(), QStringList{line});
 }
 
 void TestOutputList::copyModeNormalisesOutputFolder_data()
@@ -107,7 +107,7 @@ void TestOutputList::copyModeNormalisesOutputFolder()
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputFolderEdit->text(), normalised);
-    QCOMPARE(w.outputListBox->lines(),
+    QCOMPARE(w.outputListBox->lines().toStringList(),
              (QStringList{normalised + "Trip_01.JPG", normalised + "Trip_02.JPG"}));
 
     // In place the field is normalised all the same, and the rows keep their folders.
@@ -116,7 +116,8 @@ void TestOutputList::copyModeNormalisesOutputFolder()
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
     QCOMPARE(w.outputFolderEdit->text(), normalised);
-    QCOMPARE(w.outputListBox->lines().first(), QStringLiteral("/Photos/Trip_01.JPG"));
+    QCOMPARE(w.outputListBox->lines().toStringList().first(),
+             QStringLiteral("/Photos/Trip_01.JPG"));
 }
 
 void TestOutputList::rowsFromTwoFoldersShareOneCounter()
@@ -127,10 +128,12 @@ void TestOutputList::rowsFromTwoFoldersShareOneCounter()
         {QueuedFile("/a/", "x.jpg"), QueuedFile("/b/", "y.jpg"), QueuedFile("/a/", "z.jpg")});
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
-    QCOMPARE(w.outputListBox->lines(), (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
+    QCOMPARE(w.outputListBox->lines().toStringList(),
+             (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
     w.BuildOutputList(); // the same scheme gives the same lines
     QVERIFY(testsupport::WaitIdle(w));
-    QCOMPARE(w.outputListBox->lines(), (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
+    QCOMPARE(w.outputListBox->lines().toStringList(),
+             (QStringList{"/a/1.jpg", "/b/2.jpg", "/a/3.jpg"}));
 }
 
 void TestOutputList::datesFromExif()
@@ -152,7 +155,7 @@ void TestOutputList::datesFromExif()
     w.queue->append({QueuedFile(folder, "a.jpg"), QueuedFile(folder, "b.jpg")});
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
-    QCOMPARE(w.outputListBox->lines(),
+    QCOMPARE(w.outputListBox->lines().toStringList(),
              (QStringList{folder + "Trip_20090628_001.jpg", folder + "Trip_20111201_002.jpg"}));
     QVERIFY(!w.queue->dateMissing(0));
     QVERIFY(w.logText->toPlainText().isEmpty());
@@ -179,8 +182,9 @@ void TestOutputList::unreadableDateIsLoggedAndMarked()
     QVERIFY(testsupport::WaitIdle(w));
 
     // One line per row all the same; the row without a date is marked for the run to refuse.
-    QCOMPARE(w.outputListBox->lines(), (QStringList{folder + "T_20090628_1.jpg", folder + "T_2.jpg",
-                                                    folder + "T_20090628_3.jpg"}));
+    QCOMPARE(w.outputListBox->lines().toStringList(),
+             (QStringList{folder + "T_20090628_1.jpg", folder + "T_2.jpg",
+                          folder + "T_20090628_3.jpg"}));
     QCOMPARE(w.logText->toPlainText(), QStringLiteral("Cannot read date:") + folder + "gone.jpg");
     QVERIFY(!w.queue->dateMissing(0));
     QVERIFY(w.queue->dateMissing(1));
@@ -262,8 +266,8 @@ void TestOutputList::extentCoversWidestLine()
     w.queue->append({QueuedFile("/a/", "x.jpg"), QueuedFile(deep, "y.jpg")});
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
-    const int widest =
-        w.outputListBox->fontMetrics().horizontalAdvance(w.outputListBox->lines()[1]);
+    const int widest = w.outputListBox->fontMetrics().horizontalAdvance(
+        w.outputListBox->lines().toStringList()[1]);
     // The view leaves room round a line's text: at least 5 pixels in all.
     QVERIFY(w.outputListBox->horizontalExtent() >= widest + 5);
     w.show();

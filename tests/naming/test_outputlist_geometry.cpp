@@ -175,7 +175,8 @@ void TestOutputListGeometry::wideFolderFixture()
 
     QCOMPARE(w.workTabs->currentWidget(), w.previewOutputTab);
     QCOMPARE(w.outputListBox->count(), 50);
-    QCOMPARE(w.outputListBox->lines().first(), dir + QStringLiteral("/20190505-1.jpg"));
+    QCOMPARE(w.outputListBox->lines().toStringList().first(),
+             dir + QStringLiteral("/20190505-1.jpg"));
     QTRY_VERIFY2(Disagreement(*w.outputListBox).isEmpty(),
                  qPrintable(Disagreement(*w.outputListBox)));
     // A preview touches no file.

@@ -340,15 +340,15 @@ void TestQueue::outputListWaitsForNextBuild()
     w.queueAllRows();
     w.previewOutput();
     QVERIFY(testsupport::WaitIdle(w));
-    const QStringList built = w.outputListBox->lines();
+    const QStringList built = w.outputListBox->lines().toStringList();
     QCOMPARE(built, (QStringList{dir + "1.jpg", dir + "2.jpg"}));
 
     selectRows(w.queueView, {0});
     w.removeSelectedFromQueue();
-    QCOMPARE(w.outputListBox->lines(), built); // the old lines until the next build
+    QCOMPARE(w.outputListBox->lines().toStringList(), built); // the old lines until the next build
     w.previewOutput();
     QVERIFY(testsupport::WaitIdle(w));
-    QCOMPARE(w.outputListBox->lines(), (QStringList{dir + "1.jpg"}));
+    QCOMPARE(w.outputListBox->lines().toStringList(), (QStringList{dir + "1.jpg"}));
 
     w.queueView->selectAll();
     w.removeSelectedFromQueue();

@@ -43,7 +43,17 @@ RunEnd EngineFixture::run(QStringList* log, int cancelAfter, QStringList lines)
             if (log && !e.LogLine.isEmpty())
                 log->append(e.LogLine);
     };
-    return ExecuteRun(request, lines, QVector<bool>(request.Rows.size(), false), report);
+    // Each line as the output list holds it: its row's folder and the rest, unless it lies
+    // elsewhere.
+    PathList held;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString folder = request.Mode == RunMode::Copy ? out : request.Rows.at(i).Directory;
+        if (lines.at(i).startsWith(folder))
+            held.append(folder, lines.at(i).mid(folder.size()));
+        else
+            held.append(testsupport::PathsOf({lines.at(i)}), 1);
+    }
+    return ExecuteRun(request, held, QVector<bool>(request.Rows.size(), false), report);
 }
 
 QStringList EngineFixture::journals() const

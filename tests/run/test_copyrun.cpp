@@ -353,7 +353,7 @@ void TestCopyRun::undatedRowIsNotCopied()
     r.copyInto(r.out);
 
     r.run();
-    QCOMPARE(r.form().outputListBox->lines().at(0), r.out + "T1.jpg");
+    QCOMPARE(r.form().outputListBox->lines().toStringList().at(0), r.out + "T1.jpg");
     QCOMPARE(r.log(), QStringList{"Cannot read date:" + r.photos + "a.jpg"});
     QCOMPARE(FilesIn(r.out), QStringList{"T200906282.jpg"});
 }

@@ -114,7 +114,7 @@ void TestGroupRun::groupTakesOneNameAndUndoTakesItBack()
     const QString target = mode == RunMode::Copy ? g.out : g.photos;
     QCOMPARE(FilesOf(target), Renamed);
     if (mode == RunMode::InPlace) // the folder list finds the lead under its new name
-        QVERIFY(end.Renamed.contains(g.photos + "T1.JPG"));
+        QVERIFY(end.Renamed.value(g.photos).contains("T1.JPG"));
     QCOMPARE(Contents(target + "T1.CR2.xmp"), "IMG_1.CR2.xmp");
     QCOMPARE(Contents(target + "T1.xmp"), "img_1.xmp");
 

@@ -327,7 +327,7 @@ void TestInPlaceRun::undatedRowIsRefused()
     QVERIFY(r.queueUndatedPair());
 
     r.run();
-    const QStringList lines = r.form().outputListBox->lines();
+    const QStringList lines = r.form().outputListBox->lines().toStringList();
     QCOMPARE(lines.at(0), r.photos + "T1.jpg");
     QCOMPARE(r.log(), QStringList{"Cannot read date:" + r.photos + "a.jpg"});
     QCOMPARE(FilesIn(r.photos), (QStringList{"a.jpg", "T200906282.jpg"}));
@@ -361,7 +361,8 @@ void TestInPlaceRun::previewDatesServeTheRun()
     r.form().addDateCheck->setChecked(true);
     r.form().previewButton->click();
     QVERIFY(testsupport::WaitIdle(r.form()));
-    QCOMPARE(r.form().outputListBox->lines(), QStringList{r.photos + "T200906281.jpg"});
+    QCOMPARE(r.form().outputListBox->lines().toStringList(),
+             QStringList{r.photos + "T200906281.jpg"});
 
     QVERIFY(testsupport::WriteFile(r.photos + "a.jpg", picture("2011:01:02 14:03:11")));
     const QDateTime now = touched ? written.addSecs(60) : written;
@@ -401,7 +402,7 @@ void TestInPlaceRun::prefixNoNameCanHoldIsRefused()
         r.copyInto(r.out);
     r.form().previewButton->click();
     QVERIFY(testsupport::WaitIdle(r.form()));
-    const QStringList shown = r.form().outputListBox->lines();
+    const QStringList shown = r.form().outputListBox->lines().toStringList();
     r.form().outputFolderEdit->setText(" " + r.out + " ");
     r.form().clearLogBeforeRunCheck->setChecked(true);
     r.form().LogError("earlier line");
@@ -415,7 +416,7 @@ void TestInPlaceRun::prefixNoNameCanHoldIsRefused()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().icon, Dialogs::Icon::Warning);
     QCOMPARE(boxes.first().text, QStringLiteral("The prefix cannot contain \"/\"."));
-    QCOMPARE(r.form().outputListBox->lines(), shown);
+    QCOMPARE(r.form().outputListBox->lines().toStringList(), shown);
     QCOMPARE(r.log(), QStringList{"earlier line"});
     QCOMPARE(r.form().outputFolderEdit->text(), " " + r.out + " ");
     QCOMPARE(r.form().workTabs->currentIndex(), 0);

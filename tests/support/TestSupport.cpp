@@ -40,6 +40,16 @@ ListRow QueuedFile(const QString& dir, const QString& name)
     return ListRow{ListRow{name, dir, {}, {}, {}}};
 }
 
+PathList PathsOf(const QStringList& paths)
+{
+    PathList list;
+    for (const QString& path : paths) {
+        const qsizetype cut = path.lastIndexOf(QLatin1Char('/')) + 1;
+        list.append(path.left(cut), path.mid(cut));
+    }
+    return list;
+}
+
 TimeZone::TimeZone(const char* tz) : old(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ"))
 {
     qputenv("TZ", tz);

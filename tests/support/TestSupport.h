@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "catalogue/PathList.h"
 #include "queue/QueueModel.h"
 
 #include <QTemporaryDir>
@@ -28,6 +29,9 @@ struct WindowFixture
 
 // A queue row for the file `name` in `dir` (which ends with "/"), as the add buttons make it.
 [[nodiscard]] ListRow QueuedFile(const QString& dir, const QString& name);
+
+// The paths as a PathList, each cut after its last "/".
+[[nodiscard]] PathList PathsOf(const QStringList& paths);
 
 // Points HOME at `path` for the windows made from now on, their settings included.
 void SetHome(const QString& path);

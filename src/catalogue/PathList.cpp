@@ -1,0 +1,53 @@
+#include "PathList.h"
+
+#include <QStringBuilder>
+#include <algorithm>
+
+void PathList::append(const QString& folder, QString name)
+{
+    // The rows of one folder share its text: most checks end at the pointer.
+    if (folders_.isEmpty() ||
+        (folders_.last().constData() != folder.constData() && folders_.last() != folder)) {
+        folders_.append(folder);
+        starts_.append(names_.size());
+    }
+    names_.append(std::move(name));
+}
+
+void PathList::append(const PathList& other, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        append(other.folderAt(i), other.nameAt(i));
+}
+
+const QString& PathList::folderAt(qsizetype i) const
+{
+    if (starts_.size() == 1)
+        return folders_.first();
+    const auto run = std::upper_bound(starts_.cbegin(), starts_.cend(), i) - 1;
+    return folders_.at(run - starts_.cbegin());
+}
+
+QString PathList::at(qsizetype i) const
+{
+    return QStringView(folderAt(i)) % names_.at(i);
+}
+
+PathList PathList::first(qsizetype count) const
+{
+    if (count >= size())
+        return *this;
+    PathList part;
+    part.reserve(count);
+    part.append(*this, count);
+    return part;
+}
+
+QStringList PathList::toStringList() const
+{
+    QStringList paths;
+    paths.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        paths.append(at(i));
+    return paths;
+}
