@@ -10,6 +10,11 @@ namespace {
 // one by one than a large folder is read.
 constexpr int SnapshotAfter = 64;
 
+QString NameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 } // namespace
 
 PlannedDisk::Folder& PlannedDisk::folderOf(const QString& path) const
@@ -24,7 +29,12 @@ PlannedDisk::Folder& PlannedDisk::folderOf(const QString& path) const
 
 bool PlannedDisk::emptied(const QString& path) const
 {
-    return folderOf(path).emptied.contains(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    return folderOf(path).emptied.contains(NameOf(path));
+}
+
+bool PlannedDisk::placed(const QString& path) const
+{
+    return folderOf(path).placed.contains(NameOf(path));
 }
 
 bool PlannedDisk::onDisk(const QString& path) const
@@ -42,26 +52,30 @@ bool PlannedDisk::onDisk(const QString& path) const
 
 QString PlannedDisk::fileError(const QString& path) const
 {
-    if (placed_.contains(path))
+    if (placed(path))
         return {};
     return emptied(path) ? qt_error_string(ENOENT) : disk_.regularFileError(path);
 }
 
 bool PlannedDisk::taken(const QString& path) const
 {
-    return placed_.contains(path) || (!emptied(path) && onDisk(path));
+    return placed(path) || (!emptied(path) && onDisk(path));
 }
 
-void PlannedDisk::planRename(const QString& from, const QString& to, const QString& fromName)
+void PlannedDisk::planRename(const QString& from, const QString& to, const QString& fromName,
+                             const QString& toName)
 {
-    placed_.remove(from);
-    folderOf(from).emptied.insert(
-        fromName.isEmpty() ? from.mid(from.lastIndexOf(QLatin1Char('/')) + 1) : fromName);
-    planCopy(to);
+    Folder& source = folderOf(from);
+    const QString name = fromName.isEmpty() ? NameOf(from) : fromName;
+    source.placed.remove(name);
+    source.emptied.insert(name);
+    planCopy(to, toName);
 }
 
-void PlannedDisk::planCopy(const QString& to)
+void PlannedDisk::planCopy(const QString& to, const QString& toName)
 {
-    folderOf(to).emptied.remove(to.mid(to.lastIndexOf(QLatin1Char('/')) + 1));
-    placed_.insert(to);
+    Folder& target = folderOf(to);
+    const QString name = toName.isEmpty() ? NameOf(to) : toName;
+    target.emptied.remove(name);
+    target.placed.insert(name);
 }

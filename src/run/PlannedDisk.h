@@ -18,23 +18,27 @@ public:
     // True when anything at all would be at `path`.
     [[nodiscard]] bool taken(const QString& path) const;
 
-    // Lay a rename or a copy over the model; the disk itself is never touched. `fromName`, when
-    // given, is the text of `from`'s name held elsewhere (its row's), kept rather than a copy.
-    void planRename(const QString& from, const QString& to, const QString& fromName = {});
-    void planCopy(const QString& to);
+    // Lay a rename or a copy over the model; the disk itself is never touched. `fromName` and
+    // `toName`, when given, are the texts of the paths' names held elsewhere (a row's, an output
+    // line's), kept rather than copies.
+    void planRename(const QString& from, const QString& to, const QString& fromName = {},
+                    const QString& toName = {});
+    void planCopy(const QString& to, const QString& toName = {});
 
 private:
     struct Folder
     {
         int asked = 0;
         std::optional<platform::FolderSnapshot> snapshot;
-        // The names a planned rename took a file from: a name takes far less room than the
-        // path, which nothing else holds.
+        // The names a planned rename took a file from, and those a planned rename or copy left
+        // a file at: a name takes far less room than its path, which nothing else holds.
         QSet<QString> emptied;
+        QSet<QString> placed;
     };
     // The folder of `path`, as far as it is planned; the last one asked for is kept at hand.
     Folder& folderOf(const QString& path) const;
     [[nodiscard]] bool emptied(const QString& path) const;
+    [[nodiscard]] bool placed(const QString& path) const;
     // True when anything is at `path` on disk now. Asked about many names of one folder, it
     // reads the folder once and tells the names surely not there without a lookup each.
     bool onDisk(const QString& path) const;
@@ -42,7 +46,5 @@ private:
     mutable QHash<QString, Folder> folders_;
     mutable QString lastFolder_;
     mutable Folder* last_ = nullptr;
-    // The paths a planned rename or copy left a file at: the output lines' own texts.
-    QSet<QString> placed_;
     mutable platform::FolderLooks disk_;
 };

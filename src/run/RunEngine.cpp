@@ -257,15 +257,24 @@ private:
     QStringList lines_;
 };
 
-// The rename as it would go on the dry run's disk, laid over it when it would succeed.
-platform::RenameResult PlannedRename(PlannedDisk& disk, const QString& from, const QString& to,
-                                     const QString& fromName = {})
+// One file's rename: its paths, and where known the texts of their names that its row and its
+// output line hold.
+struct EntryMove
 {
-    if (const QString error = disk.fileError(from); !error.isEmpty())
+    QString From;
+    QString To;
+    QString FromName = {};
+    QString ToName = {};
+};
+
+// The rename as it would go on the dry run's disk, laid over it when it would succeed.
+platform::RenameResult PlannedRename(PlannedDisk& disk, const EntryMove& move)
+{
+    if (const QString error = disk.fileError(move.From); !error.isEmpty())
         return {platform::RenameStatus::Failed, error};
-    if (disk.taken(to))
+    if (disk.taken(move.To))
         return {platform::RenameStatus::TargetExists, {}};
-    disk.planRename(from, to, fromName);
+    disk.planRename(move.From, move.To, move.FromName, move.ToName);
     return {platform::RenameStatus::Ok, {}};
 }
 
@@ -287,19 +296,18 @@ struct RowFailure
     bool Refused = false; // its new name was taken
 };
 
-// Renames the file at `from` (named `fromName` in `folder`) to `to`, never over another file, as
-// the journal's entry `entry`, looking at it first through `sources`; with `dryRun`, only checks
-// that it would.
+// Makes `move` (its file named in `folder`), never over another file, as the journal's entry
+// `entry`, looking at the file first through `sources`; with `dryRun`, only checks that it would.
 RowFailure RenameEntry(platform::FolderLooks& sources, Journal* journal, int entry,
-                       const QString& from, const QString& fromName, const QString& to,
-                       const QString& folder, PlannedDisk* dryRun)
+                       const EntryMove& move, const QString& folder, PlannedDisk* dryRun)
 {
+    const QString& to = move.To;
     const platform::RenameResult result =
-        dryRun ? PlannedRename(*dryRun, from, to, fromName) : RenamePicture(sources, from, to);
+        dryRun ? PlannedRename(*dryRun, move) : RenamePicture(sources, move.From, to);
     if (result.status == platform::RenameStatus::TargetExists)
         return {{QStringLiteral("Rename failed:") + to + QStringLiteral(" existed ")}, true};
     if (result.status != platform::RenameStatus::Ok) {
-        return {{QStringLiteral("Rename failed:") + fromName + QStringLiteral(" To ") + to +
+        return {{QStringLiteral("Rename failed:") + move.FromName + QStringLiteral(" To ") + to +
                  QStringLiteral("Path: ") + folder + Reason(result.error)}};
     }
     // The record only speeds the undo: it recognises the file by its stamp all the same.
@@ -318,7 +326,7 @@ QStringList PutBack(Journal* journal, const QString& folder, const QStringList& 
         const QString& from = sources.at(m);
         const QString& to = lines.at(m);
         const platform::RenameResult result =
-            dryRun ? PlannedRename(*dryRun, to, from) : platform::RenameNoReplace(to, from);
+            dryRun ? PlannedRename(*dryRun, {to, from}) : platform::RenameNoReplace(to, from);
         if (result.status != platform::RenameStatus::Ok) {
             // The journal still has it renamed: the undo takes it back later.
             log.append(QStringLiteral("Cannot put back:") + to + QStringLiteral(" To ") + from +
@@ -343,9 +351,11 @@ RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow
     const QStringList sources = run.memberSources(q);
     const QStringList lines = run.memberLines(q);
     for (int m = 0; m < sources.size(); ++m) {
-        const QString& name = m == 0 ? lead.Name : lead.Companions.at(m - 1);
-        RowFailure failure = RenameEntry(run.sourceLooks(), journal, entry + m, sources.at(m), name,
-                                         lines.at(m), folder, dryRun);
+        const EntryMove move{sources.at(m), lines.at(m),
+                             m == 0 ? lead.Name : lead.Companions.at(m - 1),
+                             m == 0 ? run.newName(q) : QString()};
+        RowFailure failure =
+            RenameEntry(run.sourceLooks(), journal, entry + m, move, folder, dryRun);
         if (failure.Lines.isEmpty())
             continue;
         failure.Lines += PutBack(journal, folder, sources, lines, entry, m, dryRun);
@@ -510,8 +520,8 @@ void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
             return;
         }
     }
-    for (const QString& line : lines)
-        disk.planCopy(line);
+    for (qsizetype m = 0; m < lines.size(); ++m)
+        disk.planCopy(lines.at(m), m == 0 ? run.newName(q) : QString());
     run.copied(q);
 }
 
