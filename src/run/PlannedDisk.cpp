@@ -2,6 +2,7 @@
 
 #include "platform/PathCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -29,12 +30,32 @@ PlannedDisk::Folder& PlannedDisk::folderOf(const QString& path) const
 
 bool PlannedDisk::emptied(const QString& path) const
 {
-    return folderOf(path).emptied.contains(NameOf(path));
+    const QSet<QString>& names = folderOf(path).emptied;
+    return !names.isEmpty() && names.contains(NameOf(path));
 }
 
 bool PlannedDisk::placed(const QString& path) const
 {
-    return folderOf(path).placed.contains(NameOf(path));
+    const QSet<QString>& names = folderOf(path).placed;
+    return !names.isEmpty() && names.contains(NameOf(path));
+}
+
+size_t PlannedDisk::KeyOf(QStringView folder, QStringView name)
+{
+    return qHash(name, qHash(folder));
+}
+
+void PlannedDisk::keepOnly(std::vector<size_t> keys)
+{
+    keep_ = std::move(keys);
+}
+
+bool PlannedDisk::kept(const QString& path, const QString& name) const
+{
+    if (!keep_)
+        return true;
+    const QStringView folder = QStringView(path).left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return std::binary_search(keep_->cbegin(), keep_->cend(), KeyOf(folder, name));
 }
 
 bool PlannedDisk::onDisk(const QString& path) const
@@ -65,17 +86,21 @@ bool PlannedDisk::taken(const QString& path) const
 void PlannedDisk::planRename(const QString& from, const QString& to, const QString& fromName,
                              const QString& toName)
 {
-    Folder& source = folderOf(from);
     const QString name = fromName.isEmpty() ? NameOf(from) : fromName;
-    source.placed.remove(name);
-    source.emptied.insert(name);
+    if (kept(from, name)) {
+        Folder& source = folderOf(from);
+        source.placed.remove(name);
+        source.emptied.insert(name);
+    }
     planCopy(to, toName);
 }
 
 void PlannedDisk::planCopy(const QString& to, const QString& toName)
 {
-    Folder& target = folderOf(to);
     const QString name = toName.isEmpty() ? NameOf(to) : toName;
+    if (!kept(to, name))
+        return;
+    Folder& target = folderOf(to);
     target.emptied.remove(name);
     target.placed.insert(name);
 }

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The file system as a dry run would leave it: what is on disk now, with the renames and copies
 // planned so far laid over it. Nothing on disk is touched.
@@ -25,6 +26,14 @@ public:
                     const QString& toName = {});
     void planCopy(const QString& to, const QString& toName = {});
 
+    // The key of a name in a folder (ending with the separator), for keepOnly.
+    [[nodiscard]] static size_t KeyOf(QStringView folder, QStringView name);
+    // From now on, keeps only the planned names whose keys are in `keys` (sorted): those the
+    // plan will be asked about again. A name asked about once, planned and never asked about
+    // again changes no answer, and a run of many files need not hold them all. Without this
+    // call every planned name is kept.
+    void keepOnly(std::vector<size_t> keys);
+
 private:
     struct Folder
     {
@@ -39,6 +48,7 @@ private:
     Folder& folderOf(const QString& path) const;
     [[nodiscard]] bool emptied(const QString& path) const;
     [[nodiscard]] bool placed(const QString& path) const;
+    [[nodiscard]] bool kept(const QString& path, const QString& name) const;
     // True when anything is at `path` on disk now. Asked about many names of one folder, it
     // reads the folder once and tells the names surely not there without a lookup each.
     bool onDisk(const QString& path) const;
@@ -47,4 +57,5 @@ private:
     mutable QString lastFolder_;
     mutable Folder* last_ = nullptr;
     mutable platform::FolderLooks disk_;
+    std::optional<std::vector<size_t>> keep_;
 };

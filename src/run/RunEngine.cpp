@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSet>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -156,6 +157,7 @@ public:
     const ListRow& columns(int row) const { return request_.Rows.at(row); }
     QString line(int row) const { return lines_.at(row); }
     const QString& newName(int row) const { return lines_.nameAt(row); }
+    const QString& newFolder(int row) const { return lines_.folderAt(row); }
     // The row's files, its own first then its companions': where each is, and where it goes.
     QStringList memberSources(int row) const { return MemberPaths(columns(row)); }
     QStringList memberLines(int row) const { return MemberLines(columns(row), line(row)); }
@@ -503,6 +505,35 @@ int CopyRows(Run& run, Journal& journal, const QVector<int>& entryOf, int first,
     return first + handled;
 }
 
+// The keys (PlannedDisk::KeyOf) of the names a dry run's plan may be asked about after it has
+// planned them: those that stand more than once among the rows' sources and targets. A group's
+// stand twice, since a group put back asks about its names again.
+std::vector<size_t> AskedAgain(const Run& run, int rows)
+{
+    std::vector<size_t> keys;
+    keys.reserve(2 * size_t(rows));
+    for (int q = 0; q < rows; ++q) {
+        const ListRow& row = run.columns(q);
+        const QString& folder = run.newFolder(q);
+        const QStringList companions = CompanionLines(row, run.newName(q));
+        for (int pass = row.Companions.isEmpty() ? 1 : 2; pass > 0; --pass) {
+            keys.push_back(PlannedDisk::KeyOf(row.Directory, row.Name));
+            keys.push_back(PlannedDisk::KeyOf(folder, run.newName(q)));
+            for (qsizetype m = 0; m < companions.size(); ++m) {
+                keys.push_back(PlannedDisk::KeyOf(row.Directory, row.Companions.at(m)));
+                keys.push_back(PlannedDisk::KeyOf(folder, companions.at(m)));
+            }
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<size_t> again;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i] == keys[i - 1] && (again.empty() || again.back() != keys[i]))
+            again.push_back(keys[i]);
+    }
+    return again;
+}
+
 // Checks that one row's files could be copied, as CopyRows would find them.
 void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
 {
@@ -598,6 +629,8 @@ RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
 
     PlannedDisk planned;
     PlannedDisk* dryRun = request.DryRun ? &planned : nullptr;
+    if (dryRun)
+        planned.keepOnly(AskedAgain(run, end.Total));
     // A folder is checked at its first row; a row failing in it later checks it again, since
     // that failure may be the folder gone meanwhile.
     QSet<QString> checkedFolders;

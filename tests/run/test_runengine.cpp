@@ -20,6 +20,8 @@ private Q_SLOTS:
     void newNameOutsideItsFolderIsRefused_data();
     void newNameOutsideItsFolderIsRefused();
     void copiesSharingATargetAreAllRefused();
+    void dryRunForetellsNamesTheRunFreesAndTakes_data();
+    void dryRunForetellsNamesTheRunFreesAndTakes();
     void onlyAPictureFileIsRenamedOrCopied_data();
     void onlyAPictureFileIsRenamedOrCopied();
     void cancelStopsAfterTheFileInHand_data();
@@ -98,6 +100,51 @@ void TestRunEngine::copiesSharingATargetAreAllRefused()
     QCOMPARE(log, (QStringList{"Rename refused:" + f.photos + "a.jpg To " + lines.at(0),
                                "Rename refused:" + f.photos + "c.jpg To " + lines.at(2)}));
     QCOMPARE(Files(f.out), QStringList{"T2.jpg"});
+}
+
+void TestRunEngine::dryRunForetellsNamesTheRunFreesAndTakes_data()
+{
+    // Each row: its file, then its companions'; and the row's new name.
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QStringList>("newNames");
+    QTest::newRow("a name freed, then taken")
+        << QList<QStringList>{{"a.jpg"}, {"b.jpg"}} << QStringList{"c.jpg", "a.jpg"};
+    QTest::newRow("a name taken twice")
+        << QList<QStringList>{{"a.jpg"}, {"b.jpg"}} << QStringList{"t.jpg", "t.jpg"};
+    QTest::newRow("two names swapped")
+        << QList<QStringList>{{"a.jpg"}, {"b.jpg"}} << QStringList{"b.jpg", "a.jpg"};
+    // The companion's new name is taken by the first row's: the group is put back.
+    QTest::newRow("a group put back")
+        << QList<QStringList>{{"z.jpg"}, {"A.jpg", "A.xmp"}} << QStringList{"B.xmp", "B.jpg"};
+}
+
+// A dry run tells what the run will do, rows whose new names the run frees or takes first
+// included, and leaves every file as it was.
+void TestRunEngine::dryRunForetellsNamesTheRunFreesAndTakes()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QStringList, newNames);
+    QStringList files;
+    for (const QStringList& row : rows)
+        files += row;
+    EngineFixture f(files);
+    f.request.Rows.clear();
+    QStringList lines;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        ListRow row = testsupport::QueuedFile(f.photos, rows.at(i).first());
+        row.Companions = rows.at(i).mid(1);
+        f.request.Rows.append(row);
+        lines.append(f.photos + newNames.at(i));
+    }
+    f.request.DryRun = true;
+    QStringList foretold;
+    QCOMPARE(f.run(&foretold, -1, lines).Handled, rows.size());
+    files.sort();
+    QCOMPARE(Files(f.photos), files);
+    f.request.DryRun = false;
+    QStringList log;
+    QCOMPARE(f.run(&log, -1, lines).Handled, rows.size());
+    QCOMPARE(foretold, log);
 }
 
 void TestRunEngine::onlyAPictureFileIsRenamedOrCopied_data()
