@@ -44,7 +44,7 @@ QString DirOfPath(const QString& path, PathStyle style)
     return dir;
 }
 
-bool IsOneName(const QString& name, PathStyle style)
+bool IsOneName(QStringView name, PathStyle style)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(SeparatorOf(style)) && !name.contains(QChar(0));

@@ -33,7 +33,7 @@ QString DirOfPath(const QString& path, PathStyle style = NativePathStyle);
 
 // True when `name` is one file name: not empty, not "." or "..", and holding neither a
 // separator nor a NUL, which would end the name on its way to the system.
-[[nodiscard]] bool IsOneName(const QString& name, PathStyle style = NativePathStyle);
+[[nodiscard]] bool IsOneName(QStringView name, PathStyle style = NativePathStyle);
 
 // The form under which the program's lists compare paths when letter case is ignored: two
 // paths are the same there exactly when their keys are equal.

@@ -3,21 +3,34 @@
 #include <QStringBuilder>
 #include <algorithm>
 
-void PathList::append(const QString& folder, QString name)
+void PathList::append(const QString& folder, QStringView name)
 {
     // The rows of one folder share its text: most checks end at the pointer.
     if (folders_.isEmpty() ||
         (folders_.last().constData() != folder.constData() && folders_.last() != folder)) {
         folders_.append(folder);
-        starts_.append(names_.size());
+        starts_.append(size());
     }
-    names_.append(std::move(name));
+    names_.append(name);
+    ends_.append(quint32(names_.size()));
 }
 
 void PathList::append(const PathList& other, qsizetype count)
 {
     for (qsizetype i = 0; i < count; ++i)
         append(other.folderAt(i), other.nameAt(i));
+}
+
+void PathList::squeeze()
+{
+    names_.squeeze();
+    ends_.squeeze();
+}
+
+QStringView PathList::nameAt(qsizetype i) const
+{
+    const quint32 start = i == 0 ? 0 : ends_.at(i - 1);
+    return QStringView(names_).sliced(start, ends_.at(i) - start);
 }
 
 const QString& PathList::folderAt(qsizetype i) const
@@ -30,7 +43,7 @@ const QString& PathList::folderAt(qsizetype i) const
 
 QString PathList::at(qsizetype i) const
 {
-    return QStringView(folderAt(i)) % names_.at(i);
+    return QStringView(folderAt(i)) % nameAt(i);
 }
 
 PathList PathList::first(qsizetype count) const

@@ -5,19 +5,23 @@
 #include <QVector>
 
 // Paths kept as their folders and names: the paths that follow one another in one folder keep
-// its text once, so a list of many files in few folders takes little more than their names.
+// its text once, and the names lie end to end in one text, so a list of many files in few
+// folders takes little more than the characters of their names.
 class PathList
 {
 public:
-    void reserve(qsizetype size) { names_.reserve(size); }
+    void reserve(qsizetype size) { ends_.reserve(size); }
     // Adds the path `folder` (ending with the separator) followed by `name`.
-    void append(const QString& folder, QString name);
-    // Adds the first `count` paths of `other`, sharing their texts.
+    void append(const QString& folder, QStringView name);
+    // Adds the first `count` paths of `other`.
     void append(const PathList& other, qsizetype count);
+    // Gives back the room kept for paths not added.
+    void squeeze();
 
-    [[nodiscard]] qsizetype size() const { return names_.size(); }
-    [[nodiscard]] bool isEmpty() const { return names_.isEmpty(); }
-    [[nodiscard]] const QString& nameAt(qsizetype i) const { return names_.at(i); }
+    [[nodiscard]] qsizetype size() const { return ends_.size(); }
+    [[nodiscard]] bool isEmpty() const { return ends_.isEmpty(); }
+    // Valid while the list lives unchanged.
+    [[nodiscard]] QStringView nameAt(qsizetype i) const;
     [[nodiscard]] const QString& folderAt(qsizetype i) const;
     // The whole path, made when asked.
     [[nodiscard]] QString at(qsizetype i) const;
@@ -25,7 +29,8 @@ public:
     [[nodiscard]] QStringList toStringList() const;
 
 private:
-    QStringList names_;
+    QString names_;             // every name, one after another
+    QVector<quint32> ends_;     // where each name ends in names_
     QStringList folders_;       // one per run of paths in one folder
     QVector<qsizetype> starts_; // the index of each run's first path
 };

@@ -5,17 +5,17 @@
 #include <QStringBuilder>
 #include <algorithm>
 
-QStringList CompanionLines(const ListRow& lead, const QString& leadLine)
+QStringList CompanionLines(const ListRow& lead, QStringView leadLine)
 {
     QStringList lines;
     if (lead.Companions.isEmpty())
         return lines;
     const qsizetype stem = SharedStemLength(lead.Name);
     // The line ends with what follows the lead's stem, whatever its letter case became.
-    const QString newStem = leadLine.left(leadLine.size() - (lead.Name.size() - stem));
+    const QStringView newStem = leadLine.left(leadLine.size() - (lead.Name.size() - stem));
     lines.reserve(lead.Companions.size());
     for (const QString& name : lead.Companions)
-        lines.append(newStem + name.mid(stem));
+        lines.append(newStem % QStringView(name).mid(stem));
     return lines;
 }
 

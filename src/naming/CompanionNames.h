@@ -9,7 +9,7 @@
 // `leadLine` (or their new names, given the lead's new name): the lead's new stem, then what
 // follows the shared stem in the companion's own name, letter case kept ("IMG_1.CR2.xmp" beside
 // "IMG_1.JPG" -> "new.CR2.xmp").
-[[nodiscard]] QStringList CompanionLines(const ListRow& lead, const QString& leadLine);
+[[nodiscard]] QStringList CompanionLines(const ListRow& lead, QStringView leadLine);
 
 // Every member of `lead`'s group, the lead first: where each is, and where each goes, when
 // the lead goes to `leadLine`.

@@ -65,7 +65,7 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
                 out.Lines.reserve(rows.size());
                 out.Lines.append(earlier, asEarlier);
             }
-            out.Lines.append(folder, same ? earlier.nameAt(i) : std::move(name));
+            out.Lines.append(folder, name);
         }
         if (step && !step(i + 1) && i + 1 < rows.size()) {
             out.Complete = false;
@@ -74,5 +74,7 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
     }
     if (!differs)
         out.Lines = asEarlier == earlier.size() ? earlier : earlier.first(asEarlier);
+    else
+        out.Lines.squeeze();
     return out;
 }

@@ -23,8 +23,7 @@ struct OutputLines
 // Builds the output line of every row: the row's own folder in place, else `outputFolder`
 // (normalised), then the new name and the row's extension. `step` is called after each row
 // with the number of rows done; when it answers false the build stops there. With `cache`, the
-// pictures' facts come through it. A line equal to the one at its index in `earlier` shares
-// that one's name, and lines all equal to `earlier`'s are `earlier` itself.
+// pictures' facts come through it. Lines all equal to `earlier`'s are `earlier` itself.
 [[nodiscard]] OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& scheme,
                                            bool copyMode, const QString& outputFolder,
                                            const std::function<bool(int done)>& step = {},

@@ -83,8 +83,7 @@ bool PlannedDisk::taken(const QString& path) const
     return placed(path) || (!emptied(path) && onDisk(path));
 }
 
-void PlannedDisk::planRename(const QString& from, const QString& to, const QString& fromName,
-                             const QString& toName)
+void PlannedDisk::planRename(const QString& from, const QString& to, const QString& fromName)
 {
     const QString name = fromName.isEmpty() ? NameOf(from) : fromName;
     if (kept(from, name)) {
@@ -92,12 +91,12 @@ void PlannedDisk::planRename(const QString& from, const QString& to, const QStri
         source.placed.remove(name);
         source.emptied.insert(name);
     }
-    planCopy(to, toName);
+    planCopy(to);
 }
 
-void PlannedDisk::planCopy(const QString& to, const QString& toName)
+void PlannedDisk::planCopy(const QString& to)
 {
-    const QString name = toName.isEmpty() ? NameOf(to) : toName;
+    const QString name = NameOf(to);
     if (!kept(to, name))
         return;
     Folder& target = folderOf(to);

@@ -19,12 +19,10 @@ public:
     // True when anything at all would be at `path`.
     [[nodiscard]] bool taken(const QString& path) const;
 
-    // Lay a rename or a copy over the model; the disk itself is never touched. `fromName` and
-    // `toName`, when given, are the texts of the paths' names held elsewhere (a row's, an output
-    // line's), kept rather than copies.
-    void planRename(const QString& from, const QString& to, const QString& fromName = {},
-                    const QString& toName = {});
-    void planCopy(const QString& to, const QString& toName = {});
+    // Lay a rename or a copy over the model; the disk itself is never touched. `fromName`, when
+    // given, is the text of `from`'s name held elsewhere (its row's), kept rather than a copy.
+    void planRename(const QString& from, const QString& to, const QString& fromName = {});
+    void planCopy(const QString& to);
 
     // The key of a name in a folder (ending with the separator), for keepOnly.
     [[nodiscard]] static size_t KeyOf(QStringView folder, QStringView name);

@@ -117,8 +117,7 @@ public:
     {
         events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
         if (request_.ListRenamed)
-            renamed_[lines_.folderAt(row)].insert(lines_.nameAt(row),
-                                                  {now.Size, now.Date, now.Identity});
+            renamed_[lines_.folderAt(row)].insert(now.Name, {now.Size, now.Date, now.Identity});
     }
     void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 
@@ -156,7 +155,7 @@ public:
     QString source(int row) const { return request_.Rows.at(row).path(); }
     const ListRow& columns(int row) const { return request_.Rows.at(row); }
     QString line(int row) const { return lines_.at(row); }
-    const QString& newName(int row) const { return lines_.nameAt(row); }
+    QStringView newName(int row) const { return lines_.nameAt(row); }
     const QString& newFolder(int row) const { return lines_.folderAt(row); }
     // The row's files, its own first then its companions': where each is, and where it goes.
     QStringList memberSources(int row) const { return MemberPaths(columns(row)); }
@@ -187,7 +186,7 @@ struct PlannedLook
 ListRow RenamedRow(const Run& run, int q, const PlannedLook& look)
 {
     ListRow row = run.columns(q);
-    row.Name = run.newName(q);
+    row.Name = run.newName(q).toString();
     row.Companions = CompanionLines(run.columns(q), run.newName(q));
     if (look.Size >= 0) {
         platform::FileStatus status;
@@ -259,14 +258,12 @@ private:
     QStringList lines_;
 };
 
-// One file's rename: its paths, and where known the texts of their names that its row and its
-// output line hold.
+// One file's rename: its paths, and where known the text of its name that its row holds.
 struct EntryMove
 {
     QString From;
     QString To;
     QString FromName = {};
-    QString ToName = {};
 };
 
 // The rename as it would go on the dry run's disk, laid over it when it would succeed.
@@ -276,7 +273,7 @@ platform::RenameResult PlannedRename(PlannedDisk& disk, const EntryMove& move)
         return {platform::RenameStatus::Failed, error};
     if (disk.taken(move.To))
         return {platform::RenameStatus::TargetExists, {}};
-    disk.planRename(move.From, move.To, move.FromName, move.ToName);
+    disk.planRename(move.From, move.To, move.FromName);
     return {platform::RenameStatus::Ok, {}};
 }
 
@@ -354,8 +351,7 @@ RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow
     const QStringList lines = run.memberLines(q);
     for (int m = 0; m < sources.size(); ++m) {
         const EntryMove move{sources.at(m), lines.at(m),
-                             m == 0 ? lead.Name : lead.Companions.at(m - 1),
-                             m == 0 ? run.newName(q) : QString()};
+                             m == 0 ? lead.Name : lead.Companions.at(m - 1)};
         RowFailure failure =
             RenameEntry(run.sourceLooks(), journal, entry + m, move, folder, dryRun);
         if (failure.Lines.isEmpty())
@@ -551,8 +547,8 @@ void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
             return;
         }
     }
-    for (qsizetype m = 0; m < lines.size(); ++m)
-        disk.planCopy(lines.at(m), m == 0 ? run.newName(q) : QString());
+    for (const QString& line : lines)
+        disk.planCopy(line);
     run.copied(q);
 }
 
@@ -595,9 +591,9 @@ RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
     for (int q = 0; q < end.Total; ++q) {
         const QString& folder =
             request.Mode == RunMode::Copy ? request.OutputFolder : run.columns(q).Directory;
-        const QString& name = outputLines.nameAt(q);
+        const QStringView name = outputLines.nameAt(q);
         if (run.flagged(q) &&
-            !(outputLines.folderAt(q) == folder && IsOneName(name) && NameFits(name)))
+            !(outputLines.folderAt(q) == folder && IsOneName(name) && NameFits(name.toString())))
             run.refuse(q);
     }
     if (request.Mode == RunMode::Copy)

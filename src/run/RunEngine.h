@@ -32,8 +32,8 @@ struct RunRequest
     // In place, the run's end lists each file renamed as the folder list would show it, and
     // each event of a rename has the file's date.
     bool ListRenamed = true;
-    // The output list the window shows: a line the run builds equal to the one at its index
-    // there takes that one's name, so that a run right after a preview holds its lines once.
+    // The output list the window shows: lines the run builds all equal to those are that list
+    // itself, so that a run right after a preview holds its lines once.
     PathList ShownLines = {};
 };
 

@@ -283,9 +283,8 @@ void TestNames::earlierLinesStandInOnlyWhenEqual_data()
     QTest::newRow("first line stale") << QStringList{"/a/7.jpg", "/a/2.jpg"} << false;
 }
 
-// A run after a preview takes the preview's name of a line only where the two are equal, and its
-// whole list when every line is: a line of a list gone stale (the queue or the scheme changed
-// since) never stands in for the row's own.
+// A run after a preview takes the preview's whole list when every line is equal, and only then:
+// a list gone stale (the queue or the scheme changed since) never stands in for the rows' own.
 void TestNames::earlierLinesStandInOnlyWhenEqual()
 {
     QFETCH(QStringList, earlier);
@@ -295,12 +294,8 @@ void TestNames::earlierLinesStandInOnlyWhenEqual()
     const OutputLines out =
         BuildOutputLines(rows, NamingScheme{}, false, {}, {}, nullptr, earlierLines);
     QCOMPARE(out.Lines.toStringList(), (QStringList{"/a/1.jpg", "/a/2.jpg"}));
-    // The whole list is the earlier list itself, not a list of its texts.
-    QCOMPARE(&out.Lines.nameAt(0) == &earlierLines.nameAt(0), wholeList);
-    for (qsizetype i = 0; i < out.Lines.size(); ++i) {
-        QCOMPARE(out.Lines.nameAt(i).isSharedWith(earlierLines.nameAt(i)),
-                 out.Lines.at(i) == earlier.at(i));
-    }
+    // The earlier list itself: its names' very text, not a copy.
+    QCOMPARE(out.Lines.nameAt(0).data() == earlierLines.nameAt(0).data(), wholeList);
 }
 
 void TestNames::schemesRoundTripThroughTheSettingsFile()
