@@ -98,7 +98,11 @@ void MainWindow::renameFiles()
             };
             *end = BuildAndRun(
                 request, report,
-                [this, &worker, &request](const OutputLines& out) {
+                [this, &worker, &request, &cache](const OutputLines& out) {
+                    // The dates kept were read under the names the run is about to change: few
+                    // would serve again, and the run has better use for their room.
+                    if (out.Complete && request.Mode == RunMode::InPlace)
+                        cache->clear();
                     PostOutputLines(worker, out, request.Rows);
                 },
                 cache.get());
@@ -135,10 +139,6 @@ void MainWindow::FinishRun(const RunEnd& end, bool copyMode)
         return;
     }
     UpdateUndoItem();
-    // The dates kept were read under the names the run has just changed: few would serve again.
-    // Dropped before the list is made again, they leave it room.
-    if (!copyMode && end.Renamed.size() > 0)
-        facts_ = std::make_shared<FactsCache>();
     // In place the list always shows the files as they are now; a copy only changes the list
     // when it shows the output folder, however that folder's path is spelled. The rows shown
     // before are out of date: they go first, so the two lists are never held at once.

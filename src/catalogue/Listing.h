@@ -11,7 +11,7 @@ class FileInfo;
 
 // What a run saw of a file it has just renamed, kept by the file's new path, so that listing it
 // needs no second look: all its row holds besides its name and its type. Kept by folder (ending
-// with the separator), then name: a run's files share the texts of its lines.
+// with the separator), then name: the folder's text is held once.
 struct KnownFile
 {
     qint64 Size = 0;

@@ -108,6 +108,13 @@ PictureFacts FactsCache::factsOf(const Kept& kept) const
     return facts;
 }
 
+void FactsCache::clear()
+{
+    kept_ = {};
+    cameras_ = {QString()};
+    cameraIndex_ = {};
+}
+
 void FactsCache::beginPass()
 {
     const quint32 before = pass_;

@@ -21,6 +21,8 @@ public:
                                     platform::FolderLooks* looks = nullptr);
     // Starts a pass over a list: the facts of the pass before that it did not ask for go.
     void beginPass();
+    // Forgets every fact kept, and gives back their room.
+    void clear();
 
 private:
     struct Stamp

@@ -53,8 +53,7 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
         out.DateMissing.append(dateMissing);
         out.FileDate.append(fileDate && !dateMissing && needsDate);
         const QString& folder = copyMode ? outputFolder : row.Directory;
-        // Built in one piece, so that the name held for each row takes no room to grow.
-        QString name = NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Name);
+        const QString name = NameStem(scheme, facts, n) % QLatin1Char('.') % ExtOfName(row.Name);
         const bool same =
             i < earlier.size() && earlier.nameAt(i) == name && earlier.folderAt(i) == folder;
         if (same && !differs) {
