@@ -9,16 +9,22 @@ bool QueuedFiles::insert(const QString& folder, const QString& name,
                          const platform::FileIdentity& listed)
 {
     QSet<QString>& names = names_[folder];
-    // A path already there needs no look at the disk.
-    if (names.contains(name))
+    // Each set is hashed into once per file: what an insert left alone was there already. A
+    // path already there needs no look at the disk.
+    const qsizetype namesBefore = names.size();
+    names.insert(name);
+    if (names.size() == namesBefore)
         return false;
     const std::optional<platform::FileIdentity> file =
         listed.Inode != 0 ? listed : platform::IdentityOf(folder + name);
-    if (file && files_.contains(*file))
+    if (!file)
+        return true;
+    const qsizetype filesBefore = files_.size();
+    files_.insert(*file);
+    if (files_.size() == filesBefore) {
+        names.remove(name);
         return false;
-    names.insert(name);
-    if (file)
-        files_.insert(*file);
+    }
     return true;
 }
 
