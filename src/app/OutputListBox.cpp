@@ -105,6 +105,9 @@ const PathList& OutputListBox::lines() const
 
 void OutputListBox::setLines(const PathList& lines, const QVector<bool>& fileDate)
 {
+    // A run right after a preview hands back the list shown: measured already, it stays.
+    if (lines.isSharedWith(model_->lines) && fileDate == model_->fileDate)
+        return;
     model_->set(lines, fileDate);
     StartMeasuring();
 }

@@ -56,6 +56,12 @@ PathList PathList::first(qsizetype count) const
     return part;
 }
 
+bool PathList::isSharedWith(const PathList& other) const
+{
+    return names_.isSharedWith(other.names_) && ends_.isSharedWith(other.ends_) &&
+           folders_.isSharedWith(other.folders_) && starts_.isSharedWith(other.starts_);
+}
+
 QStringList PathList::toStringList() const
 {
     QStringList paths;

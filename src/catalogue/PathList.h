@@ -27,6 +27,8 @@ public:
     [[nodiscard]] QString at(qsizetype i) const;
     [[nodiscard]] PathList first(qsizetype count) const;
     [[nodiscard]] QStringList toStringList() const;
+    // True when both are copies of one list, unchanged since: equal without a look at a path.
+    [[nodiscard]] bool isSharedWith(const PathList& other) const;
 
 private:
     QString names_;             // every name, one after another

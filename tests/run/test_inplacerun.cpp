@@ -361,14 +361,16 @@ void TestInPlaceRun::previewDatesServeTheRun()
     r.form().addDateCheck->setChecked(true);
     r.form().previewButton->click();
     QVERIFY(testsupport::WaitIdle(r.form()));
-    QCOMPARE(r.form().outputListBox->lines().toStringList(),
-             QStringList{r.photos + "T200906281.jpg"});
+    const PathList shown = r.form().outputListBox->lines();
+    QCOMPARE(shown.toStringList(), QStringList{r.photos + "T200906281.jpg"});
 
     QVERIFY(testsupport::WriteFile(r.photos + "a.jpg", picture("2011:01:02 14:03:11")));
     const QDateTime now = touched ? written.addSecs(60) : written;
     QVERIFY(testsupport::SetFileTimes(r.photos + "a.jpg", now, now));
     r.run();
     QCOMPARE(FilesIn(r.photos), QStringList{renamed});
+    // The lines the run built equal those shown are the list shown itself, held once.
+    QCOMPARE(r.form().outputListBox->lines().isSharedWith(shown), !touched);
 }
 
 void TestInPlaceRun::prefixNoNameCanHoldIsRefused_data()
