@@ -24,6 +24,7 @@ PlannedDisk::Folder& PlannedDisk::folderOf(const QString& path) const
     if (!last_ || folder != lastFolder_) {
         lastFolder_ = folder.toString();
         last_ = &folders_[lastFolder_];
+        last_->seed = qHash(lastFolder_);
     }
     return *last_;
 }
@@ -40,9 +41,18 @@ bool PlannedDisk::placed(const QString& path) const
     return !names.isEmpty() && names.contains(NameOf(path));
 }
 
-size_t PlannedDisk::KeyOf(QStringView folder, QStringView name)
+size_t PlannedDisk::KeyOf(size_t folderSeed, QStringView name)
 {
-    return qHash(name, qHash(folder));
+    return qHash(name, folderSeed);
+}
+
+size_t PlannedDisk::FolderSeed::of(const QString& folder)
+{
+    if (Folder.constData() != folder.constData() || Folder.isNull()) {
+        Folder = folder;
+        Seed = qHash(folder);
+    }
+    return Seed;
 }
 
 void PlannedDisk::keepOnly(std::vector<size_t> keys)
@@ -54,8 +64,7 @@ bool PlannedDisk::kept(const QString& path, const QString& name) const
 {
     if (!keep_)
         return true;
-    const QStringView folder = QStringView(path).left(path.lastIndexOf(QLatin1Char('/')) + 1);
-    return std::binary_search(keep_->cbegin(), keep_->cend(), KeyOf(folder, name));
+    return std::binary_search(keep_->cbegin(), keep_->cend(), KeyOf(folderOf(path).seed, name));
 }
 
 bool PlannedDisk::onDisk(const QString& path) const

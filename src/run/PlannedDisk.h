@@ -24,8 +24,16 @@ public:
     void planRename(const QString& from, const QString& to, const QString& fromName = {});
     void planCopy(const QString& to);
 
-    // The key of a name in a folder (ending with the separator), for keepOnly.
-    [[nodiscard]] static size_t KeyOf(QStringView folder, QStringView name);
+    // The key of a name in a folder, for keepOnly, made from the folder's seed.
+    [[nodiscard]] static size_t KeyOf(size_t folderSeed, QStringView name);
+    // The seed of a folder (ending with the separator), made again only when the text differs
+    // from the last one's.
+    struct FolderSeed
+    {
+        [[nodiscard]] size_t of(const QString& folder);
+        QString Folder;
+        size_t Seed = 0;
+    };
     // From now on, keeps only the planned names whose keys are in `keys` (sorted): those the
     // plan will be asked about again. A name asked about once, planned and never asked about
     // again changes no answer, and a run of many files need not hold them all. Without this
@@ -36,6 +44,7 @@ private:
     struct Folder
     {
         int asked = 0;
+        size_t seed = 0; // for KeyOf
         std::optional<platform::FolderSnapshot> snapshot;
         // The names a planned rename took a file from, and those a planned rename or copy left
         // a file at: a name takes far less room than its path, which nothing else holds.

@@ -508,16 +508,20 @@ std::vector<size_t> AskedAgain(const Run& run, int rows)
 {
     std::vector<size_t> keys;
     keys.reserve(2 * size_t(rows));
+    // A folder's rows share its text: its seed is made once for them all.
+    PlannedDisk::FolderSeed source;
+    PlannedDisk::FolderSeed target;
     for (int q = 0; q < rows; ++q) {
         const ListRow& row = run.columns(q);
-        const QString& folder = run.newFolder(q);
+        const size_t from = source.of(row.Directory);
+        const size_t to = target.of(run.newFolder(q));
         const QStringList companions = CompanionLines(row, run.newName(q));
         for (int pass = row.Companions.isEmpty() ? 1 : 2; pass > 0; --pass) {
-            keys.push_back(PlannedDisk::KeyOf(row.Directory, row.Name));
-            keys.push_back(PlannedDisk::KeyOf(folder, run.newName(q)));
+            keys.push_back(PlannedDisk::KeyOf(from, row.Name));
+            keys.push_back(PlannedDisk::KeyOf(to, run.newName(q)));
             for (qsizetype m = 0; m < companions.size(); ++m) {
-                keys.push_back(PlannedDisk::KeyOf(row.Directory, row.Companions.at(m)));
-                keys.push_back(PlannedDisk::KeyOf(folder, companions.at(m)));
+                keys.push_back(PlannedDisk::KeyOf(from, row.Companions.at(m)));
+                keys.push_back(PlannedDisk::KeyOf(to, companions.at(m)));
             }
         }
     }
@@ -628,8 +632,10 @@ RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
     if (dryRun)
         planned.keepOnly(AskedAgain(run, end.Total));
     // A folder is checked at its first row; a row failing in it later checks it again, since
-    // that failure may be the folder gone meanwhile.
+    // that failure may be the folder gone meanwhile. A folder's rows follow one another and
+    // share its text: the last one checked is told by that alone.
     QSet<QString> checkedFolders;
+    QString lastChecked;
     while (end.Handled < end.Total) {
         if (report.Cancelled && report.Cancelled()) {
             end.Cancelled = true;
@@ -646,11 +652,14 @@ RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
                 CheckCopyRow(run, *dryRun, q);
             } else {
                 const QString folder = run.columns(q).Directory;
-                const bool checked = checkedFolders.contains(folder);
+                const bool checked = folder.constData() == lastChecked.constData() ||
+                                     checkedFolders.contains(folder);
                 QString problem = checked ? QString() : platform::DirectoryError(folder);
                 RowFailure failure;
                 if (problem.isEmpty()) {
-                    checkedFolders.insert(folder);
+                    if (!checked)
+                        checkedFolders.insert(folder);
+                    lastChecked = folder;
                     // A row whose name stays is left out of the plan.
                     const int entry = entryOf.at(q);
                     failure = entry < 0
