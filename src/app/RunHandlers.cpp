@@ -123,6 +123,7 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
             ListRow row = queue->row(e.Row);
             row.Name = e.NewName;
             row.Date = e.NewDate;
+            row.Size = e.NewSize;
             row.Companions = e.NewCompanions;
             queue->setRow(e.Row, std::move(row));
         }
@@ -144,7 +145,7 @@ void MainWindow::FinishRun(const RunEnd& end, bool copyMode)
     // before are out of date: they go first, so the two lists are never held at once.
     if (!copyMode || platform::SameEntry(SelectedFolderPath(), outputFolderEdit->text())) {
         folderRows->setRows({});
-        ListFolder(SelectedFolderPath(), end.Renamed);
+        ListFolder(SelectedFolderPath(), KnownFiles{queue->rows(), end.Renamed});
     }
     // The bar ends at the count the log reports, whatever the last step shown was.
     ShowProgress(end.Handled, end.Total);

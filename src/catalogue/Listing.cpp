@@ -5,20 +5,57 @@
 #include "formats/FileKind.h"
 #include "platform/DirSearch.h"
 
+#include <algorithm>
+#include <type_traits>
+
+KnownIndex::KnownIndex(const KnownFiles& known) : rows_(known.Rows), sorted_(known.Known)
+{
+    // A folder's rows share its text: equal pointers need no look at the letters.
+    std::sort(sorted_.begin(), sorted_.end(), [this](int a, int b) {
+        const ListRow& x = rows_.at(a);
+        const ListRow& y = rows_.at(b);
+        if (x.Directory.constData() != y.Directory.constData() && x.Directory != y.Directory)
+            return x.Directory < y.Directory;
+        return x.Name < y.Name;
+    });
+}
+
+KnownIndex::InFolder KnownIndex::in(const QString& folder) const
+{
+    const auto folderOf = [this](const auto& x) -> const QString& {
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, int>)
+            return rows_.at(x).Directory;
+        else
+            return x;
+    };
+    const int* first = sorted_.constData();
+    const auto [begin, end] =
+        std::equal_range(first, first + sorted_.size(), folder,
+                         [&](const auto& a, const auto& b) { return folderOf(a) < folderOf(b); });
+    return InFolder(rows_, begin, end);
+}
+
+const ListRow* KnownIndex::InFolder::find(const QString& name) const
+{
+    const int* found = std::lower_bound(
+        begin_, end_, name, [this](int i, const QString& n) { return rows_.at(i).Name < n; });
+    return found != end_ && rows_.at(*found).Name == name ? &rows_.at(*found) : nullptr;
+}
+
 std::optional<ListRow> ListFileRow(const QString& folder, const QString& name, FileInfo& info)
 {
     return info.listRow(folder, name);
 }
 
 QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
-                            const KnownFiles& known, FileInfo& info)
+                            const KnownIndex& known, FileInfo& info)
 {
     QVector<ListRow> rows;
     rows.reserve(names.size());
-    const QHash<QString, KnownFile> knownHere = known.value(folder);
+    const KnownIndex::InFolder knownHere = known.in(folder);
     for (const QString& name : names) {
-        if (const auto found = knownHere.constFind(name); found != knownHere.cend()) {
-            rows.append(ListRow{name,
+        if (const ListRow* found = knownHere.find(name)) {
+            rows.append(ListRow{found->Name,
                                 folder,
                                 info.typeIndex(name, false),
                                 found->Size,
@@ -37,7 +74,7 @@ QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
 QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask, const KnownFiles& known)
 {
     FileInfo info;
-    return ListRowsOf(folder, platform::FindFiles(folder, mask), known, info);
+    return ListRowsOf(folder, platform::FindFiles(folder, mask), KnownIndex(known), info);
 }
 
 FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds kinds,
@@ -55,6 +92,6 @@ FolderListing ListFolderKinds(const QString& folder, const QString& mask, Kinds 
             shown.append(name);
     }
     FileInfo info;
-    listing.Rows = ListRowsOf(folder, shown, known, info);
+    listing.Rows = ListRowsOf(folder, shown, KnownIndex(known), info);
     return listing;
 }

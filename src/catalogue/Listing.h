@@ -9,31 +9,61 @@
 
 class FileInfo;
 
-// What a run saw of a file it has just renamed, kept by the file's new path, so that listing it
-// needs no second look: all its row holds besides its name and its type. Kept by folder (ending
-// with the separator), then name: the folder's text is held once.
-struct KnownFile
+// Files a run has just renamed, as the queue's rows show them now (their new names, sizes, dates
+// and files), so that listing them needs no second look: the rows, shared, and which of them
+// to take, the others' files being none the run touched.
+struct KnownFiles
 {
-    qint64 Size = 0;
-    TDateTime Date = 0;
-    platform::FileIdentity Identity = {};
+    QVector<ListRow> Rows;
+    QVector<int> Known;
 };
-using KnownFiles = QHash<QString, QHash<QString, KnownFile>>;
+
+// KnownFiles looked up by folder and name, by way of their indices sorted: made by the listing,
+// on its own thread, since sorting many takes a while. `known` must outlive it.
+class KnownIndex
+{
+public:
+    // The known files of one folder.
+    class InFolder
+    {
+    public:
+        // The known row of the file `name`; none when it is not known.
+        [[nodiscard]] const ListRow* find(const QString& name) const;
+
+    private:
+        friend class KnownIndex;
+        InFolder(const QVector<ListRow>& rows, const int* begin, const int* end)
+            : rows_(rows), begin_(begin), end_(end)
+        {
+        }
+        const QVector<ListRow>& rows_;
+        const int* begin_;
+        const int* end_;
+    };
+
+    explicit KnownIndex(const KnownFiles& known);
+    // Looked up once for all of the folder's names.
+    [[nodiscard]] InFolder in(const QString& folder) const;
+
+private:
+    const QVector<ListRow>& rows_;
+    QVector<int> sorted_; // by folder, then name
+};
 
 // The folder list's mask: every name with a dot followed by "j" that ends in "g".
 inline constexpr QLatin1String PictureMask("*.j*g");
 
 // The rows of the folder list for `folder` (ending with the separator): one per regular file
 // matching `mask`, in the listing order, with its type, size and last-access date. A file
-// that vanished since the search gets no row. A file found in `known` takes
-// its size and date from there: a run that has just renamed it read them.
+// that vanished since the search gets no row. A file found in `known` takes its size, date and
+// file from there, and its name's text: a run that has just renamed it read them.
 [[nodiscard]] QVector<ListRow> ListFolderRows(const QString& folder, const QString& mask,
                                               const KnownFiles& known = {});
 
 // The rows of `names` in `folder`, in their order, as ListFolderRows makes them; `info` keeps
 // the type names it has looked up for the next folder.
 [[nodiscard]] QVector<ListRow> ListRowsOf(const QString& folder, const QStringList& names,
-                                          const KnownFiles& known, FileInfo& info);
+                                          const KnownIndex& known, FileInfo& info);
 
 // Which files a listing takes: every one the mask matches, or only the photos and videos of
 // the kinds the program knows.

@@ -138,6 +138,7 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
 {
     TreeListing listing;
     FileInfo info(options.TypeNames);
+    const KnownIndex knownIndex(known);
     // Depth first, each folder's own files before those of the folders in it.
     QStringList pending{folder};
     int foldersRead = 0;
@@ -156,7 +157,7 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
         // The folder's list of names goes before its rows are made: they share the names taken.
         entries.Files = {};
         listing.HiddenPhotos += taken.HiddenPhotos;
-        QVector<ListRow> rows = ListRowsOf(here, taken.Names, known, info);
+        QVector<ListRow> rows = ListRowsOf(here, taken.Names, knownIndex, info);
         for (ListRow& row : rows)
             row.Companions = taken.Companions.value(row.Name);
         if (listing.Rows.isEmpty())

@@ -115,9 +115,10 @@ public:
     // The row's file now has the name of its line, which is its new path.
     void renamed(int row, const ListRow& now)
     {
-        events_.append({row, {}, false, false, true, now.Name, now.Date, false, now.Companions});
+        events_.append(
+            {row, {}, false, false, true, now.Name, now.Date, false, now.Companions, now.Size});
         if (request_.ListRenamed)
-            renamed_[lines_.folderAt(row)].insert(now.Name, {now.Size, now.Date, now.Identity});
+            renamed_.append(row);
     }
     void copied(int row) { events_.append({row, {}, false, false, false, {}, {}, true}); }
 
@@ -150,7 +151,7 @@ public:
         refuseAll(RefusedBySharedOutput(targets, flags_));
     }
 
-    KnownFiles takeRenamed() { return std::move(renamed_); }
+    QVector<int> takeRenamed() { return std::move(renamed_); }
     bool flagged(int row) const { return flags_.at(row); }
     QString source(int row) const { return request_.Rows.at(row).path(); }
     const ListRow& columns(int row) const { return request_.Rows.at(row); }
@@ -169,7 +170,7 @@ private:
     const RunReport& report_;
     QVector<bool> flags_;
     QVector<RowEvent> events_;
-    KnownFiles renamed_;
+    QVector<int> renamed_;
     QElapsedTimer sinceReport_;
     platform::FolderLooks sourceLooks_;
 };

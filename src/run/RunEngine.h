@@ -49,6 +49,7 @@ struct RowEvent
     TDateTime NewDate = 0;          // with Renamed: the date of the renamed file
     bool Copied = false;            // copy mode: the copy is in place under its output line
     QStringList NewCompanions = {}; // with Renamed: the new names of the file's companions
+    qint64 NewSize = 0;             // with Renamed: the size of the renamed file
 };
 
 // How a run ended.
@@ -59,8 +60,9 @@ struct RunEnd
     bool Cancelled = false;
     QString JournalError; // the journal could not be written: no file was touched
     QString StopError;    // in place: a row's folder could not be entered; the run stopped there
-    // In place, what the run saw of each file renamed, by its new name, for the folder list.
-    KnownFiles Renamed;
+    // In place, the rows whose files were renamed, in order: the queue's rows then show what the
+    // run saw of each, for the folder list.
+    QVector<int> Renamed;
 };
 
 // The run's ways to report while it works, called on the run's own thread.

@@ -81,14 +81,22 @@ void TestListingKinds::rowsAsTheFolderListShowsThem()
     // The same rows, columns and order as today's listing where both take the same files.
     QCOMPARE(ListFolderKinds(folder, "*.j*g", Kinds::Any).Rows, ListFolderRows(folder, "*.j*g"));
     QCOMPARE(ListFolderKinds(folder, "*", Kinds::Any).Rows, ListFolderRows(folder, "*"));
-    // A row the caller already knows is taken from it.
-    KnownFiles known;
-    known[folder].insert("b.HEIC", KnownFile{99, 1.5, {}});
-    const QVector<ListRow> rows = ListFolderKinds(folder, "*.heic", Kinds::Any, known).Rows;
-    QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows[0].Size, 99);
-    QCOMPARE(rows[0].Date, 1.5);
-    QVERIFY(!TypeText(rows[0]).isEmpty());
+    // A row the caller already knows is taken from it, its name's text shared; a known row of
+    // another folder, or one the caller does not name, is not.
+    const QString elsewhere = folder + "sub.heic/";
+    const KnownFiles known{
+        {ListRow{"b.HEIC", elsewhere, 0, 7, 2.5}, ListRow{"a.jpg", folder, 0, 5, 3.5},
+         ListRow{"b.HEIC", folder, 0, 99, 1.5}, ListRow{"c.mov", elsewhere, 0, 8, 4.5}},
+        {3, 2, 0}};
+    const QVector<ListRow> rows = ListFolderKinds(folder, "*", Kinds::Any, known).Rows;
+    QCOMPARE(rows, ListFolderRows(folder, "*", known));
+    const ListRow& taken = rows.at(names(rows).indexOf("b.HEIC"));
+    QCOMPARE(taken.Size, 99);
+    QCOMPARE(taken.Date, 1.5);
+    QVERIFY(taken.Name.isSharedWith(known.Rows.at(2).Name));
+    QVERIFY(!TypeText(taken).isEmpty());
+    for (const char* listed : {"a.jpg", "c.mov"})
+        QCOMPARE(rows.at(names(rows).indexOf(listed)).Size, qstrlen(listed));
 }
 
 QTEST_MAIN(TestListingKinds)

@@ -113,8 +113,8 @@ void TestGroupRun::groupTakesOneNameAndUndoTakesItBack()
     QCOMPARE(log, QStringList{});
     const QString target = mode == RunMode::Copy ? g.out : g.photos;
     QCOMPARE(FilesOf(target), Renamed);
-    if (mode == RunMode::InPlace) // the folder list finds the lead under its new name
-        QVERIFY(end.Renamed.value(g.photos).contains("T1.JPG"));
+    if (mode == RunMode::InPlace) // the folder list finds each lead's row renamed
+        QCOMPARE(end.Renamed, (QVector<int>{0, 1}));
     QCOMPARE(Contents(target + "T1.CR2.xmp"), "IMG_1.CR2.xmp");
     QCOMPARE(Contents(target + "T1.xmp"), "img_1.xmp");
 
