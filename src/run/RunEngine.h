@@ -2,7 +2,6 @@
 
 #include "Journal.h"
 #include "catalogue/ListRow.h"
-#include "catalogue/Listing.h"
 #include "catalogue/PathList.h"
 #include "naming/NamingScheme.h"
 
