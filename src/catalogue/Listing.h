@@ -2,7 +2,6 @@
 
 #include "ListRow.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QVector>
 #include <optional>
@@ -10,8 +9,8 @@
 class FileInfo;
 
 // Files a run has just renamed, as the queue's rows show them now (their new names, sizes, dates
-// and files), so that listing them needs no second look: the rows, shared, and which of them
-// to take, the others' files being none the run touched.
+// and files), so that listing them needs no second look: the rows, shared, and the indices of
+// those the run renamed. The other rows are not taken.
 struct KnownFiles
 {
     QVector<ListRow> Rows;

@@ -3,6 +3,7 @@
 #include "Companions.h"
 #include "Listing.h"
 
+#include <QHash>
 #include <functional>
 
 // How a listing gathers its files. With both off it lists as ListFolderKinds does.
