@@ -1,5 +1,6 @@
 #include "PlannedDisk.h"
 
+#include "catalogue/PathHelpers.h"
 #include "platform/PathCodec.h"
 
 #include <algorithm>
@@ -11,9 +12,11 @@ namespace {
 // one by one than a large folder is read.
 constexpr int SnapshotAfter = 64;
 
-QString NameOf(const QString& path)
+// True when `names` (those of the folder of `path`) hold the name of `path`. Most sets stay
+// empty: those need no name cut from the path.
+bool Holds(const QSet<QString>& names, const QString& path)
 {
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return !names.isEmpty() && names.contains(NameOfPath(path));
 }
 
 } // namespace
@@ -31,14 +34,12 @@ PlannedDisk::Folder& PlannedDisk::folderOf(const QString& path) const
 
 bool PlannedDisk::emptied(const QString& path) const
 {
-    const QSet<QString>& names = folderOf(path).emptied;
-    return !names.isEmpty() && names.contains(NameOf(path));
+    return Holds(folderOf(path).emptied, path);
 }
 
 bool PlannedDisk::placed(const QString& path) const
 {
-    const QSet<QString>& names = folderOf(path).placed;
-    return !names.isEmpty() && names.contains(NameOf(path));
+    return Holds(folderOf(path).placed, path);
 }
 
 size_t PlannedDisk::KeyOf(size_t folderSeed, QStringView name)
@@ -94,7 +95,7 @@ bool PlannedDisk::taken(const QString& path) const
 
 void PlannedDisk::planRename(const QString& from, const QString& to, const QString& fromName)
 {
-    const QString name = fromName.isEmpty() ? NameOf(from) : fromName;
+    const QString name = fromName.isEmpty() ? NameOfPath(from) : fromName;
     if (kept(from, name)) {
         Folder& source = folderOf(from);
         source.placed.remove(name);
@@ -105,7 +106,7 @@ void PlannedDisk::planRename(const QString& from, const QString& to, const QStri
 
 void PlannedDisk::planCopy(const QString& to)
 {
-    const QString name = NameOf(to);
+    const QString name = NameOfPath(to);
     if (!kept(to, name))
         return;
     Folder& target = folderOf(to);
