@@ -21,9 +21,14 @@ public:
     // False when no entry of that name (its bytes on disk) was in the folder when it was read;
     // true when one may have been.
     [[nodiscard]] bool mayHold(const QByteArray& name) const;
+    // True when the entry of that name was a regular file itself, not a link, when the folder
+    // was read: a dry run need not look at it again. Told by the name's 63-bit hash, so another
+    // name passes for it only once in billions of folders.
+    [[nodiscard]] bool heldRegularFile(const QByteArray& name) const;
 
 private:
-    std::vector<quint64> hashes_; // sorted
+    // Each name's hash with its lowest bit set for a regular file, sorted.
+    std::vector<quint64> hashes_;
     bool read_ = false;
 };
 

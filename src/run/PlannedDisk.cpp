@@ -68,15 +68,20 @@ bool PlannedDisk::kept(const QString& path, const QString& name) const
     return std::binary_search(keep_->cbegin(), keep_->cend(), KeyOf(folderOf(path).seed, name));
 }
 
-bool PlannedDisk::onDisk(const QString& path) const
+const platform::FolderSnapshot* PlannedDisk::snapshotFor(const QString& path) const
 {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return disk_.entryExists(path);
+    if (path.lastIndexOf(QLatin1Char('/')) < 0)
+        return nullptr;
     Folder& folder = folderOf(path);
     if (++folder.asked == SnapshotAfter)
         folder.snapshot.emplace(lastFolder_);
-    if (folder.snapshot && !folder.snapshot->mayHold(platform::EncodePath(path.mid(slash + 1))))
+    return folder.snapshot ? &*folder.snapshot : nullptr;
+}
+
+bool PlannedDisk::onDisk(const QString& path) const
+{
+    const platform::FolderSnapshot* snapshot = snapshotFor(path);
+    if (snapshot && !snapshot->mayHold(platform::EncodePath(NameOfPath(path))))
         return false;
     return disk_.entryExists(path);
 }
@@ -85,7 +90,12 @@ QString PlannedDisk::fileError(const QString& path) const
 {
     if (placed(path))
         return {};
-    return emptied(path) ? qt_error_string(ENOENT) : disk_.regularFileError(path);
+    if (emptied(path))
+        return qt_error_string(ENOENT);
+    const platform::FolderSnapshot* snapshot = snapshotFor(path);
+    if (snapshot && snapshot->heldRegularFile(platform::EncodePath(NameOfPath(path))))
+        return {};
+    return disk_.regularFileError(path);
 }
 
 bool PlannedDisk::taken(const QString& path) const

@@ -56,6 +56,9 @@ private:
     [[nodiscard]] bool emptied(const QString& path) const;
     [[nodiscard]] bool placed(const QString& path) const;
     [[nodiscard]] bool kept(const QString& path, const QString& name) const;
+    // The reading of the folder of `path` when it has been asked about often enough to be read
+    // whole (this question counted); null before, and for a path with no folder.
+    const platform::FolderSnapshot* snapshotFor(const QString& path) const;
     // True when anything is at `path` on disk now. Asked about many names of one folder, it
     // reads the folder once and tells the names surely not there without a lookup each.
     bool onDisk(const QString& path) const;

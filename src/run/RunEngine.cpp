@@ -547,7 +547,7 @@ void CheckCopyRow(Run& run, PlannedDisk& disk, int q)
         }
     }
     for (int m = 0; m < sources.size(); ++m) {
-        if (const QString error = platform::RegularFileError(sources.at(m)); !error.isEmpty()) {
+        if (const QString error = disk.fileError(sources.at(m)); !error.isEmpty()) {
             run.memberFailed(q, m, error);
             return;
         }

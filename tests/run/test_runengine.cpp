@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTest>
 #include <sys/stat.h>
+#include <utility>
 
 Q_DECLARE_METATYPE(RunMode)
 
@@ -151,20 +152,25 @@ void TestRunEngine::onlyAPictureFileIsRenamedOrCopied_data()
 {
     QTest::addColumn<RunMode>("mode");
     QTest::addColumn<bool>("dryRun");
+    QTest::addColumn<int>("ahead");   // files queued before the one replaced
     QTest::addColumn<QString>("now"); // what is at the queued path when the run comes to it
     QTest::addColumn<QString>("reason");
     const QString notRegular = QStringLiteral("Not a regular file");
     for (const RunMode mode : {RunMode::InPlace, RunMode::Copy}) {
-        for (const bool dryRun : {false, true}) {
+        // A dry run reads a folder whole once asked about many of its files: it must still see
+        // what replaced one.
+        using Case = std::pair<bool, int>; // dry run, files ahead
+        for (const auto& [dryRun, ahead] : {Case{false, 0}, Case{true, 0}, Case{true, 80}}) {
             const QString tag = QString(mode == RunMode::Copy ? "copy" : "in place") +
-                                (dryRun ? ", dry run, " : ", ");
+                                (dryRun ? ", dry run, " : ", ") + (ahead > 0 ? "many files, " : "");
             QTest::newRow(qPrintable(tag + "folder"))
-                << mode << dryRun << "folder" << qt_error_string(EISDIR);
-            QTest::newRow(qPrintable(tag + "pipe")) << mode << dryRun << "pipe" << notRegular;
+                << mode << dryRun << ahead << "folder" << qt_error_string(EISDIR);
+            QTest::newRow(qPrintable(tag + "pipe"))
+                << mode << dryRun << ahead << "pipe" << notRegular;
             QTest::newRow(qPrintable(tag + "link to a device"))
-                << mode << dryRun << "device" << notRegular;
+                << mode << dryRun << ahead << "device" << notRegular;
             QTest::newRow(qPrintable(tag + "gone"))
-                << mode << dryRun << "gone" << qt_error_string(ENOENT);
+                << mode << dryRun << ahead << "gone" << qt_error_string(ENOENT);
         }
     }
 }
@@ -175,9 +181,14 @@ void TestRunEngine::onlyAPictureFileIsRenamedOrCopied()
 {
     QFETCH(RunMode, mode);
     QFETCH(bool, dryRun);
+    QFETCH(int, ahead);
     QFETCH(QString, now);
     QFETCH(QString, reason);
-    EngineFixture f({"a.jpg", "b.jpg"}, mode);
+    QStringList names;
+    for (int i = 1; i <= ahead; ++i)
+        names.append(QStringLiteral("f%1.jpg").arg(i));
+    names += QStringList{"a.jpg", "b.jpg"};
+    EngineFixture f(names, mode);
     f.request.DryRun = dryRun;
     const QString path = f.photos + "a.jpg";
     QVERIFY(QFile::remove(path));
@@ -191,8 +202,8 @@ void TestRunEngine::onlyAPictureFileIsRenamedOrCopied()
 
     QStringList log;
     const RunEnd end = f.run(&log);
-    QCOMPARE(end.Handled, 2);
-    const QString line = f.lines().at(0);
+    QCOMPARE(end.Handled, names.size());
+    const QString line = f.lines().at(ahead);
     QCOMPARE(log, QStringList{mode == RunMode::Copy
                                   ? "Rename failed:" + path + " To " + line + " (" + reason + ")"
                                   : "Rename failed:a.jpg To " + line + "Path: " + f.photos + " (" +
@@ -200,10 +211,8 @@ void TestRunEngine::onlyAPictureFileIsRenamedOrCopied()
     struct stat info;
     QCOMPARE(::lstat(name.constData(), &info) == 0, now != "gone");
     QVERIFY(!QFileInfo::exists(line));
-    const bool renamed = !dryRun && mode == RunMode::InPlace;
-    QCOMPARE(QFile::exists(f.photos + "T2.jpg"), renamed);
-    QCOMPARE(Files(f.out),
-             !dryRun && mode == RunMode::Copy ? QStringList{"T2.jpg"} : QStringList());
+    QCOMPARE(QFile::exists(f.lines().last()), !dryRun);
+    QCOMPARE(Files(f.out).size(), !dryRun && mode == RunMode::Copy ? names.size() - 1 : 0);
 }
 
 void TestRunEngine::cancelStopsAfterTheFileInHand_data()
