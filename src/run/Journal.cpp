@@ -110,7 +110,11 @@ QByteArray Sealed(const QJsonObject& object)
     return line;
 }
 
-constexpr qsizetype PendingLimit = 64 * 1024;
+// Records wait until they fill this much. Each flush first syncs the folders renamed in, and in
+// a folder of many thousands of files one sync writes back much of the folder: fewer, larger
+// flushes make a large run's syncs far cheaper. A record not yet written loses no file: undo
+// finds each renamed file by its stamp.
+constexpr qsizetype PendingLimit = 1024 * 1024;
 // The first line is the run's; it is read on its own before the rest.
 constexpr qint64 StartLimit = 64 * 1024;
 // The most one file's lines can take (two paths of the system's longest, its stamps and
