@@ -22,8 +22,8 @@ public:
     // true when one may have been.
     [[nodiscard]] bool mayHold(const QByteArray& name) const;
     // True when the entry of that name was a regular file itself, not a link, when the folder
-    // was read: a dry run need not look at it again. Told by the name's 63-bit hash, so another
-    // name passes for it only once in billions of folders.
+    // was read: a dry run need not look at it again. Told by the name's 63-bit hash: another
+    // name passes for it less than once in a trillion questions, even among a million files.
     [[nodiscard]] bool heldRegularFile(const QByteArray& name) const;
 
 private:
