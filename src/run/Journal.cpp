@@ -341,7 +341,8 @@ QString Journal::flush()
     if (pending_.isEmpty())
         return {};
     const QString error = file_.append(pending_);
-    pending_.clear();
+    // Emptied, not freed: a run's records reuse one room rather than take a new one each time.
+    pending_.resize(0);
     return error;
 }
 
