@@ -10,4 +10,9 @@ void KeepLargeBuffersForReuse()
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
+void ReturnFreedMemory()
+{
+    ::malloc_trim(0);
+}
+
 } // namespace platform

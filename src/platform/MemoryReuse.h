@@ -12,4 +12,9 @@ namespace platform {
 // freed heap is kept rather than handed back at once.
 void KeepLargeBuffersForReuse();
 
+// Hands the memory freed so far, in every thread's arena, back to the system. A thread
+// allocates from an arena of its own, and what a job freed there (the sets that check a queue
+// of many files, say) would otherwise stay held beside what the next job makes on another.
+void ReturnFreedMemory();
+
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "Worker.h"
 
+#include "platform/MemoryReuse.h"
+
 #include <QSemaphore>
 #include <QThread>
 #include <memory>
@@ -27,6 +29,8 @@ bool Worker::start(std::function<void()> job)
         } catch (...) {
             failure_ = QStringLiteral("Unknown error");
         }
+        // A job over many files frees much on its way; the next one runs on another thread.
+        platform::ReturnFreedMemory();
     });
     thread_ = thread;
     connect(thread, &QThread::finished, this, [this, thread] {
