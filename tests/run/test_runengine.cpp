@@ -211,8 +211,18 @@ void TestRunEngine::onlyAPictureFileIsRenamedOrCopied()
     struct stat info;
     QCOMPARE(::lstat(name.constData(), &info) == 0, now != "gone");
     QVERIFY(!QFileInfo::exists(line));
-    QCOMPARE(QFile::exists(f.lines().last()), !dryRun);
-    QCOMPARE(Files(f.out).size(), !dryRun && mode == RunMode::Copy ? names.size() - 1 : 0);
+    // The other rows' files: renamed in place, or copied, each under its new name.
+    const QStringList lines = f.lines();
+    QStringList others;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i != ahead)
+            others.append(QFileInfo(lines.at(i)).fileName());
+    }
+    others.sort();
+    const bool renamed = !dryRun && mode == RunMode::InPlace;
+    QCOMPARE(QFile::exists(f.photos + others.last()), renamed);
+    QCOMPARE(QFile::exists(f.photos + "b.jpg"), !renamed);
+    QCOMPARE(Files(f.out), !dryRun && mode == RunMode::Copy ? others : QStringList());
 }
 
 void TestRunEngine::cancelStopsAfterTheFileInHand_data()
