@@ -21,7 +21,7 @@ bool Worker::start(std::function<void()> job)
     cancelled_ = false;
     failure_.clear();
     // No exception may leave the thread; the owner shows what went wrong.
-    QThread* thread = QThread::create([this, job = std::move(job)] {
+    QThread* thread = QThread::create([this, job = std::move(job)]() mutable {
         try {
             job();
         } catch (const std::exception& e) {
@@ -29,7 +29,9 @@ bool Worker::start(std::function<void()> job)
         } catch (...) {
             failure_ = QStringLiteral("Unknown error");
         }
-        // A job over many files frees much on its way; the next one runs on another thread.
+        // A job over many files frees much on its way, what it was given included; the next
+        // one runs on another thread.
+        job = nullptr;
         platform::ReturnFreedMemory();
     });
     thread_ = thread;
