@@ -52,5 +52,7 @@ QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags ListRowModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    // Never having children spares a tree view asking each of many rows for them.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
 }

@@ -2,7 +2,17 @@
 
 #include "catalogue/ListRowModel.h"
 
-bool QueueColumns::filterAcceptsColumn(int column, const QModelIndex&) const
+#include <algorithm>
+
+int QueueColumns::columnCount(const QModelIndex& parent) const
 {
-    return column < ListRowModel::ColumnCount;
+    return std::min(QIdentityProxyModel::columnCount(parent), int(ListRowModel::ColumnCount));
+}
+
+QModelIndex QueueColumns::mapFromSource(const QModelIndex& source) const
+{
+    if (!source.isValid())
+        return {};
+    return createIndex(source.row(), std::min(source.column(), ListRowModel::ColumnCount - 1),
+                       source.internalPointer());
 }
