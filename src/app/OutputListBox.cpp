@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QStyledItemDelegate>
+#include <array>
+#include <cmath>
 
 // The paths, each shown in its escaped display form, made when asked; those dated by their
 // file in the palette's disabled-text colour.
@@ -84,6 +86,36 @@ int LinePadding(const QListView& view)
     return drawn - view.fontMetrics().horizontalAdvance(option.text) + 1;
 }
 
+// The width of a line in a font. Shaping a line costs microseconds, too much for hundreds of
+// thousands, so a line of Latin-1 text (most paths) adds up its characters' advances instead.
+// Shaping such text changes only kerning and ligatures, which draw letters together, so the
+// sum rounded up is never narrower than the line.
+class LineWidths
+{
+public:
+    explicit LineWidths(const QFont& font) : metrics_(font), exact_(font)
+    {
+        for (int c = 0; c < 256; ++c)
+            latin1_[c] = metrics_.horizontalAdvance(QChar(c));
+    }
+
+    [[nodiscard]] int of(const QString& line) const
+    {
+        qreal sum = 0;
+        for (const QChar c : line) {
+            if (c.unicode() >= 256)
+                return exact_.horizontalAdvance(line);
+            sum += latin1_[c.unicode()];
+        }
+        return int(std::ceil(sum));
+    }
+
+private:
+    QFontMetricsF metrics_;
+    QFontMetrics exact_;
+    std::array<qreal, 256> latin1_;
+};
+
 } // namespace
 
 OutputListBox::OutputListBox(QWidget* parent)
@@ -127,10 +159,10 @@ int OutputListBox::horizontalExtent() const
     if (measuring_->isActive())
         return widest_ + std::max(5, LinePadding(*this));
     if (extent_ < 0) {
-        const QFontMetrics metrics(font());
+        const LineWidths widths(font());
         int widest = 0;
         for (qsizetype i = 0; i < model_->lines.size(); ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(model_->shown(i)));
+            widest = std::max(widest, widths.of(model_->shown(i)));
         extent_ = widest + std::max(5, LinePadding(*this));
     }
     return extent_;
@@ -154,11 +186,11 @@ void OutputListBox::MeasureSome()
     // A piece short enough that the window still paints smoothly.
     constexpr qint64 PieceMs = 15;
     constexpr qsizetype CheckEvery = 256;
-    const QFontMetrics metrics(font());
+    const LineWidths widths(font());
     QElapsedTimer piece;
     piece.start();
     while (measured_ < model_->lines.size()) {
-        widest_ = std::max(widest_, metrics.horizontalAdvance(model_->shown(measured_)));
+        widest_ = std::max(widest_, widths.of(model_->shown(measured_)));
         if (++measured_ % CheckEvery == 0 && piece.elapsed() >= PieceMs)
             return;
     }

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void fileDateLinesGreyed_data();
     void fileDateLinesGreyed();
     void previewShowsItsTab();
+    void extentCoversWidestLine_data();
     void extentCoversWidestLine();
 };
 
@@ -258,11 +259,21 @@ void TestOutputList::previewShowsItsTab()
     QCOMPARE(w.outputListBox->count(), 1);
 }
 
+void TestOutputList::extentCoversWidestLine_data()
+{
+    QTest::addColumn<QString>("deep");
+    QTest::newRow("plain") << QStringLiteral("/") + QStringLiteral("folder/").repeated(40);
+    QTest::newRow("kerned") << QStringLiteral("/") +
+                                   QStringLiteral("AVAWATaYoTyLTffi/").repeated(30);
+    QTest::newRow("accents") << QStringLiteral("/") + QStringLiteral("Été à Noël/").repeated(30);
+    QTest::newRow("not Latin-1") << QStringLiteral("/") + QStringLiteral("写真 ﻋﺮﺑﻲ/").repeated(30);
+}
+
 void TestOutputList::extentCoversWidestLine()
 {
+    QFETCH(QString, deep);
     WindowFixture f;
     MainWindow& w = *f.form;
-    const QString deep = QStringLiteral("/") + QString(QStringLiteral("folder/")).repeated(40);
     w.queue->append({QueuedFile("/a/", "x.jpg"), QueuedFile(deep, "y.jpg")});
     w.BuildOutputList();
     QVERIFY(testsupport::WaitIdle(w));
