@@ -1,6 +1,7 @@
 #include "cli/CommandLineMain.h"
 #include "platform/MemoryReuse.h"
 #include "platform/OpenFileLimit.h"
+#include "platform/TimeZone.h"
 #include "platform/Translations.h"
 #include "platform/WindowLibrary.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     platform::KeepLargeBuffersForReuse();
+    platform::ReadTimeZoneOnce();
     platform::RaiseOpenFileLimit();
     // Chosen before any application object exists: the command line needs no display.
     const cli::CommandLine line = cli::ParseCommandLine(cli::Arguments(argc, argv));

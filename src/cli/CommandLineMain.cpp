@@ -44,9 +44,6 @@ int RunCommand(const CommandLine& line)
 {
     KeepGoingWhenStdoutCloses();
     BufferOutput();
-    // Without TZ the C library looks at /etc/localtime again at each local time; with it, once.
-    if (!qEnvironmentVariableIsSet("TZ"))
-        qputenv("TZ", ":/etc/localtime");
     const int status = Run(line);
     FlushOutput();
     const QString problem = StdoutProblem();
