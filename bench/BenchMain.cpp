@@ -1,5 +1,5 @@
 // The one entry of every benchmark: the window classes need an application object, and the
-// process keeps its memory and reads the time zone the way the program's own entry sets them.
+// process allocates memory and reads the time zone the way the program's own entry sets them.
 #include "platform/MemoryReuse.h"
 #include "platform/TimeZone.h"
 
@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     platform::KeepLargeBuffersForReuse();
+    platform::AllocateFromOneHeap();
     platform::ReadTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

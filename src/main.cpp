@@ -11,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     platform::KeepLargeBuffersForReuse();
+    platform::AllocateFromOneHeap();
     platform::ReadTimeZoneOnce();
     platform::RaiseOpenFileLimit();
     // Chosen before any application object exists: the command line needs no display.

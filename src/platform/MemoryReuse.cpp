@@ -10,6 +10,11 @@ void KeepLargeBuffersForReuse()
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
+void AllocateFromOneHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
+}
+
 void ReturnFreedMemory()
 {
     ::malloc_trim(0);

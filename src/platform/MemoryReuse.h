@@ -12,9 +12,15 @@ namespace platform {
 // freed heap is kept rather than handed back at once.
 void KeepLargeBuffersForReuse();
 
-// Hands the memory freed so far, in every thread's arena, back to the system. A thread
-// allocates from an arena of its own, and what a job freed there (the sets that check a queue
-// of many files, say) would otherwise stay held beside what the next job makes on another.
+// Has every thread allocate from the one heap, process-wide; called once, first thing in main.
+// Each worker job runs on a thread of its own, and the C library would give each thread an
+// arena of its own: what one job freed (the sets that check a queue of 300,000 files, say)
+// could then not serve the next job or the window, and the peak depended on which arena each
+// new thread drew.
+void AllocateFromOneHeap();
+
+// Hands the memory freed so far back to the system: what a job over many files freed would
+// otherwise stay held while the window waits for the user.
 void ReturnFreedMemory();
 
 } // namespace platform

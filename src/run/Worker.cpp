@@ -29,8 +29,7 @@ bool Worker::start(std::function<void()> job)
         } catch (...) {
             failure_ = QStringLiteral("Unknown error");
         }
-        // A job over many files frees much on its way, what it was given included; the next
-        // one runs on another thread.
+        // A job over many files frees much on its way, what it was given included.
         job = nullptr;
         platform::ReturnFreedMemory();
     });
