@@ -289,7 +289,12 @@ void BM_WindowSeries(benchmark::State& state)
     double gap[4] = {};
     const auto timeAndGap = [&](double& longest, auto&& step) {
         const testsupport::PaintGaps gaps(form.progressBar);
-        const double ms = TimeMs(step);
+        // What the step left to the event loop (a list laying out its new rows) is part of it,
+        // not of the next step.
+        const double ms = TimeMs([&] {
+            step();
+            QCoreApplication::processEvents();
+        });
         longest = double(gaps.longest());
         return ms;
     };
