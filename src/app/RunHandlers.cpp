@@ -114,6 +114,7 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
 {
     // One call for all the lines: line by line the log takes far longer.
     QStringList log;
+    QVector<std::pair<int, ListRow>> renamed;
     for (const RowEvent& e : events) {
         if (!e.LogLine.isEmpty())
             log.append(e.LogLine);
@@ -125,9 +126,10 @@ void MainWindow::ApplyRowEvents(const QVector<RowEvent>& events)
             row.Date = e.NewDate;
             row.Size = e.NewSize;
             row.Companions = e.NewCompanions;
-            queue->setRow(e.Row, std::move(row));
+            renamed.append({e.Row, std::move(row)});
         }
     }
+    queue->setRows(std::move(renamed));
     LogErrors(log);
 }
 

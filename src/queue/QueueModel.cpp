@@ -2,6 +2,8 @@
 
 #include "Queueing.h"
 
+#include <algorithm>
+
 int QueueModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());
@@ -86,11 +88,24 @@ void QueueModel::clear()
 
 void QueueModel::setRow(int i, ListRow row)
 {
-    const ListRow& before = rows_.at(i);
-    if (before.Name != row.Name || before.Directory != row.Directory)
-        files_.reset();
-    rows_[i] = std::move(row);
-    Q_EMIT dataChanged(index(i, 0), index(i, SourcePathColumn));
+    setRows({{i, std::move(row)}});
+}
+
+void QueueModel::setRows(QVector<std::pair<int, ListRow>> changed)
+{
+    if (changed.isEmpty())
+        return;
+    int first = changed.front().first;
+    int last = first;
+    for (auto& [i, row] : changed) {
+        const ListRow& before = rows_.at(i);
+        if (before.Name != row.Name || before.Directory != row.Directory)
+            files_.reset();
+        rows_[i] = std::move(row);
+        first = std::min(first, i);
+        last = std::max(last, i);
+    }
+    Q_EMIT dataChanged(index(first, 0), index(last, SourcePathColumn));
 }
 
 void QueueModel::reorder(const QVector<int>& order)

@@ -5,6 +5,7 @@
 
 #include <QVector>
 #include <optional>
+#include <utility>
 
 // The queue: its rows, which the folder list and a run may share, and beside them each row's
 // flag and date mark, kept apart so that marking a row never copies rows shared elsewhere.
@@ -37,6 +38,9 @@ public:
     void removeRowsAt(const QVector<int>& indices);
     void clear();
     void setRow(int i, ListRow row);
+    // Puts each row at its index, and tells the views once, for the span the rows cover: row by
+    // row, a run of many files kept the window busy telling them.
+    void setRows(QVector<std::pair<int, ListRow>> changed);
     // Puts the rows in `order`: entry i is the index of the row that goes to place i.
     void reorder(const QVector<int>& order);
     void setFlag(int i, bool flag) { marks_[i].Flag = flag; }
