@@ -88,8 +88,8 @@ int LinePadding(const QListView& view)
 
 // The width of a line in a font. Shaping a line costs microseconds, too much for hundreds of
 // thousands, so a line of Latin-1 text (most paths) adds up its characters' advances instead.
-// Shaping such text changes only kerning and ligatures, which draw letters together, so the
-// sum rounded up is never narrower than the line.
+// Shaping such text only kerns and joins letters, and text fonts kern letters closer, not
+// apart: the sum rounded up covers the line.
 class LineWidths
 {
 public:
