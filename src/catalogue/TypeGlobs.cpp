@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <bitset>
+#include <optional>
 
 namespace {
 
@@ -20,6 +22,25 @@ struct Ending
     bool whole = false;
 };
 
+using AsciiSet = std::bitset<128>;
+
+// What every name that a wildcard glob matches holds, checked before the regular expression is
+// run: most names hold none of it. Only for ASCII names: the expression folds case by Unicode's
+// rules, under which a few other letters match ASCII ones (U+017F, the long s, matches "s").
+struct Clue
+{
+    enum class Where
+    {
+        Anywhere, // nothing known: every name may match
+        First,    // the first character is one of `chars`
+        Last,     // the last character is one of `chars`
+        Inside    // the name holds `text`, in any case
+    };
+    Where where = Where::Anywhere;
+    AsciiSet chars;
+    QString text;
+};
+
 // The globs that a suffix alone does not settle, in forms that are quick to test: the
 // endings are filed by their last character, so most names look at none of them.
 struct OtherGlobs
@@ -27,6 +48,7 @@ struct OtherGlobs
     bool known = false;
     QHash<char16_t, QList<Ending>> endings;
     QRegularExpression rest; // every other pattern
+    QList<Clue> clues;       // one for each of those patterns
 };
 
 bool IsWildcard(QChar c)
@@ -44,12 +66,142 @@ char16_t LastKey(QStringView text)
     return text.back().toLower().unicode();
 }
 
+bool IsPlainAscii(QChar c)
+{
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+void AddBothCases(AsciiSet& chars, char16_t c)
+{
+    chars.set(c);
+    if (c >= u'a' && c <= u'z')
+        chars.set(c - u'a' + u'A');
+    else if (c >= u'A' && c <= u'Z')
+        chars.set(c - u'A' + u'a');
+}
+
+// One element of a glob: a "*", or one character, of `chars` when they are known.
+struct Element
+{
+    bool star = false;
+    std::optional<AsciiSet> chars;
+    QChar literal; // the character itself, when the element is one plain character
+};
+
+// The characters a "[...]" set holds, both cases, when it is made only of ASCII letters, digits
+// and ranges of them; nothing for any other set, which this reading does not take for certain.
+std::optional<AsciiSet> SetOf(QStringView inside)
+{
+    if (inside.isEmpty())
+        return std::nullopt;
+    AsciiSet chars;
+    for (qsizetype i = 0; i < inside.size();) {
+        const QChar from = inside[i];
+        if (!IsPlainAscii(from))
+            return std::nullopt;
+        QChar to = from;
+        if (i + 2 < inside.size() && inside[i + 1] == u'-') {
+            to = inside[i + 2];
+            if (!IsPlainAscii(to) || to < from)
+                return std::nullopt;
+            i += 3;
+        } else {
+            ++i;
+        }
+        for (char16_t c = from.unicode(); c <= to.unicode(); ++c)
+            AddBothCases(chars, c);
+    }
+    return chars;
+}
+
+// The glob's elements; nothing when it holds an escape or a set that SetOf does not read.
+std::optional<QList<Element>> ElementsOf(QStringView glob)
+{
+    if (glob.contains(u'\\'))
+        return std::nullopt;
+    QList<Element> elements;
+    for (qsizetype i = 0; i < glob.size(); ++i) {
+        const QChar c = glob[i];
+        Element element;
+        if (c == u'*') {
+            element.star = true;
+        } else if (c == u'[') {
+            const qsizetype close = glob.indexOf(u']', i + 1);
+            if (close < 0)
+                return std::nullopt;
+            element.chars = SetOf(glob.mid(i + 1, close - i - 1));
+            if (!element.chars)
+                return std::nullopt;
+            i = close;
+        } else if (c.unicode() < 128 && c != u'?' && c != u']') {
+            element.chars.emplace();
+            AddBothCases(*element.chars, c.unicode());
+            element.literal = c;
+        }
+        elements.append(element);
+    }
+    return elements;
+}
+
+// The surest clue a glob gives: its first element, its last, or its longest plain run.
+Clue ClueOf(QStringView glob)
+{
+    Clue clue;
+    const std::optional<QList<Element>> elements = ElementsOf(glob);
+    if (!elements || elements->isEmpty())
+        return clue;
+    if (const Element& first = elements->front(); first.chars) {
+        clue.where = Clue::Where::First;
+        clue.chars = *first.chars;
+        return clue;
+    }
+    if (const Element& last = elements->back(); last.chars) {
+        clue.where = Clue::Where::Last;
+        clue.chars = *last.chars;
+        return clue;
+    }
+    QString run;
+    for (const Element& element : *elements) {
+        if (element.literal.isNull()) {
+            run.clear();
+            continue;
+        }
+        run.append(element.literal);
+        if (run.size() > clue.text.size())
+            clue.text = run;
+    }
+    if (!clue.text.isEmpty())
+        clue.where = Clue::Where::Inside;
+    return clue;
+}
+
+bool MayHold(const Clue& clue, QStringView asciiName)
+{
+    switch (clue.where) {
+    case Clue::Where::First:
+        return clue.chars.test(asciiName.front().unicode());
+    case Clue::Where::Last:
+        return clue.chars.test(asciiName.back().unicode());
+    case Clue::Where::Inside:
+        return asciiName.contains(clue.text, Qt::CaseInsensitive);
+    case Clue::Where::Anywhere:
+        break;
+    }
+    return true;
+}
+
+bool IsAscii(QStringView name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
 void Add(OtherGlobs& globs, QStringList& patterns, const QString& glob)
 {
     const bool star = glob.startsWith(QLatin1Char('*'));
     const QStringView text = QStringView(glob).mid(star ? 1 : 0);
     if (text.isEmpty() || HasWildcard(text)) {
         patterns.append(QRegularExpression::wildcardToRegularExpression(glob));
+        globs.clues.append(ClueOf(glob));
         return;
     }
     // "*.jpg" is settled by the suffix; "*.tar.gz", "*~" and whole names are not.
@@ -109,5 +261,10 @@ bool WholeNameMayDecideType(const QString& name)
                 return true;
         }
     }
-    return !globs.rest.pattern().isEmpty() && globs.rest.match(name).hasMatch();
+    if (globs.rest.pattern().isEmpty())
+        return false;
+    if (IsAscii(name) && std::none_of(globs.clues.cbegin(), globs.clues.cend(),
+                                      [&](const Clue& clue) { return MayHold(clue, name); }))
+        return false;
+    return globs.rest.match(name).hasMatch();
 }

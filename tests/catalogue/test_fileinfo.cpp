@@ -99,6 +99,17 @@ void TestFileInfo::wholeNameMayDecideType_data()
     QTest::newRow("longer tail") << "a.tar.gz" << true;
     QTest::newRow("prefix pattern, no dot") << "README" << true;
     QTest::newRow("character class") << "page.1" << true;
+    // The patterns on every Debian system whose match a name's ends or a part of it foretell.
+    QTest::newRow("first character, a set") << "123.vdr" << true;
+    QTest::newRow("first character, too few") << "12.vdr" << false;
+    QTest::newRow("first character, other case") << "SConscript.py" << true;
+    QTest::newRow("last character, a set") << "walk.ANIMJ" << true;
+    QTest::newRow("last character, not in the set") << "walk.anim0" << false;
+    QTest::newRow("a part inside") << "libfoo.SO.6.1" << true;
+    QTest::newRow("a part inside, missing") << "libfoo.so" << false;
+    // Unicode's case folding matches the long s with "s": such names go to the full match.
+    QTest::newRow("not ASCII") << QStringLiteral("\u017Fconscript.py") << true;
+    QTest::newRow("not ASCII, no pattern") << QStringLiteral("\u00E9t\u00E9.jpg") << false;
 }
 
 void TestFileInfo::wholeNameMayDecideType()
