@@ -3,6 +3,7 @@
 #include "catalogue/EscapedForDisplay.h"
 #include "run/TranslatedLine.h"
 
+#include <QStringBuilder>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -60,9 +61,10 @@ void Print(std::FILE* stream, const QString& line)
     if (oneBuffer)
         stream = stdout;
     Output& output = stream == stdout ? out : err;
-    const QByteArray bytes = line.toUtf8() + '\n';
+    const QByteArray bytes = line.toUtf8();
     errno = 0;
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()) ||
+        std::fputc('\n', stream) == EOF)
         NoteError(stream);
     if (output.lineByLine || Clock::now() - output.flushed >= FlushEvery)
         Flush(stream, output);
@@ -116,7 +118,7 @@ void PrintLog(const QString& line)
 
 void PrintDone(const QString& source, const QString& target)
 {
-    Print(stdout, EscapedForConsole(source) + QLatin1Char('\t') + EscapedForConsole(target));
+    Print(stdout, EscapedForConsole(source) % QLatin1Char('\t') % EscapedForConsole(target));
 }
 
 int BadUsage(const QString& problem)

@@ -106,12 +106,11 @@ PictureFacts ReadPictureFacts(const platform::ReadOnlyFile& file, const QString&
     if (stamp) {
         const QDate day = stamp->date();
         const QTime time = stamp->time();
-        facts.Date =
-            day.year() >= 1 && day.year() <= 9999
-                ? ZeroPadded(day.year(), 4) + ZeroPadded(day.month(), 2) + ZeroPadded(day.day(), 2)
-                : day.toString(u"yyyyMMdd");
-        facts.Time = ZeroPadded(time.hour(), 2) + ZeroPadded(time.minute(), 2) +
-                     ZeroPadded(time.second(), 2);
+        // Each made as one number's digits: one text, not three joined.
+        facts.Date = day.year() >= 1 && day.year() <= 9999
+                         ? ZeroPadded(day.year() * 10000 + day.month() * 100 + day.day(), 8)
+                         : day.toString(u"yyyyMMdd");
+        facts.Time = ZeroPadded(time.hour() * 10000 + time.minute() * 100 + time.second(), 6);
     }
     return facts;
 }

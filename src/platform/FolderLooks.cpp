@@ -29,7 +29,7 @@ int FolderLooks::folderOf(const QString& path, QByteArray& name)
         fd_ = ::open(EncodePath(folder_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     if (fd_ >= 0)
-        name = EncodePath(path.mid(slash + 1));
+        name = EncodePath(QStringView(path).mid(slash + 1));
     return fd_;
 }
 

@@ -65,20 +65,27 @@ QString DecodePath(QByteArrayView bytes)
     return text;
 }
 
-QByteArray EncodePath(const QString& path)
+QByteArray EncodePath(QStringView path)
 {
+    qsizetype first = 0;
+    while (first < path.size() && !EscapedByteAt(path, first))
+        ++first;
+    // Nearly every path holds no byte that is not UTF-8: converted at once, in one allocation,
+    // which counts when every file of a large folder is looked at several times.
+    if (first == path.size())
+        return path.toUtf8();
     QByteArray bytes;
     bytes.reserve(path.size());
     qsizetype runStart = 0;
-    for (qsizetype i = 0; i < path.size(); ++i) {
+    for (qsizetype i = first; i < path.size(); ++i) {
         const int escaped = EscapedByteAt(path, i);
         if (!escaped)
             continue;
-        bytes += QStringView(path).mid(runStart, i - runStart).toUtf8();
+        bytes += path.mid(runStart, i - runStart).toUtf8();
         bytes += char(escaped);
         runStart = i + 1;
     }
-    bytes += QStringView(path).mid(runStart).toUtf8();
+    bytes += path.mid(runStart).toUtf8();
     return bytes;
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 // UTF-8 decodes as usual, and each byte that is not part of valid UTF-8 becomes the character
 // U+DC00 + byte, which no valid UTF-8 can give, and goes back to that byte.
 [[nodiscard]] QString DecodePath(QByteArrayView bytes);
-[[nodiscard]] QByteArray EncodePath(const QString& path);
+[[nodiscard]] QByteArray EncodePath(QStringView path);
 
 // The byte that the character at `i` stands for, or 0 when it stands for none: the second
 // half of a pair of surrogates is part of a character of its own.

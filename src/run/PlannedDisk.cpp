@@ -19,6 +19,12 @@ bool Holds(const QSet<QString>& names, const QString& path)
     return !names.isEmpty() && names.contains(NameOfPath(path));
 }
 
+// The name of `path` as its folder's snapshot holds it, with no text cut out for it first.
+QByteArray EncodedName(const QString& path)
+{
+    return platform::EncodePath(QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
 } // namespace
 
 PlannedDisk::Folder& PlannedDisk::folderOf(const QString& path) const
@@ -81,7 +87,7 @@ const platform::FolderSnapshot* PlannedDisk::snapshotFor(const QString& path) co
 bool PlannedDisk::onDisk(const QString& path) const
 {
     const platform::FolderSnapshot* snapshot = snapshotFor(path);
-    if (snapshot && !snapshot->mayHold(platform::EncodePath(NameOfPath(path))))
+    if (snapshot && !snapshot->mayHold(EncodedName(path)))
         return false;
     return disk_.entryExists(path);
 }
@@ -93,7 +99,7 @@ QString PlannedDisk::fileError(const QString& path) const
     if (emptied(path))
         return qt_error_string(ENOENT);
     const platform::FolderSnapshot* snapshot = snapshotFor(path);
-    if (snapshot && snapshot->heldRegularFile(platform::EncodePath(NameOfPath(path))))
+    if (snapshot && snapshot->heldRegularFile(EncodedName(path)))
         return {};
     return disk_.regularFileError(path);
 }
