@@ -80,10 +80,10 @@ void AddBothCases(AsciiSet& chars, char16_t c)
         chars.set(c - u'A' + u'a');
 }
 
-// One element of a glob: a "*", or one character, of `chars` when they are known.
+// One element of a glob: a "*", or one character; with the characters it matches when they
+// are known.
 struct Element
 {
-    bool star = false;
     std::optional<AsciiSet> chars;
     QChar literal; // the character itself, when the element is one plain character
 };
@@ -123,9 +123,7 @@ std::optional<QList<Element>> ElementsOf(QStringView glob)
     for (qsizetype i = 0; i < glob.size(); ++i) {
         const QChar c = glob[i];
         Element element;
-        if (c == u'*') {
-            element.star = true;
-        } else if (c == u'[') {
+        if (c == u'[') {
             const qsizetype close = glob.indexOf(u']', i + 1);
             if (close < 0)
                 return std::nullopt;
@@ -133,7 +131,7 @@ std::optional<QList<Element>> ElementsOf(QStringView glob)
             if (!element.chars)
                 return std::nullopt;
             i = close;
-        } else if (c.unicode() < 128 && c != u'?' && c != u']') {
+        } else if (c.unicode() < 128 && c != u'*' && c != u'?' && c != u']') {
             element.chars.emplace();
             AddBothCases(*element.chars, c.unicode());
             element.literal = c;
