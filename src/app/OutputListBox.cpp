@@ -93,10 +93,11 @@ int LinePadding(const QListView& view)
 class LineWidths
 {
 public:
-    explicit LineWidths(const QFont& font) : metrics_(font), exact_(font)
+    explicit LineWidths(const QFont& font) : exact_(font)
     {
+        const QFontMetricsF metrics(font);
         for (int c = 0; c < 256; ++c)
-            latin1_[c] = metrics_.horizontalAdvance(QChar(c));
+            latin1_[c] = metrics.horizontalAdvance(QChar(c));
     }
 
     [[nodiscard]] int of(const QString& line) const
@@ -111,7 +112,6 @@ public:
     }
 
 private:
-    QFontMetricsF metrics_;
     QFontMetrics exact_;
     std::array<qreal, 256> latin1_;
 };
