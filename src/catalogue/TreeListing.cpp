@@ -15,13 +15,17 @@ namespace {
 struct Taken
 {
     QStringList Names;
-    QHash<QString, QStringList> Companions; // by lead
+    QVector<platform::FileIdentity> Identities; // each name's file, where the folder's read gave it
+    QHash<QString, QStringList> Companions;     // by lead
     int HiddenPhotos = 0;
 };
 
-// The names of one folder's files that the listing takes, in the listing order.
-Taken TakeNames(const QStringList& files, const QString& mask, Kinds kinds, bool companions)
+// The names of one folder's files that the listing takes, in the listing order, each with its
+// file where `entries` holds the files' identities and no companions are gathered.
+Taken TakeNames(const platform::FolderEntries& entries, const QString& mask, Kinds kinds,
+                bool companions)
 {
+    const QStringList& files = entries.Files;
     Taken taken;
     // Room made once: a list grown name by name ends with room for many names more.
     taken.Names.reserve(files.size());
@@ -36,8 +40,15 @@ Taken TakeNames(const QStringList& files, const QString& mask, Kinds kinds, bool
             ++taken.HiddenPhotos;
     };
     if (!companions) {
-        for (const QString& name : files)
-            takeAlone(name);
+        const bool identities = !entries.FileIdentities.isEmpty();
+        if (identities)
+            taken.Identities.reserve(files.size());
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const qsizetype before = taken.Names.size();
+            takeAlone(files.at(i));
+            if (identities && taken.Names.size() > before)
+                taken.Identities.append(entries.FileIdentities.at(i));
+        }
         return taken;
     }
     for (const CompanionGroup& group : GroupCompanions(files)) {
@@ -62,6 +73,20 @@ Taken TakeNames(const QStringList& files, const QString& mask, Kinds kinds, bool
     }
     platform::SortNames(taken.Names);
     return taken;
+}
+
+// The rows of the names taken with their files, made from what the folder's read said of each:
+// no file is looked at, so no row has a size or a date.
+QVector<ListRow> EntryRows(const QString& folder, const Taken& taken, FileInfo& info)
+{
+    QVector<ListRow> rows;
+    rows.reserve(taken.Names.size());
+    for (qsizetype i = 0; i < taken.Names.size(); ++i) {
+        const QString& name = taken.Names.at(i);
+        rows.append(
+            ListRow{name, folder, info.typeIndex(name, false), 0, 0, {}, taken.Identities.at(i)});
+    }
+    return rows;
 }
 
 } // namespace
@@ -148,16 +173,19 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
             break;
         }
         const QString here = pending.takeLast();
-        platform::FolderEntries entries = platform::ReadFolder(here);
+        const bool byEntry = !options.FileStatuses && !options.Companions;
+        platform::FolderEntries entries = platform::ReadFolder(here, byEntry);
         ++foldersRead;
         // The top folder unread is an empty list, as it always was; one below it is worth a line.
         if (!entries.Error.isEmpty() && here != folder)
             listing.Log.append(UnreadableFolderLine(here, entries.Error));
-        const Taken taken = TakeNames(entries.Files, mask, kinds, options.Companions);
+        const Taken taken = TakeNames(entries, mask, kinds, options.Companions);
         // The folder's list of names goes before its rows are made: they share the names taken.
         entries.Files = {};
+        entries.FileIdentities = {};
         listing.HiddenPhotos += taken.HiddenPhotos;
-        QVector<ListRow> rows = ListRowsOf(here, taken.Names, knownIndex, info);
+        QVector<ListRow> rows = byEntry ? EntryRows(here, taken, info)
+                                        : ListRowsOf(here, taken.Names, knownIndex, info);
         for (ListRow& row : rows)
             row.Companions = taken.Companions.value(row.Name);
         if (listing.Rows.isEmpty())

@@ -13,6 +13,10 @@ struct ListingOptions
     bool Subfolders = false; // also list every folder below, not hidden, not through a link
     QString SkipFolder;      // a folder never listed (the output folder), with its separator
     bool TypeNames = true;   // fill the Type column (the command line shows none)
+    // Look at each file for its size and date. Without, a row holds only what the folder's own
+    // entry says (its file), and no size or date: the command line shows neither. Companions
+    // are always looked at.
+    bool FileStatuses = true;
 };
 
 // The listing's ways to report while it works.

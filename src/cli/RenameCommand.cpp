@@ -46,11 +46,12 @@ Queued QueueArguments(const CommandLine& line, const QString& outputFolder)
 {
     Queued queued;
     QueuedFiles inQueue;
-    // No type is shown here: none is looked up.
+    // No type, size or date is shown here: none is looked up.
     FileInfo info(false);
     CompanionFolders companions;
     ListingOptions options;
     options.TypeNames = false;
+    options.FileStatuses = false;
     options.Companions = line.Companions;
     options.Subfolders = line.Recursive;
     options.SkipFolder = outputFolder;

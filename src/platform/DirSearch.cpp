@@ -21,11 +21,15 @@ enum class Kind
     Other
 };
 
-// The kind of an entry, following links; the directory's own type field spares a stat.
-Kind KindOf(int dirFd, const dirent* entry)
+// The kind of an entry, following links; the directory's own type field spares a stat. With
+// `identity`, the file it is too: the entry's own inode on the folder's `device` where no stat
+// was needed.
+Kind KindOf(int dirFd, const dirent* entry, FileIdentity* identity = nullptr, quint64 device = 0)
 {
     switch (entry->d_type) {
     case DT_REG:
+        if (identity)
+            *identity = {device, quint64(entry->d_ino)};
         return Kind::File;
     case DT_DIR:
         return Kind::Folder;
@@ -38,6 +42,8 @@ Kind KindOf(int dirFd, const dirent* entry)
     struct stat st;
     if (fstatat(dirFd, entry->d_name, &st, 0) != 0)
         return Kind::Other;
+    if (identity)
+        *identity = {quint64(st.st_dev), quint64(st.st_ino)};
     if (S_ISREG(st.st_mode))
         return Kind::File;
     if (S_ISDIR(st.st_mode))
@@ -127,7 +133,7 @@ bool NameLess(const QString& a, const QString& b)
     return a < b;
 }
 
-void SortNames(QStringList& names)
+void SortNames(QStringList& names, QVector<FileIdentity>* along)
 {
     // A folder's names mostly share a beginning: the code units after it, upper-cased and
     // packed into one number, settle most comparisons, eight of them where they are all below
@@ -185,6 +191,13 @@ void SortNames(QStringList& names)
     for (const Order& o : order)
         sorted.append(std::move(names[o.at]));
     names = std::move(sorted);
+    if (along) {
+        QVector<FileIdentity> moved;
+        moved.reserve(along->size());
+        for (const Order& o : order)
+            moved.append(along->at(o.at));
+        *along = std::move(moved);
+    }
 }
 
 QStringList FindFiles(const QString& folder, const QString& mask)
@@ -197,7 +210,7 @@ QStringList FindFilesWhere(const QString& folder, const std::function<bool(const
     return FindFilesIf(folder, want);
 }
 
-FolderEntries ReadFolder(const QString& folder)
+FolderEntries ReadFolder(const QString& folder, bool identities)
 {
     detail::beforeReadFolder(folder);
     FolderEntries found;
@@ -215,6 +228,10 @@ FolderEntries ReadFolder(const QString& folder)
         return found;
     }
     const int fd = dirfd(dir);
+    // One look at the folder gives the device of every file that is no link.
+    struct stat here;
+    const quint64 device = identities && fstat(fd, &here) == 0 ? quint64(here.st_dev) : 0;
+    FileIdentity identity;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
@@ -223,16 +240,18 @@ FolderEntries ReadFolder(const QString& folder)
             continue;
         }
         // A link to a folder would lead out of the tree, or round in a loop.
-        if (KindOf(fd, entry) == Kind::File)
+        if (KindOf(fd, entry, identities ? &identity : nullptr, device) == Kind::File) {
             found.Files.append(DecodePath(entry->d_name));
-        else if (entry->d_type == DT_UNKNOWN) {
+            if (identities)
+                found.FileIdentities.append(identity);
+        } else if (entry->d_type == DT_UNKNOWN) {
             struct stat st;
             if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
                 found.Folders.append(DecodePath(entry->d_name));
         }
     }
     closedir(dir);
-    SortNames(found.Files);
+    SortNames(found.Files, identities ? &found.FileIdentities : nullptr);
     SortNames(found.Folders);
     return found;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FileIdentity.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 
 namespace platform {
@@ -13,7 +16,8 @@ bool MatchesMask(const QString& name, const QString& mask);
 // The order of names: each code unit in upper case, compared by code; ties broken by the exact
 // name.
 bool NameLess(const QString& a, const QString& b);
-void SortNames(QStringList& names);
+// With `along`, its items move with the names, each staying with the name at its index.
+void SortNames(QStringList& names, QVector<FileIdentity>* along = nullptr);
 
 // The names of the regular files in `folder` that match `mask`, sorted by SortNames. Folders,
 // hidden entries (names beginning with "."), devices, sockets and pipes are skipped; a link
@@ -30,8 +34,11 @@ struct FolderEntries
     QStringList Files;
     QStringList Folders;
     QString Error; // the folder could not be read: the system's text
+    // With identities asked for, the file each of Files names, in their order: what the folder
+    // entry says, or where it is a link, what it leads to.
+    QVector<FileIdentity> FileIdentities;
 };
-FolderEntries ReadFolder(const QString& folder);
+FolderEntries ReadFolder(const QString& folder, bool identities = false);
 
 // The names of the folders in `folder`, hidden ones included, sorted by SortNames.
 QStringList FindFolders(const QString& folder);

@@ -1,6 +1,10 @@
 #include "platform/DirSearch.h"
+#include "platform/FileOps.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestDirSearch : public QObject
@@ -13,6 +17,7 @@ private Q_SLOTS:
     void sortNames_data();
     void sortNames();
     void sortNamesAgreesWithNameLess();
+    void readFolderGivesEachFileItsOwnIdentity();
 };
 
 void TestDirSearch::matchesMask_data()
@@ -121,6 +126,36 @@ void TestDirSearch::sortNamesAgreesWithNameLess()
     QStringList expected = names;
     std::sort(expected.begin(), expected.end(), platform::NameLess);
     QCOMPARE(sorted, expected);
+}
+
+// The identities a read gathers stay with their names through the sort, and a link gives the
+// file it leads to, in another folder.
+void TestDirSearch::readFolderGivesEachFileItsOwnIdentity()
+{
+    QTemporaryDir root;
+    const QString folder = root.path() + "/pics/";
+    QVERIFY(QDir(root.path()).mkdir("pics") && QDir(root.path()).mkdir("elsewhere"));
+    const QString target = root.path() + "/elsewhere/target.jpg";
+    QStringList made;
+    for (const QString& name : {"b.jpg", "C.jpg", "a.jpg", "_.jpg", "10.jpg", "9.jpg"}) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        made.append(name);
+    }
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(target, folder + "link.jpg"));
+
+    const platform::FolderEntries read = platform::ReadFolder(folder, true);
+    QCOMPARE(read.Files.size(), made.size() + 1);
+    QCOMPARE(read.FileIdentities.size(), read.Files.size());
+    for (qsizetype i = 0; i < read.Files.size(); ++i)
+        QVERIFY2(std::optional(read.FileIdentities.at(i)) ==
+                     platform::IdentityOf(folder + read.Files.at(i)),
+                 qPrintable(read.Files.at(i)));
+    QVERIFY(std::optional(read.FileIdentities.at(read.Files.indexOf("link.jpg"))) ==
+            platform::IdentityOf(target));
+    QVERIFY(platform::ReadFolder(folder).FileIdentities.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestDirSearch)
