@@ -137,7 +137,7 @@ void TestDirSearch::readFolderGivesEachFileItsOwnIdentity()
     QVERIFY(QDir(root.path()).mkdir("pics") && QDir(root.path()).mkdir("elsewhere"));
     const QString target = root.path() + "/elsewhere/target.jpg";
     QStringList made;
-    for (const QString& name : {"b.jpg", "C.jpg", "a.jpg", "_.jpg", "10.jpg", "9.jpg"}) {
+    for (const char* name : {"b.jpg", "C.jpg", "a.jpg", "_.jpg", "10.jpg", "9.jpg"}) {
         QFile file(folder + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         made.append(name);
