@@ -15,17 +15,16 @@ namespace {
 struct Taken
 {
     QStringList Names;
-    QVector<platform::FileIdentity> Identities; // each name's file, where the folder's read gave it
-    QHash<QString, QStringList> Companions;     // by lead
+    QVector<quint64> Inodes;                // each name's, where the folder's read gave them
+    QHash<QString, QStringList> Companions; // by lead
     int HiddenPhotos = 0;
 };
 
-// The names of one folder's files that the listing takes, in the listing order, each with its
-// file where `entries` holds the files' identities and no companions are gathered.
-Taken TakeNames(const platform::FolderEntries& entries, const QString& mask, Kinds kinds,
+// The names of one folder's files that the listing takes, in the listing order; where no
+// companions are gathered, each with its inode from `inodes` (those of `files`, if any).
+Taken TakeNames(const QStringList& files, QVector<quint64> inodes, const QString& mask, Kinds kinds,
                 bool companions)
 {
-    const QStringList& files = entries.Files;
     Taken taken;
     // Room made once: a list grown name by name ends with room for many names more.
     taken.Names.reserve(files.size());
@@ -40,14 +39,17 @@ Taken TakeNames(const platform::FolderEntries& entries, const QString& mask, Kin
             ++taken.HiddenPhotos;
     };
     if (!companions) {
-        const bool identities = !entries.FileIdentities.isEmpty();
-        if (identities)
-            taken.Identities.reserve(files.size());
+        // The inodes of the names taken close up in place.
+        const bool withInodes = !inodes.isEmpty();
         for (qsizetype i = 0; i < files.size(); ++i) {
             const qsizetype before = taken.Names.size();
             takeAlone(files.at(i));
-            if (identities && taken.Names.size() > before)
-                taken.Identities.append(entries.FileIdentities.at(i));
+            if (withInodes && taken.Names.size() > before)
+                inodes[before] = inodes.at(i);
+        }
+        if (withInodes) {
+            inodes.resize(taken.Names.size());
+            taken.Inodes = std::move(inodes);
         }
         return taken;
     }
@@ -75,16 +77,18 @@ Taken TakeNames(const platform::FolderEntries& entries, const QString& mask, Kin
     return taken;
 }
 
-// The rows of the names taken with their files, made from what the folder's read said of each:
-// no file is looked at, so no row has a size or a date.
-QVector<ListRow> EntryRows(const QString& folder, const Taken& taken, FileInfo& info)
+// The rows of the names taken, made from what the folder's read said of each: no file is looked
+// at, so no row has a size or a date, and a row with no inode has no file.
+QVector<ListRow> EntryRows(const QString& folder, const Taken& taken, quint64 device,
+                           FileInfo& info)
 {
     QVector<ListRow> rows;
     rows.reserve(taken.Names.size());
     for (qsizetype i = 0; i < taken.Names.size(); ++i) {
         const QString& name = taken.Names.at(i);
-        rows.append(
-            ListRow{name, folder, info.typeIndex(name, false), 0, 0, {}, taken.Identities.at(i)});
+        const quint64 inode = taken.Inodes.value(i);
+        rows.append(ListRow{
+            name, folder, info.typeIndex(name, false), 0, 0, {}, {inode != 0 ? device : 0, inode}});
     }
     return rows;
 }
@@ -179,12 +183,12 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
         // The top folder unread is an empty list, as it always was; one below it is worth a line.
         if (!entries.Error.isEmpty() && here != folder)
             listing.Log.append(UnreadableFolderLine(here, entries.Error));
-        const Taken taken = TakeNames(entries, mask, kinds, options.Companions);
+        const Taken taken = TakeNames(entries.Files, std::move(entries.FileInodes), mask, kinds,
+                                      options.Companions);
         // The folder's list of names goes before its rows are made: they share the names taken.
         entries.Files = {};
-        entries.FileIdentities = {};
         listing.HiddenPhotos += taken.HiddenPhotos;
-        QVector<ListRow> rows = byEntry ? EntryRows(here, taken, info)
+        QVector<ListRow> rows = byEntry ? EntryRows(here, taken, entries.Device, info)
                                         : ListRowsOf(here, taken.Names, knownIndex, info);
         for (ListRow& row : rows)
             row.Companions = taken.Companions.value(row.Name);

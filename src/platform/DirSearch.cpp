@@ -21,15 +21,11 @@ enum class Kind
     Other
 };
 
-// The kind of an entry, following links; the directory's own type field spares a stat. With
-// `identity`, the file it is too: the entry's own inode on the folder's `device` where no stat
-// was needed.
-Kind KindOf(int dirFd, const dirent* entry, FileIdentity* identity = nullptr, quint64 device = 0)
+// The kind of an entry, following links; the directory's own type field spares a stat.
+Kind KindOf(int dirFd, const dirent* entry)
 {
     switch (entry->d_type) {
     case DT_REG:
-        if (identity)
-            *identity = {device, quint64(entry->d_ino)};
         return Kind::File;
     case DT_DIR:
         return Kind::Folder;
@@ -42,8 +38,6 @@ Kind KindOf(int dirFd, const dirent* entry, FileIdentity* identity = nullptr, qu
     struct stat st;
     if (fstatat(dirFd, entry->d_name, &st, 0) != 0)
         return Kind::Other;
-    if (identity)
-        *identity = {quint64(st.st_dev), quint64(st.st_ino)};
     if (S_ISREG(st.st_mode))
         return Kind::File;
     if (S_ISDIR(st.st_mode))
@@ -133,7 +127,7 @@ bool NameLess(const QString& a, const QString& b)
     return a < b;
 }
 
-void SortNames(QStringList& names, QVector<FileIdentity>* along)
+void SortNames(QStringList& names, QVector<quint64>* along)
 {
     // A folder's names mostly share a beginning: the code units after it, upper-cased and
     // packed into one number, settle most comparisons, eight of them where they are all below
@@ -162,41 +156,52 @@ void SortNames(QStringList& names, QVector<FileIdentity>* along)
         quint32 at;
     };
     std::vector<Order> order(size_t(names.size()));
-    std::vector<quint64> wide(size_t(names.size()));
     bool narrow = true;
     for (qsizetype at = 0; at < names.size(); ++at) {
-        quint64 eight = 0, four = 0;
+        quint64 eight = 0;
         for (qsizetype i = shared; i < shared + 8; ++i) {
             const quint64 unit = unitAt(names.at(at), i);
             narrow = narrow && unit < 0x100;
             eight = eight << 8 | (unit & 0xFF);
-            if (i < shared + 4)
-                four = four << 16 | unit;
         }
         order[size_t(at)] = {eight, quint32(at)};
-        wide[size_t(at)] = four;
     }
+    // Rarely, a unit too wide for a byte: four whole units then, read again.
     if (!narrow) {
-        for (Order& o : order)
-            o.head = wide[o.at];
+        for (Order& o : order) {
+            quint64 four = 0;
+            for (qsizetype i = shared; i < shared + 4; ++i)
+                four = four << 16 | unitAt(names.at(o.at), i);
+            o.head = four;
+        }
     }
-    wide = {};
     std::sort(order.begin(), order.end(), [&](const Order& a, const Order& b) {
         if (a.head != b.head)
             return a.head < b.head;
         return NameLess(names.at(a.at), names.at(b.at));
     });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const Order& o : order)
-        sorted.append(std::move(names[o.at]));
-    names = std::move(sorted);
-    if (along) {
-        QVector<FileIdentity> moved;
-        moved.reserve(along->size());
-        for (const Order& o : order)
-            moved.append(along->at(o.at));
-        *along = std::move(moved);
+    // Each name, and its item along, moved in place one cycle of the order at a time: a sorted
+    // copy would take as much again. A place done is marked by pointing at itself.
+    for (quint32 start = 0; start < quint32(order.size()); ++start) {
+        if (order[start].at == start)
+            continue;
+        QString firstName = std::move(names[start]);
+        const quint64 firstItem = along ? along->at(start) : 0;
+        quint32 to = start;
+        for (;;) {
+            const quint32 from = order[to].at;
+            order[to].at = to;
+            if (from == start) {
+                names[to] = std::move(firstName);
+                if (along)
+                    (*along)[to] = firstItem;
+                break;
+            }
+            names[to] = std::move(names[from]);
+            if (along)
+                (*along)[to] = along->at(from);
+            to = from;
+        }
     }
 }
 
@@ -210,7 +215,7 @@ QStringList FindFilesWhere(const QString& folder, const std::function<bool(const
     return FindFilesIf(folder, want);
 }
 
-FolderEntries ReadFolder(const QString& folder, bool identities)
+FolderEntries ReadFolder(const QString& folder, bool inodes)
 {
     detail::beforeReadFolder(folder);
     FolderEntries found;
@@ -228,10 +233,11 @@ FolderEntries ReadFolder(const QString& folder, bool identities)
         return found;
     }
     const int fd = dirfd(dir);
-    // One look at the folder gives the device of every file that is no link.
     struct stat here;
-    const quint64 device = identities && fstat(fd, &here) == 0 ? quint64(here.st_dev) : 0;
-    FileIdentity identity;
+    if (inodes && fstat(fd, &here) == 0)
+        found.Device = quint64(here.st_dev);
+    else
+        inodes = false;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
@@ -240,10 +246,11 @@ FolderEntries ReadFolder(const QString& folder, bool identities)
             continue;
         }
         // A link to a folder would lead out of the tree, or round in a loop.
-        if (KindOf(fd, entry, identities ? &identity : nullptr, device) == Kind::File) {
+        if (KindOf(fd, entry) == Kind::File) {
             found.Files.append(DecodePath(entry->d_name));
-            if (identities)
-                found.FileIdentities.append(identity);
+            // A link's file may be on another device: it is left to a look of its own.
+            if (inodes)
+                found.FileInodes.append(entry->d_type == DT_REG ? quint64(entry->d_ino) : 0);
         } else if (entry->d_type == DT_UNKNOWN) {
             struct stat st;
             if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
@@ -251,7 +258,7 @@ FolderEntries ReadFolder(const QString& folder, bool identities)
         }
     }
     closedir(dir);
-    SortNames(found.Files, identities ? &found.FileIdentities : nullptr);
+    SortNames(found.Files, inodes ? &found.FileInodes : nullptr);
     SortNames(found.Folders);
     return found;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FileIdentity.h"
-
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -17,7 +15,7 @@ bool MatchesMask(const QString& name, const QString& mask);
 // name.
 bool NameLess(const QString& a, const QString& b);
 // With `along`, its items move with the names, each staying with the name at its index.
-void SortNames(QStringList& names, QVector<FileIdentity>* along = nullptr);
+void SortNames(QStringList& names, QVector<quint64>* along = nullptr);
 
 // The names of the regular files in `folder` that match `mask`, sorted by SortNames. Folders,
 // hidden entries (names beginning with "."), devices, sockets and pipes are skipped; a link
@@ -34,11 +32,12 @@ struct FolderEntries
     QStringList Files;
     QStringList Folders;
     QString Error; // the folder could not be read: the system's text
-    // With identities asked for, the file each of Files names, in their order: what the folder
-    // entry says, or where it is a link, what it leads to.
-    QVector<FileIdentity> FileIdentities;
+    // With inodes asked for, those of Files in their order on the folder's Device, as the folder
+    // says them; 0 for a link, whose file may be elsewhere.
+    QVector<quint64> FileInodes;
+    quint64 Device = 0;
 };
-FolderEntries ReadFolder(const QString& folder, bool identities = false);
+FolderEntries ReadFolder(const QString& folder, bool inodes = false);
 
 // The names of the folders in `folder`, hidden ones included, sorted by SortNames.
 QStringList FindFolders(const QString& folder);

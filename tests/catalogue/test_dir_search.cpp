@@ -17,7 +17,7 @@ private Q_SLOTS:
     void sortNames_data();
     void sortNames();
     void sortNamesAgreesWithNameLess();
-    void readFolderGivesEachFileItsOwnIdentity();
+    void readFolderGivesEachFileItsInode();
 };
 
 void TestDirSearch::matchesMask_data()
@@ -98,7 +98,8 @@ void TestDirSearch::sortNames()
         QVERIFY(platform::NameLess(sorted[i - 1], sorted[i]));
 }
 
-// Many names alike in their beginnings, in cases and widths mixed, come out in NameLess order.
+// Many names alike in their beginnings, in cases and widths mixed, come out in NameLess order,
+// each taking its item along.
 void TestDirSearch::sortNamesAgreesWithNameLess()
 {
     const QStringList parts{"a",
@@ -122,40 +123,49 @@ void TestDirSearch::sortNamesAgreesWithNameLess()
         names.append(name);
     }
     QStringList sorted = names;
-    platform::SortNames(sorted);
+    // Each name's index goes with it.
+    QVector<quint64> along;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        along.append(quint64(i));
+    platform::SortNames(sorted, &along);
     QStringList expected = names;
     std::sort(expected.begin(), expected.end(), platform::NameLess);
     QCOMPARE(sorted, expected);
+    for (qsizetype i = 0; i < sorted.size(); ++i)
+        QCOMPARE(names.at(qsizetype(along.at(i))), sorted.at(i));
 }
 
-// The identities a read gathers stay with their names through the sort, and a link gives the
-// file it leads to, in another folder.
-void TestDirSearch::readFolderGivesEachFileItsOwnIdentity()
+// The inodes a read gathers stay with their names through the sort; a link's file, maybe in
+// another folder, is left to a look of its own.
+void TestDirSearch::readFolderGivesEachFileItsInode()
 {
     QTemporaryDir root;
     const QString folder = root.path() + "/pics/";
     QVERIFY(QDir(root.path()).mkdir("pics") && QDir(root.path()).mkdir("elsewhere"));
     const QString target = root.path() + "/elsewhere/target.jpg";
-    QStringList made;
     for (const char* name : {"b.jpg", "C.jpg", "a.jpg", "_.jpg", "10.jpg", "9.jpg"}) {
         QFile file(folder + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        made.append(name);
     }
     QFile file(target);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(QFile::link(target, folder + "link.jpg"));
 
     const platform::FolderEntries read = platform::ReadFolder(folder, true);
-    QCOMPARE(read.Files.size(), made.size() + 1);
-    QCOMPARE(read.FileIdentities.size(), read.Files.size());
-    for (qsizetype i = 0; i < read.Files.size(); ++i)
-        QVERIFY2(std::optional(read.FileIdentities.at(i)) ==
-                     platform::IdentityOf(folder + read.Files.at(i)),
-                 qPrintable(read.Files.at(i)));
-    QVERIFY(std::optional(read.FileIdentities.at(read.Files.indexOf("link.jpg"))) ==
-            platform::IdentityOf(target));
-    QVERIFY(platform::ReadFolder(folder).FileIdentities.isEmpty());
+    QCOMPARE(read.Files.size(), 7);
+    QCOMPARE(read.FileInodes.size(), read.Files.size());
+    for (qsizetype i = 0; i < read.Files.size(); ++i) {
+        const QString& name = read.Files.at(i);
+        if (name == "link.jpg") {
+            QCOMPARE(read.FileInodes.at(i), quint64(0));
+            continue;
+        }
+        const std::optional<platform::FileIdentity> file = platform::IdentityOf(folder + name);
+        QVERIFY(file);
+        QCOMPARE(read.FileInodes.at(i), file->Inode);
+        QCOMPARE(read.Device, file->Device);
+    }
+    QVERIFY(platform::ReadFolder(folder).FileInodes.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestDirSearch)
