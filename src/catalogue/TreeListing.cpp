@@ -168,6 +168,7 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
     TreeListing listing;
     FileInfo info(options.TypeNames);
     const KnownIndex knownIndex(known);
+    const bool byEntry = !options.FileStatuses && !options.Companions;
     // Depth first, each folder's own files before those of the folders in it.
     QStringList pending{folder};
     int foldersRead = 0;
@@ -177,7 +178,6 @@ TreeListing ListTree(const QString& folder, const QString& mask, Kinds kinds,
             break;
         }
         const QString here = pending.takeLast();
-        const bool byEntry = !options.FileStatuses && !options.Companions;
         platform::FolderEntries entries = platform::ReadFolder(here, byEntry);
         ++foldersRead;
         // The top folder unread is an empty list, as it always was; one below it is worth a line.
