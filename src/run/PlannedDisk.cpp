@@ -1,6 +1,5 @@
 #include "PlannedDisk.h"
 
-#include "catalogue/PathHelpers.h"
 #include "platform/PathCodec.h"
 
 #include <algorithm>
@@ -12,40 +11,31 @@ namespace {
 // one by one than a large folder is read.
 constexpr int SnapshotAfter = 64;
 
-// True when `names` (those of the folder of `path`) hold the name of `path`. Most sets stay
-// empty: those need no name cut from the path.
-bool Holds(const QSet<QString>& names, const QString& path)
-{
-    return !names.isEmpty() && names.contains(NameOfPath(path));
-}
-
-// The name of `path` as its folder's snapshot holds it, with no text cut out for it first.
-QByteArray EncodedName(const QString& path)
-{
-    return platform::EncodePath(QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-}
-
 } // namespace
 
-PlannedDisk::Folder& PlannedDisk::folderOf(const QString& path) const
+PlannedDisk::Place PlannedDisk::placeOf(const QString& path) const
 {
-    const QStringView folder = QStringView(path).left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QStringView folder = QStringView(path).left(slash + 1);
     if (!last_ || folder != lastFolder_) {
         lastFolder_ = folder.toString();
         last_ = &folders_[lastFolder_];
         last_->seed = qHash(lastFolder_);
     }
-    return *last_;
+    return {*last_, QStringView(path).mid(slash + 1), slash >= 0};
 }
 
-bool PlannedDisk::emptied(const QString& path) const
+std::optional<bool> PlannedDisk::planned(const Place& place)
 {
-    return Holds(folderOf(path).emptied, path);
-}
-
-bool PlannedDisk::placed(const QString& path) const
-{
-    return Holds(folderOf(path).placed, path);
+    // Most sets stay empty: those need no text made of the name.
+    if (place.folder.placed.isEmpty() && place.folder.emptied.isEmpty())
+        return std::nullopt;
+    const QString name = place.name.toString();
+    if (place.folder.placed.contains(name))
+        return true;
+    if (place.folder.emptied.contains(name))
+        return false;
+    return std::nullopt;
 }
 
 size_t PlannedDisk::KeyOf(size_t folderSeed, QStringView name)
@@ -67,65 +57,67 @@ void PlannedDisk::keepOnly(std::vector<size_t> keys)
     keep_ = std::move(keys);
 }
 
-bool PlannedDisk::kept(const QString& path, const QString& name) const
+bool PlannedDisk::kept(const Place& place) const
 {
     if (!keep_)
         return true;
-    return std::binary_search(keep_->cbegin(), keep_->cend(), KeyOf(folderOf(path).seed, name));
+    return std::binary_search(keep_->cbegin(), keep_->cend(), KeyOf(place.folder.seed, place.name));
 }
 
-const platform::FolderSnapshot* PlannedDisk::snapshotFor(const QString& path) const
+const platform::FolderSnapshot* PlannedDisk::snapshotFor(const Place& place) const
 {
-    if (path.lastIndexOf(QLatin1Char('/')) < 0)
+    if (!place.inFolder)
         return nullptr;
-    Folder& folder = folderOf(path);
+    Folder& folder = place.folder;
     if (++folder.asked == SnapshotAfter)
         folder.snapshot.emplace(lastFolder_);
     return folder.snapshot ? &*folder.snapshot : nullptr;
 }
 
-bool PlannedDisk::onDisk(const QString& path) const
+bool PlannedDisk::onDisk(const QString& path, const Place& place) const
 {
-    const platform::FolderSnapshot* snapshot = snapshotFor(path);
-    if (snapshot && !snapshot->mayHold(EncodedName(path)))
+    const platform::FolderSnapshot* snapshot = snapshotFor(place);
+    if (snapshot && !snapshot->mayHold(platform::EncodePath(place.name)))
         return false;
     return disk_.entryExists(path);
 }
 
 QString PlannedDisk::fileError(const QString& path) const
 {
-    if (placed(path))
-        return {};
-    if (emptied(path))
-        return qt_error_string(ENOENT);
-    const platform::FolderSnapshot* snapshot = snapshotFor(path);
-    if (snapshot && snapshot->heldRegularFile(EncodedName(path)))
+    const Place place = placeOf(path);
+    if (const std::optional<bool> file = planned(place))
+        return *file ? QString() : qt_error_string(ENOENT);
+    const platform::FolderSnapshot* snapshot = snapshotFor(place);
+    if (snapshot && snapshot->heldRegularFile(platform::EncodePath(place.name)))
         return {};
     return disk_.regularFileError(path);
 }
 
 bool PlannedDisk::taken(const QString& path) const
 {
-    return placed(path) || (!emptied(path) && onDisk(path));
+    const Place place = placeOf(path);
+    if (const std::optional<bool> file = planned(place))
+        return *file;
+    return onDisk(path, place);
 }
 
 void PlannedDisk::planRename(const QString& from, const QString& to, const QString& fromName)
 {
-    const QString name = fromName.isEmpty() ? NameOfPath(from) : fromName;
-    if (kept(from, name)) {
-        Folder& source = folderOf(from);
-        source.placed.remove(name);
-        source.emptied.insert(name);
+    const Place source = placeOf(from);
+    if (kept(source)) {
+        const QString name = fromName.isEmpty() ? source.name.toString() : fromName;
+        source.folder.placed.remove(name);
+        source.folder.emptied.insert(name);
     }
     planCopy(to);
 }
 
 void PlannedDisk::planCopy(const QString& to)
 {
-    const QString name = NameOfPath(to);
-    if (!kept(to, name))
+    const Place target = placeOf(to);
+    if (!kept(target))
         return;
-    Folder& target = folderOf(to);
-    target.emptied.remove(name);
-    target.placed.insert(name);
+    const QString name = target.name.toString();
+    target.folder.emptied.remove(name);
+    target.folder.placed.insert(name);
 }

@@ -51,17 +51,27 @@ private:
         QSet<QString> emptied;
         QSet<QString> placed;
     };
-    // The folder of `path`, as far as it is planned; the last one asked for is kept at hand.
-    Folder& folderOf(const QString& path) const;
-    [[nodiscard]] bool emptied(const QString& path) const;
-    [[nodiscard]] bool placed(const QString& path) const;
-    [[nodiscard]] bool kept(const QString& path, const QString& name) const;
-    // The reading of the folder of `path` when it has been asked about often enough to be read
+    // A path cut once, for all that one question asks of it: its folder as far as it is
+    // planned, and its name there.
+    struct Place
+    {
+        Folder& folder;
+        QStringView name;
+        bool inFolder; // the path has a folder at all
+    };
+    // The place of `path`; the last folder asked for is kept at hand. Another call may move
+    // the folders, so a place serves only until the next.
+    Place placeOf(const QString& path) const;
+    // True when the plan has a file at the place, false when it has taken the file from there;
+    // nothing when it has not touched the place.
+    [[nodiscard]] static std::optional<bool> planned(const Place& place);
+    [[nodiscard]] bool kept(const Place& place) const;
+    // The reading of the place's folder when it has been asked about often enough to be read
     // whole (this question counted); null before, and for a path with no folder.
-    const platform::FolderSnapshot* snapshotFor(const QString& path) const;
+    const platform::FolderSnapshot* snapshotFor(const Place& place) const;
     // True when anything is at `path` on disk now. Asked about many names of one folder, it
     // reads the folder once and tells the names surely not there without a lookup each.
-    bool onDisk(const QString& path) const;
+    bool onDisk(const QString& path, const Place& place) const;
 
     mutable QHash<QString, Folder> folders_;
     mutable QString lastFolder_;
