@@ -49,14 +49,16 @@ std::optional<QDateTime> ExifTaken(const QString& exifText)
     return QDateTime(day, time.isValid() ? time : QTime(0, 0));
 }
 
-// The last-write date and time in local time, within the years that a DOS date can hold.
-std::optional<QDateTime> FileDateTime(const std::optional<platform::FileTime>& written)
+// The digits of a day, YYYYMMDD, and of a time of day, HHMMSS, each made as one number's: one
+// text, not three joined.
+void SetDigits(PictureFacts& facts, QDate day, QTime time)
 {
-    struct tm local;
-    if (!written || !LocalDosTime(time_t(written->Seconds), local))
-        return std::nullopt;
-    return QDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-                     QTime(local.tm_hour, local.tm_min, local.tm_sec));
+    // The calendar worked out once for all three fields.
+    int year = 0, month = 0, dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    facts.Date = year >= 1 && year <= 9999 ? ZeroPadded(year * 10000 + month * 100 + dayOfMonth, 8)
+                                           : day.toString(u"yyyyMMdd");
+    facts.Time = ZeroPadded(time.hour() * 10000 + time.minute() * 100 + time.second(), 6);
 }
 
 } // namespace
@@ -89,29 +91,25 @@ PictureFacts ReadPictureFacts(const platform::ReadOnlyFile& file, const QString&
         return facts;
     const exif::Facts read = CaptureFacts(file.descriptor(), path);
     facts.Camera = Latin1(read.Model);
-    std::optional<QDateTime> stamp = ExifTaken(Latin1(read.Date));
-    if (stamp) {
+    if (const std::optional<QDateTime> taken = ExifTaken(Latin1(read.Date))) {
         // A camera's clock knows no summer time: the offset moves the time as it was written.
         const QDateTime moved =
-            QDateTime(stamp->date(), stamp->time(), Qt::UTC).addSecs(clockOffset);
-        stamp = QDateTime(moved.date(), moved.time());
-        facts.Taken = stamp;
-    } else {
-        facts.FileDate = true;
-        const std::optional<platform::FileTime> written = file.lastWrite();
-        if (written)
-            facts.Taken = QDateTime::fromSecsSinceEpoch(written->Seconds);
-        stamp = FileDateTime(written);
+            QDateTime(taken->date(), taken->time(), Qt::UTC).addSecs(clockOffset);
+        facts.Taken = QDateTime(moved.date(), moved.time());
+        SetDigits(facts, facts.Taken->date(), facts.Taken->time());
+        return facts;
     }
-    if (stamp) {
-        const QDate day = stamp->date();
-        const QTime time = stamp->time();
-        // Each made as one number's digits: one text, not three joined.
-        facts.Date = day.year() >= 1 && day.year() <= 9999
-                         ? ZeroPadded(day.year() * 10000 + day.month() * 100 + day.day(), 8)
-                         : day.toString(u"yyyyMMdd");
-        facts.Time = ZeroPadded(time.hour() * 10000 + time.minute() * 100 + time.second(), 6);
-    }
+    facts.FileDate = true;
+    const std::optional<platform::FileTime> written = file.lastWrite();
+    if (!written)
+        return facts;
+    facts.Taken = QDateTime::fromSecsSinceEpoch(written->Seconds);
+    // The last write in local time, within the years that a DOS date can hold. The calendar's
+    // fields give the digits: a local time made of them again would cost a time-zone lookup.
+    struct tm local;
+    if (LocalDosTime(time_t(written->Seconds), local))
+        SetDigits(facts, QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                  QTime(local.tm_hour, local.tm_min, local.tm_sec));
     return facts;
 }
 
@@ -131,7 +129,8 @@ std::optional<QDateTime> PictureDateTime(const QString& path)
 QString ZeroPadded(int value, int width)
 {
     QString text(width, u'0');
+    QChar* digits = text.data();
     for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10)
-        text[i] = QChar(u'0' + value % 10);
+        digits[i] = QChar(u'0' + value % 10);
     return text;
 }
