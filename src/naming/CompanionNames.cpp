@@ -30,7 +30,11 @@ QStringList MemberPaths(const ListRow& lead)
 
 QStringList MemberLines(const ListRow& lead, const QString& leadLine)
 {
-    return QStringList{leadLine} + CompanionLines(lead, leadLine);
+    QStringList lines{leadLine};
+    // Most rows have no companions: their list is not made again to join an empty one.
+    if (!lead.Companions.isEmpty())
+        lines += CompanionLines(lead, leadLine);
+    return lines;
 }
 
 PathList EveryMemberLine(const QVector<ListRow>& leads, const PathList& leadLines)
