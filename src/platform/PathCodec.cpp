@@ -67,7 +67,19 @@ QString DecodePath(QByteArrayView bytes)
 
 QByteArray EncodePath(QStringView path)
 {
+    // Nearly every path is plain ASCII: its code units are its bytes, copied into one allocation
+    // of its size.
     qsizetype first = 0;
+    while (first < path.size() && path[first].unicode() < 0x80)
+        ++first;
+    if (first == path.size()) {
+        QByteArray bytes(path.size(), Qt::Uninitialized);
+        char* out = bytes.data();
+        for (qsizetype i = 0; i < path.size(); ++i)
+            out[i] = char(path[i].unicode());
+        return bytes;
+    }
+    // No ASCII unit stands for an escaped byte.
     while (first < path.size() && !EscapedByteAt(path, first))
         ++first;
     // Nearly every path holds no byte that is not UTF-8: converted at once, in one allocation,
