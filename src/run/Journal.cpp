@@ -26,19 +26,11 @@ QString PathOf(const QJsonObject& o, const char* key, const char* base64Key)
         QByteArray::fromBase64(o.value(QLatin1String(base64Key)).toString().toLatin1()));
 }
 
-// The bytes of a path that need no escape in a JSON string and no percent sign: printable
-// ASCII but for '"', '\\' and '%'.
-const QByteArray& Unescaped()
+// True for the bytes of a path that need no escape in a JSON string and no percent sign:
+// printable ASCII but for '"', '\\' and '%'.
+constexpr bool Unescaped(unsigned char c)
 {
-    static const QByteArray bytes = [] {
-        QByteArray b;
-        for (char c = ' '; c < 127; ++c) {
-            if (c != '"' && c != '\\' && c != '%')
-                b += c;
-        }
-        return b;
-    }();
-    return bytes;
+    return c >= ' ' && c < 127 && c != '"' && c != '\\' && c != '%';
 }
 
 // Records written once a file are formatted by hand, straight into the bytes to write: a JSON
@@ -52,25 +44,46 @@ template <class Number> void AppendNumber(QByteArray& out, Number n)
     out.append(digits, end - digits);
 }
 
-// A stamp in one string: device, inode, size and last-write nanoseconds, colon between.
+// A stamp in one string: device, inode, size and last-write nanoseconds, colon between. Made
+// in a buffer of its own and added in one piece; each number stops a byte short of the
+// buffer's end, so that what follows it always has room.
 void AppendStamp(QByteArray& out, const platform::FileStamp& s)
 {
-    out += '"';
-    AppendNumber(out, s.Device);
-    out += ':';
-    AppendNumber(out, s.Inode);
-    out += ':';
-    AppendNumber(out, s.Size);
-    out += ':';
-    AppendNumber(out, s.WrittenNs);
-    out += '"';
+    char text[96] = {'"'};
+    char* at = text + 1;
+    const auto put = [&](auto n, char after) {
+        at = std::to_chars(at, text + sizeof text - 1, n).ptr;
+        *at++ = after;
+    };
+    put(s.Device, ':');
+    put(s.Inode, ':');
+    put(s.Size, ':');
+    put(s.WrittenNs, '"');
+    out.append(text, at - text);
 }
 
+// A path in quotes, its bytes percent-encoded, straight into the room made for it: every byte
+// escaped would take three.
 void AppendPath(QByteArray& out, const QString& path)
 {
-    out += '"';
-    out += platform::EncodePath(path).toPercentEncoding(Unescaped());
-    out += '"';
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = platform::EncodePath(path);
+    const qsizetype start = out.size();
+    out.resize(start + 3 * bytes.size() + 2);
+    char* at = out.data() + start;
+    *at++ = '"';
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (Unescaped(b)) {
+            *at++ = c;
+            continue;
+        }
+        *at++ = '%';
+        *at++ = Hex[b >> 4];
+        *at++ = Hex[b & 0xF];
+    }
+    *at++ = '"';
+    out.truncate(at - out.constData());
 }
 
 // The stamp at `key` ("s"), or at `arrayKey` as an array of four strings, as journals were
