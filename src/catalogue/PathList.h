@@ -10,7 +10,12 @@
 class PathList
 {
 public:
-    void reserve(qsizetype size) { ends_.reserve(size); }
+    // Room for `size` paths whose names take `nameChars` in all.
+    void reserve(qsizetype size, qsizetype nameChars = 0)
+    {
+        ends_.reserve(size);
+        names_.reserve(nameChars);
+    }
     // Adds the path `folder` (ending with the separator) followed by `name`.
     void append(const QString& folder, QStringView name);
     // Adds the first `count` paths of `other`.

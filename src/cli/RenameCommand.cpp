@@ -12,6 +12,7 @@
 #include "naming/ShootingOrder.h"
 #include "platform/DirSearch.h"
 #include "platform/FileOps.h"
+#include "platform/MemoryReuse.h"
 #include "queue/Queueing.h"
 #include "run/KeptRuns.h"
 #include "run/RunEngine.h"
@@ -151,6 +152,9 @@ int RunRename(const CommandLine& typed)
     if (!queued.Problem.isEmpty())
         return BadUsage(queued.Problem);
     CatchInterrupt();
+    // What the listing and the queue worked with is freed: handed back, the lines built next
+    // take fresh memory rather than raising the peak around what is left of it.
+    platform::ReturnFreedMemory();
     for (const QString& logLine : queued.Log)
         PrintLog(logLine);
 
@@ -176,8 +180,10 @@ int RunRename(const CommandLine& typed)
     if (rows.isEmpty())
         return finish(ExitNotAll);
     const bool copyMode = !outputFolder.isEmpty();
-    const OutputLines out = BuildOutputLines(rows, line.Scheme, copyMode, outputFolder,
-                                             [](int) { return !Interrupted(); });
+    // A run keeps the stamps its plan needs from the files' reading; a dry run plans none.
+    const OutputLines out = BuildOutputLines(
+        rows, line.Scheme, copyMode, outputFolder, [](int) { return !Interrupted(); }, nullptr, {},
+        !line.DryRun);
     if (json)
         json->setOutput(out);
     for (const QString& logLine : out.Log)
@@ -215,7 +221,7 @@ int RunRename(const CommandLine& typed)
             }
         }
     };
-    const RunEnd end = ExecuteRun(request, out.Lines, out.DateMissing, report);
+    const RunEnd end = ExecuteRun(request, out.Lines, out.DateMissing, report, out.Stamps);
     if (!end.JournalError.isEmpty()) {
         PrintLog(QStringLiteral("Cannot write the undo journal: ") + end.JournalError);
         return finish(ExitNotAll);

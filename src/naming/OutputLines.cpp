@@ -3,6 +3,8 @@
 #include "FactsCache.h"
 #include "PictureDate.h"
 #include "catalogue/PathHelpers.h"
+#include "platform/FileOps.h"
+#include "platform/FileStatus.h"
 #include "platform/FolderLooks.h"
 
 #include <QHash>
@@ -11,13 +13,16 @@
 OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& scheme,
                              bool copyMode, const QString& outputFolder,
                              const std::function<bool(int done)>& step, FactsCache* cache,
-                             const PathList& earlier)
+                             const PathList& earlier, bool keepStamps)
 {
     OutputLines out;
     out.DateMissing.reserve(rows.size());
     out.FileDate.reserve(rows.size());
     const bool needsDate = scheme.AddDate || scheme.AddTime;
     const bool readsFile = needsDate || scheme.AddCamera || scheme.Count == CountMode::Day;
+    keepStamps = keepStamps && readsFile && !cache;
+    if (keepStamps)
+        out.Stamps.reserve(rows.size());
     // The files counted so far per date text or per folder.
     QHash<QString, qint32> counted;
     if (cache && readsFile)
@@ -33,9 +38,23 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
         bool dateMissing = false;
         bool fileDate = false;
         if (readsFile) {
-            const PictureFacts read =
-                cache ? cache->read(row.Directory, row.Name, scheme.ClockOffset, &looks)
-                      : ReadPictureFacts(row.path(), scheme.ClockOffset, &looks);
+            PictureFacts read;
+            if (cache) {
+                read = cache->read(row.Directory, row.Name, scheme.ClockOffset, &looks);
+            } else {
+                const QString path = row.path();
+                const platform::ReadOnlyFile file(path, looks);
+                // The file's stamp as the name was made from it, for the run's plan.
+                if (keepStamps) {
+                    const std::optional<platform::FileStatus> status = file.status();
+                    out.Stamps.append(
+                        status && status->Device == row.Identity.Device &&
+                                status->Inode == row.Identity.Inode
+                            ? ReadStamp{status->Size, platform::StampOf(*status).WrittenNs}
+                            : ReadStamp{});
+                }
+                read = ReadPictureFacts(file, path, scheme.ClockOffset);
+            }
             facts.Date = read.Date.value_or(QString());
             facts.Time = read.Time;
             facts.Camera = read.Camera;
@@ -61,7 +80,7 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
         } else {
             if (!differs) {
                 differs = true;
-                out.Lines.reserve(rows.size());
+                out.Lines.reserve(rows.size(), rows.size() * (name.size() + 8));
                 out.Lines.append(earlier, asEarlier);
             }
             out.Lines.append(folder, name);

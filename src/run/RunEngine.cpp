@@ -222,8 +222,9 @@ int NumberEntries(const Run& run, const RunRequest& request, QVector<int>& entry
 class PlanWalk
 {
 public:
-    PlanWalk(const Run& run, const QVector<int>& entryOf, QVector<PlannedLook>* looks)
-        : run_(run), entryOf_(entryOf), looks_(looks)
+    PlanWalk(const Run& run, const QVector<int>& entryOf, QVector<PlannedLook>* looks,
+             const QVector<ReadStamp>& stamps)
+        : run_(run), entryOf_(entryOf), looks_(looks), stamps_(stamps)
     {
     }
 
@@ -238,12 +239,19 @@ public:
             member_ = 0;
         }
         PlannedFile file{sources_.at(member_), lines_.at(member_), {}};
-        const std::optional<platform::FileStatus> status = disk_.statusOf(file.From);
-        if (status)
-            file.Source = platform::StampOf(*status);
-        if (looks_)
-            looks_->append(member_ == 0 && status ? PlannedLook{status->Size, status->LastAccess}
-                                                  : PlannedLook{});
+        // The row's own file was looked at as its line was built: no second look.
+        if (member_ == 0 && !looks_ && row_ < stamps_.size() && stamps_.at(row_).Size >= 0) {
+            const platform::FileIdentity& id = run_.columns(row_).Identity;
+            file.Source = {id.Device, id.Inode, stamps_.at(row_).Size, stamps_.at(row_).WrittenNs};
+        } else {
+            const std::optional<platform::FileStatus> status = disk_.statusOf(file.From);
+            if (status)
+                file.Source = platform::StampOf(*status);
+            if (looks_)
+                looks_->append(member_ == 0 && status
+                                   ? PlannedLook{status->Size, status->LastAccess}
+                                   : PlannedLook{});
+        }
         ++member_;
         return file;
     }
@@ -252,6 +260,7 @@ private:
     const Run& run_;
     const QVector<int>& entryOf_;
     QVector<PlannedLook>* looks_;
+    const QVector<ReadStamp>& stamps_;
     platform::FolderLooks disk_;
     int row_ = -1;
     qsizetype member_ = 0;
@@ -580,7 +589,8 @@ QString CancelledLine(int done, int total)
 }
 
 RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
-                  const QVector<bool>& dateMissing, const RunReport& report)
+                  const QVector<bool>& dateMissing, const RunReport& report,
+                  const QVector<ReadStamp>& stamps)
 {
     RunEnd end;
     end.Total = int(request.Rows.size());
@@ -617,7 +627,7 @@ RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
         const bool looksNeeded = request.Mode == RunMode::InPlace && request.ListRenamed;
         if (looksNeeded)
             looks.reserve(entries);
-        PlanWalk walk(run, entryOf, looksNeeded ? &looks : nullptr);
+        PlanWalk walk(run, entryOf, looksNeeded ? &looks : nullptr, stamps);
         journal = Journal::Begin(
             request.JournalFolder, request.Mode, request.RunId, entries,
             [&walk] { return walk.next(); }, end.JournalError);

@@ -4,6 +4,7 @@
 #include "catalogue/ListRow.h"
 #include "catalogue/PathList.h"
 #include "naming/NamingScheme.h"
+#include "naming/OutputLines.h"
 
 #include <QHash>
 #include <QStringList>
@@ -84,8 +85,11 @@ struct RunReport
 // Refuses what must not be done and renames or copies the rest, never replacing a file. The
 // plan goes to a journal of its own, durable, before the first file is touched; a run that
 // touches no file leaves none.
+// `stamps`, where given, are the rows' files as their lines were built: the plan takes those
+// instead of looking at the files again.
 [[nodiscard]] RunEnd ExecuteRun(const RunRequest& request, const PathList& outputLines,
-                                const QVector<bool>& dateMissing, const RunReport& report);
+                                const QVector<bool>& dateMissing, const RunReport& report,
+                                const QVector<ReadStamp>& stamps = {});
 
 // Builds the output list of the request's rows, its pictures' facts through `cache` when given,
 // and hands it to `built`, also when Cancel stopped it; then runs it. Cancelled while the list

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "naming/OutputLines.h"
 #include "platform/FileOps.h"
+#include "run/Journal.h"
 #include "run/RunEngine.h"
 #include "run/Undo.h"
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void copyBatchLogsEachRowInRowOrder();
     void copyBatchesFollowEachOther();
     void runDoesNotStartWithoutAJournal();
+    void planTakesTheStampsTheLinesWereBuiltWith();
 };
 
 void TestRunEngine::newNameOutsideItsFolderIsRefused_data()
@@ -339,3 +341,47 @@ void TestRunEngine::runDoesNotStartWithoutAJournal()
 
 QTEST_GUILESS_MAIN(TestRunEngine)
 #include "test_runengine.moc"
+
+// A run given the stamps its lines were built with plans with them, each row with its own
+// file's; a file replaced since it was listed gives none, and the plan looks at it instead.
+// The undo then recognises every file.
+void TestRunEngine::planTakesTheStampsTheLinesWereBuiltWith()
+{
+    EngineFixture f({"a.jpg", "bb.jpg", "ccc.jpg"});
+    for (ListRow& row : f.request.Rows)
+        row.Identity = *platform::IdentityOf(row.path());
+    testsupport::WriteFile(f.photos + "new.jpg", "another picture, longer than the first");
+    QVERIFY(platform::RenameNoReplace(f.photos + "bb.jpg", f.photos + "old.jpg").status ==
+            platform::RenameStatus::Ok);
+    QVERIFY(platform::RenameNoReplace(f.photos + "new.jpg", f.photos + "bb.jpg").status ==
+            platform::RenameStatus::Ok);
+    f.request.Scheme.AddDate = true;
+    const OutputLines out =
+        BuildOutputLines(f.request.Rows, f.request.Scheme, false, {}, {}, nullptr, {}, true);
+    QCOMPARE(out.Stamps.size(), 3);
+    QCOMPARE(out.Stamps.at(0).Size, Bytes("a.jpg").size());
+    QCOMPARE(out.Stamps.at(1).Size, -1);
+    QCOMPARE(out.Stamps.at(2).Size, Bytes("ccc.jpg").size());
+    QCOMPARE(out.Stamps.at(2).WrittenNs, platform::StampOf(f.photos + "ccc.jpg")->WrittenNs);
+
+    const QHash<QString, platform::FileStamp> before{
+        {"a.jpg", *platform::StampOf(f.photos + "a.jpg")},
+        {"bb.jpg", *platform::StampOf(f.photos + "bb.jpg")},
+        {"ccc.jpg", *platform::StampOf(f.photos + "ccc.jpg")}};
+    f.request.RunId = NewRunId();
+    const RunEnd end = ExecuteRun(f.request, out.Lines, out.DateMissing, {}, out.Stamps);
+    QCOMPARE(end.Handled, 3);
+    {
+        QString error;
+        const std::optional<Journal> journal =
+            Journal::Lock(f.runs + "/" + f.journals().first(), true, error);
+        QVERIFY2(journal, qPrintable(error));
+        const std::optional<JournalContents> read = journal->read(error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(read->Entries.size(), 3);
+        for (const JournalContents::Entry& e : read->Entries)
+            QCOMPARE(e.File.Source, before.value(e.File.From.section('/', -1)));
+    }
+    QCOMPARE(UndoLastRun(f.runs).Undone, 3);
+    QCOMPARE(Files(f.photos), (QStringList{"a.jpg", "bb.jpg", "ccc.jpg", "old.jpg"}));
+}
