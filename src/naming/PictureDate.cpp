@@ -103,7 +103,8 @@ PictureFacts ReadPictureFacts(const platform::ReadOnlyFile& file, const QString&
     const std::optional<platform::FileTime> written = file.lastWrite();
     if (!written)
         return facts;
-    facts.Taken = QDateTime::fromSecsSinceEpoch(written->Seconds);
+    // A moment, only ever compared: kept in UTC, it needs no time-zone lookup.
+    facts.Taken = QDateTime::fromSecsSinceEpoch(written->Seconds, Qt::UTC);
     // The last write in local time, within the years that a DOS date can hold. The calendar's
     // fields give the digits: a local time made of them again would cost a time-zone lookup.
     struct tm local;
