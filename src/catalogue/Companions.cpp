@@ -49,7 +49,7 @@ bool IsSidecar(const QString& name)
     if (!name.contains(QLatin1Char('.')))
         return false;
     static const QSet<QString> sidecars{"xmp", "aae", "thm", "pp3", "dop", "on1"};
-    return sidecars.contains(ExtOfName(name).toLower());
+    return sidecars.contains(ExtOfName(name).toString().toLower());
 }
 
 qsizetype SharedStemLength(const QString& lead)

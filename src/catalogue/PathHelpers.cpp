@@ -18,14 +18,14 @@ QString NameOfPath(const QString& path, PathStyle style)
     return path.mid(path.lastIndexOf(SeparatorOf(style)) + 1);
 }
 
-QString ExtOfName(const QString& name)
+QStringView ExtOfName(QStringView name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         return name;
     if (dot == 0)
         return {};
-    return name.mid(dot + 1);
+    return name.sliced(dot + 1);
 }
 
 QString DirOfPath(const QString& path, PathStyle style)

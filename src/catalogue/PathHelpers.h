@@ -24,8 +24,8 @@ QString IncludeBackslash(const QString& text, PathStyle style = NativePathStyle)
 QString NameOfPath(const QString& path, PathStyle style = NativePathStyle);
 
 // The part after the last dot of the whole text, separators included; empty when that dot is
-// the first character, the whole text when there is no dot.
-QString ExtOfName(const QString& name);
+// the first character, the whole text when there is no dot. A view into `name`.
+QStringView ExtOfName(QStringView name);
 
 // The folder part of a file path without its closing separator (a root keeps it); empty
 // unless the part after the last separator holds a dot.

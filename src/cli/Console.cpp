@@ -3,7 +3,7 @@
 #include "catalogue/EscapedForDisplay.h"
 #include "run/TranslatedLine.h"
 
-#include <QStringBuilder>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -56,15 +56,36 @@ void Flush(std::FILE* stream, Output& output)
     output.flushed = Clock::now();
 }
 
-void Print(std::FILE* stream, const QString& line)
+// The pieces of a line in UTF-8, then its end, in one piece: kept from line to line, so that
+// the plain ASCII of most lines is copied in without a buffer of its own.
+const QByteArray& LineBytes(std::initializer_list<QStringView> pieces)
+{
+    static QByteArray bytes;
+    bytes.resize(0);
+    for (const QStringView piece : pieces) {
+        const bool ascii =
+            std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            bytes += piece.toUtf8();
+            continue;
+        }
+        const qsizetype at = bytes.size();
+        bytes.resize(at + piece.size());
+        std::transform(piece.cbegin(), piece.cend(), bytes.begin() + at,
+                       [](QChar c) { return char(c.unicode()); });
+    }
+    bytes += '\n';
+    return bytes;
+}
+
+void Print(std::FILE* stream, std::initializer_list<QStringView> pieces)
 {
     if (oneBuffer)
         stream = stdout;
     Output& output = stream == stdout ? out : err;
-    const QByteArray bytes = line.toUtf8();
+    const QByteArray& bytes = LineBytes(pieces);
     errno = 0;
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()) ||
-        std::fputc('\n', stream) == EOF)
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
         NoteError(stream);
     if (output.lineByLine || Clock::now() - output.flushed >= FlushEvery)
         Flush(stream, output);
@@ -107,18 +128,18 @@ QString StdoutProblem()
 
 void PrintOut(const QString& text)
 {
-    Print(stdout, text);
+    Print(stdout, {text});
 }
 
 void PrintLog(const QString& line)
 {
     // Read by a person: in the user's language, unlike stdout.
-    Print(stderr, EscapedForConsole(TranslatedLine(line)));
+    Print(stderr, {EscapedForConsole(TranslatedLine(line))});
 }
 
 void PrintDone(const QString& source, const QString& target)
 {
-    Print(stdout, EscapedForConsole(source) % QLatin1Char('\t') % EscapedForConsole(target));
+    Print(stdout, {EscapedForConsole(source), u"\t", EscapedForConsole(target)});
 }
 
 int BadUsage(const QString& problem)

@@ -214,6 +214,10 @@ int RunRename(const CommandLine& typed)
                 json->print(e);
             if (!json && (e.Renamed || e.Copied)) {
                 const ListRow& lead = rows.at(e.Row);
+                if (lead.Companions.isEmpty()) {
+                    PrintDone(lead.path(), out.Lines.at(e.Row));
+                    continue;
+                }
                 const QStringList from = MemberPaths(lead);
                 const QStringList to = MemberLines(lead, out.Lines.at(e.Row));
                 for (qsizetype m = 0; m < from.size(); ++m)

@@ -63,7 +63,8 @@ OutputLines BuildOutputLines(const QVector<ListRow>& rows, const NamingScheme& s
             if (dateMissing)
                 out.Log.append(QStringLiteral("Cannot read date:") + row.path());
         }
-        facts.OldName = OldNameOf(row.Name);
+        if (scheme.KeepName)
+            facts.OldName = OldNameOf(row.Name);
         qint32 n = i + 1;
         if (scheme.Count == CountMode::Day)
             n = ++counted[facts.Date];

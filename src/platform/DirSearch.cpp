@@ -66,7 +66,13 @@ template <class F> void ForEachEntry(const QString& folder, F&& take)
 
 bool SameFolded(QChar a, QChar b)
 {
-    return a == b || a.toCaseFolded() == b.toCaseFolded();
+    if (a == b)
+        return true;
+    // Two ASCII units, as in most names: letters differ from their other case by one bit.
+    const char16_t x = a.unicode() | 0x20, y = b.unicode() | 0x20;
+    if (a.unicode() < 0x80 && b.unicode() < 0x80)
+        return x == y && x >= u'a' && x <= u'z';
+    return a.toCaseFolded() == b.toCaseFolded();
 }
 
 // Each code unit on its own in upper case, the way the reference platform's search orders

@@ -4,17 +4,20 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
 
 namespace {
 
-// The translator lives as long as the application, which owns it.
-void Install(const QLocale& locale, const QString& name, const QString& folder)
+std::atomic<bool> programTranslated = false;
+
+// The translator lives as long as the application, which owns it. True when one was found.
+bool Install(const QLocale& locale, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(locale, name, QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 } // namespace
@@ -24,8 +27,14 @@ namespace platform {
 void LoadTranslations(const QLocale& locale)
 {
     // Built into the program.
-    Install(locale, QStringLiteral("quentora"), QStringLiteral(":/i18n"));
+    if (Install(locale, QStringLiteral("quentora"), QStringLiteral(":/i18n")))
+        programTranslated = true;
     Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool ProgramTranslated()
+{
+    return programTranslated;
 }
 
 } // namespace platform

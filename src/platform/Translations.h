@@ -8,5 +8,7 @@ namespace platform {
 // `locale`, where a translation exists; English stays where none does. Call once the
 // application object exists.
 void LoadTranslations(const QLocale& locale);
+// True once LoadTranslations has installed a translation of the program's own texts.
+[[nodiscard]] bool ProgramTranslated();
 
 } // namespace platform

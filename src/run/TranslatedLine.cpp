@@ -1,5 +1,7 @@
 #include "TranslatedLine.h"
 
+#include "platform/Translations.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -170,9 +172,9 @@ QString TranslatedAt(const QString& line, int depth)
 QString TranslatedLine(const QString& line)
 {
     // In English, or with no translation loaded, lines stay as they are: no need to match a
-    // hundred thousand of them against every form.
+    // hundred thousand of them against every form, nor to ask each time.
     const char* const probe = Forms[0];
-    if (Translated(probe) == QLatin1String(probe))
+    if (!platform::ProgramTranslated() || Translated(probe) == QLatin1String(probe))
         return line;
     return TranslatedAt(line, 0);
 }

@@ -111,7 +111,7 @@ void TestPathHelpers::extOfName()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(ExtOfName(text), expected);
+    QCOMPARE(ExtOfName(text).toString(), expected);
 }
 
 void TestPathHelpers::dirOfPath_data()
