@@ -37,6 +37,23 @@ FolderSnapshot::FolderSnapshot(const QString& folder)
     read_ = errno == 0;
     ::closedir(dir);
     std::sort(hashes_.begin(), hashes_.end());
+    // About four hashes to a run: the hashes are spread evenly over their values.
+    while (topBits_ < 30 && (size_t(4) << topBits_) < hashes_.size())
+        ++topBits_;
+    runStarts_.resize((size_t(1) << topBits_) + 1);
+    size_t at = 0;
+    for (size_t run = 0; run + 1 < runStarts_.size(); ++run) {
+        runStarts_[run] = quint32(at);
+        while (at < hashes_.size() && (topBits_ == 0 || hashes_[at] >> (64 - topBits_) == run))
+            ++at;
+    }
+    runStarts_.back() = quint32(hashes_.size());
+}
+
+std::pair<const quint64*, const quint64*> FolderSnapshot::runOf(quint64 hash) const
+{
+    const size_t run = topBits_ == 0 ? 0 : size_t(hash >> (64 - topBits_));
+    return {hashes_.data() + runStarts_[run], hashes_.data() + runStarts_[run + 1]};
 }
 
 bool FolderSnapshot::mayHold(const QByteArray& name) const
@@ -44,14 +61,18 @@ bool FolderSnapshot::mayHold(const QByteArray& name) const
     if (!read_)
         return true;
     const quint64 hash = HashOf(name.constData(), size_t(name.size()));
-    const auto at = std::lower_bound(hashes_.cbegin(), hashes_.cend(), hash);
-    return at != hashes_.cend() && (*at & ~RegularBit) == hash;
+    const auto [first, last] = runOf(hash);
+    const quint64* at = std::lower_bound(first, last, hash);
+    return at != last && (*at & ~RegularBit) == hash;
 }
 
 bool FolderSnapshot::heldRegularFile(const QByteArray& name) const
 {
     const quint64 hash = HashOf(name.constData(), size_t(name.size())) | RegularBit;
-    return read_ && std::binary_search(hashes_.cbegin(), hashes_.cend(), hash);
+    if (!read_)
+        return false;
+    const auto [first, last] = runOf(hash);
+    return std::binary_search(first, last, hash);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -27,8 +28,16 @@ public:
     [[nodiscard]] bool heldRegularFile(const QByteArray& name) const;
 
 private:
+    // The hashes a lookup of `hash` need search: those that share its top bits.
+    [[nodiscard]] std::pair<const quint64*, const quint64*> runOf(quint64 hash) const;
+
     // Each name's hash with its lowest bit set for a regular file, sorted.
     std::vector<quint64> hashes_;
+    // Where the hashes of each value of their top `topBits_` bits begin, and their end last:
+    // a lookup in a large folder searches a few neighbours, not the whole list, whose far
+    // ends would each cost a wait for memory.
+    std::vector<quint32> runStarts_;
+    int topBits_ = 0;
     bool read_ = false;
 };
 

@@ -230,15 +230,21 @@ public:
 
     PlannedFile next()
     {
-        if (member_ == sources_.size()) {
+        if (member_ == members_) {
             do
                 ++row_;
             while (entryOf_.at(row_) < 0);
-            sources_ = run_.memberSources(row_);
-            lines_ = run_.memberLines(row_);
+            members_ = run_.columns(row_).Companions.size() + 1;
             member_ = 0;
+            // A lone file, as most are, needs no lists of members.
+            if (members_ > 1) {
+                sources_ = run_.memberSources(row_);
+                lines_ = run_.memberLines(row_);
+            }
         }
-        PlannedFile file{sources_.at(member_), lines_.at(member_), {}};
+        PlannedFile file = members_ == 1
+                               ? PlannedFile{run_.source(row_), run_.line(row_), {}}
+                               : PlannedFile{sources_.at(member_), lines_.at(member_), {}};
         // The row's own file was looked at as its line was built: no second look.
         if (member_ == 0 && !looks_ && row_ < stamps_.size() && stamps_.at(row_).Size >= 0) {
             const platform::FileIdentity& id = run_.columns(row_).Identity;
@@ -263,6 +269,7 @@ private:
     const QVector<ReadStamp>& stamps_;
     platform::FolderLooks disk_;
     int row_ = -1;
+    qsizetype members_ = 0; // of the row in hand
     qsizetype member_ = 0;
     QStringList sources_;
     QStringList lines_;
@@ -357,6 +364,14 @@ RowFailure RenameRow(Run& run, Journal* journal, int q, int entry, const ListRow
 {
     const ListRow& lead = run.columns(q);
     const QString& folder = lead.Directory;
+    // A lone file, as most are, needs no lists of members: nothing to put back when it fails.
+    if (lead.Companions.isEmpty()) {
+        RowFailure failure = RenameEntry(run.sourceLooks(), journal, entry,
+                                         {run.source(q), run.line(q), lead.Name}, folder, dryRun);
+        if (failure.Lines.isEmpty())
+            run.renamed(q, renamed);
+        return failure;
+    }
     const QStringList sources = run.memberSources(q);
     const QStringList lines = run.memberLines(q);
     for (int m = 0; m < sources.size(); ++m) {

@@ -1,5 +1,6 @@
 #include "platform/DirSearch.h"
 #include "platform/FileOps.h"
+#include "platform/FolderSnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void sortNames();
     void sortNamesAgreesWithNameLess();
     void readFolderGivesEachFileItsInode();
+    void snapshotTellsEveryNameItHeld_data();
+    void snapshotTellsEveryNameItHeld();
 };
 
 void TestDirSearch::matchesMask_data()
@@ -48,6 +51,12 @@ void TestDirSearch::matchesMask_data()
                                 << "" << false;
     QTest::newRow("non-ascii case")
         << QString::fromUtf8("ÉTÉ.JPG") << QString::fromUtf8("été.*") << true;
+    // Signs one bit apart as letters of two cases are, but no letters.
+    QTest::newRow("bracket and brace") << "a[.jpg"
+                                       << "a{.jpg" << false;
+    QTest::newRow("at and backquote") << "@.jpg"
+                                      << "`.jpg" << false;
+    QTest::newRow("kelvin sign folds to k") << QString::fromUtf8("\u212A.jpg") << "k.jpg" << true;
 }
 
 void TestDirSearch::matchesMask()
@@ -170,3 +179,37 @@ void TestDirSearch::readFolderGivesEachFileItsInode()
 
 QTEST_APPLESS_MAIN(TestDirSearch)
 #include "test_dir_search.moc"
+
+void TestDirSearch::snapshotTellsEveryNameItHeld_data()
+{
+    QTest::addColumn<int>("files");
+    for (const int files : {0, 1, 9, 5000})
+        QTest::newRow(qPrintable(QString::number(files))) << files;
+}
+
+// Whatever the folder's size, each name it held is told as held, a regular file as one, a
+// folder and a link as none, and names it never held as not there.
+void TestDirSearch::snapshotTellsEveryNameItHeld()
+{
+    QFETCH(int, files);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    for (int i = 0; i < files; ++i) {
+        QFile file(folder + QString("IMG_%1.jpg").arg(i));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir().mkdir(folder + "sub"));
+    QVERIFY(QFile::link(folder + "sub", folder + "link"));
+    const platform::FolderSnapshot snapshot(folder);
+    QVERIFY(snapshot.read());
+    for (int i = 0; i < files; ++i) {
+        const QByteArray name = QString("IMG_%1.jpg").arg(i).toUtf8();
+        QVERIFY2(snapshot.mayHold(name) && snapshot.heldRegularFile(name), name.constData());
+    }
+    for (const char* name : {"sub", "link"})
+        QVERIFY(snapshot.mayHold(name) && !snapshot.heldRegularFile(name));
+    for (int i = 0; i < 1000; ++i) {
+        const QByteArray name = QString("IMG_%1.jpeg").arg(i).toUtf8();
+        QVERIFY2(!snapshot.mayHold(name) && !snapshot.heldRegularFile(name), name.constData());
+    }
+}
