@@ -64,13 +64,17 @@ ReadOnlyFile::ReadOnlyFile(const QString& path)
 }
 
 ReadOnlyFile::ReadOnlyFile(const QString& path, FolderLooks& looks)
-    : fd_(looks.openForReading(path))
+    : fd_(looks.openForReading(path)), looks_(&looks)
 {
 }
 
 ReadOnlyFile::~ReadOnlyFile()
 {
-    if (fd_ >= 0)
+    if (fd_ < 0)
+        return;
+    if (looks_)
+        looks_->closeLater(fd_);
+    else
         ::close(fd_);
 }
 

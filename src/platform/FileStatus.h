@@ -46,7 +46,8 @@ class ReadOnlyFile
 {
 public:
     explicit ReadOnlyFile(const QString& path);
-    // The same, opened through the handle `looks` keeps on its folder.
+    // The same, opened through the handle `looks` keeps on its folder; closed, it is left to
+    // them to close with others.
     ReadOnlyFile(const QString& path, FolderLooks& looks);
     ~ReadOnlyFile();
     ReadOnlyFile(const ReadOnlyFile&) = delete;
@@ -61,6 +62,7 @@ public:
 
 private:
     int fd_;
+    FolderLooks* looks_ = nullptr; // closes the file when it was opened through them
     mutable std::optional<std::optional<FileStatus>> status_;
 };
 

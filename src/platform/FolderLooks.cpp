@@ -4,6 +4,7 @@
 #include "FileOpsDetail.h"
 #include "PathCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,10 +12,44 @@
 
 namespace platform {
 
+namespace {
+
+// Files held open to be closed together: few enough to stay far below any limit on open files.
+constexpr size_t CloseBatch = 64;
+
+} // namespace
+
 FolderLooks::~FolderLooks()
 {
+    closeHeld();
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+void FolderLooks::closeLater(int fd)
+{
+    toClose_.push_back(fd);
+    if (toClose_.size() == CloseBatch)
+        closeHeld();
+}
+
+void FolderLooks::closeHeld()
+{
+    // Descriptors open at once are distinct: a run of consecutive ones holds no other, and
+    // one call closes it. Others the process holds may lie between the runs.
+    std::sort(toClose_.begin(), toClose_.end());
+    for (size_t first = 0; first < toClose_.size();) {
+        size_t last = first;
+        while (last + 1 < toClose_.size() && toClose_[last + 1] == toClose_[last] + 1)
+            ++last;
+        if (last == first ||
+            ::close_range(unsigned(toClose_[first]), unsigned(toClose_[last]), 0) != 0) {
+            for (size_t i = first; i <= last; ++i)
+                ::close(toClose_[i]);
+        }
+        first = last + 1;
+    }
+    toClose_.clear();
 }
 
 int FolderLooks::folderOf(const QString& path, QByteArray& name)

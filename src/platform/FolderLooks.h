@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -32,14 +33,19 @@ public:
     // A new file with no name yet in the folder of `path`, open for writing, as O_TMPFILE makes
     // it; -1 with errno set when it cannot be made. The caller closes it.
     [[nodiscard]] int createUnnamed(const QString& path);
+    // Takes over `fd`, a file read through these looks, to close it with others: files read
+    // one after another are closed a batch at a time, each batch by one system call.
+    void closeLater(int fd);
 
 private:
     // The handle on the folder of `path` and the entry's name in it; -1 when the folder cannot
     // be opened, then the full path is looked at instead.
     int folderOf(const QString& path, QByteArray& name);
+    void closeHeld();
 
     QString folder_;
     int fd_ = -1;
+    std::vector<int> toClose_;
 };
 
 } // namespace platform
