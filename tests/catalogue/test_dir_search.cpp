@@ -1,5 +1,7 @@
 #include "platform/DirSearch.h"
 #include "platform/FileOps.h"
+#include "platform/FileStatus.h"
+#include "platform/FolderLooks.h"
 #include "platform/FolderSnapshot.h"
 
 #include <QDir>
@@ -7,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 class TestDirSearch : public QObject
 {
@@ -21,6 +25,7 @@ private Q_SLOTS:
     void readFolderGivesEachFileItsInode();
     void snapshotTellsEveryNameItHeld_data();
     void snapshotTellsEveryNameItHeld();
+    void filesReadThroughLooksAreAllClosed();
 };
 
 void TestDirSearch::matchesMask_data()
@@ -212,4 +217,31 @@ void TestDirSearch::snapshotTellsEveryNameItHeld()
         const QByteArray name = QString("IMG_%1.jpeg").arg(i).toUtf8();
         QVERIFY2(!snapshot.mayHold(name) && !snapshot.heldRegularFile(name), name.constData());
     }
+}
+
+// Files read through one folder's looks are closed with others, a batch at a time: none stays
+// open once the looks are gone, and a file opened meanwhile by anyone else, whose descriptor
+// lies among theirs, stays open.
+void TestDirSearch::filesReadThroughLooksAreAllClosed()
+{
+    QTemporaryDir dir;
+    const auto openFiles = [] { return QDir("/proc/self/fd").entryList(QDir::System).size(); };
+    for (int i = 0; i < 200; ++i) {
+        QFile file(dir.filePath(QString("p%1.jpg").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const qsizetype before = openFiles();
+    int other = -1;
+    {
+        platform::FolderLooks looks;
+        for (int i = 0; i < 200; ++i) {
+            const platform::ReadOnlyFile file(dir.filePath(QString("p%1.jpg").arg(i)), looks);
+            QVERIFY(file.isOpen());
+            if (i == 10)
+                other = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        }
+    }
+    QVERIFY(::fcntl(other, F_GETFD) != -1);
+    ::close(other);
+    QCOMPARE(openFiles(), before);
 }
