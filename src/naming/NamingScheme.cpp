@@ -27,7 +27,7 @@ QString ExampleStem(const NamingScheme& scheme, qint32 n)
 
 bool NameFits(const QString& name)
 {
-    return platform::EncodePath(name).size() <= MaxNamePartLength;
+    return platform::EncodedSize(name) <= MaxNamePartLength;
 }
 
 std::optional<qint64> ParseClockOffset(const QString& text)

@@ -91,7 +91,10 @@ PictureFacts ReadPictureFacts(const platform::ReadOnlyFile& file, const QString&
         return facts;
     const exif::Facts read = CaptureFacts(file.descriptor(), path);
     facts.Camera = Latin1(read.Model);
-    if (const std::optional<QDateTime> taken = ExifTaken(Latin1(read.Date))) {
+    // No capture-date text, as in most files without one, needs no reading.
+    const std::optional<QDateTime> taken =
+        read.Date.empty() ? std::nullopt : ExifTaken(Latin1(read.Date));
+    if (taken) {
         // A camera's clock knows no summer time: the offset moves the time as it was written.
         const QDateTime moved =
             QDateTime(taken->date(), taken->time(), Qt::UTC).addSecs(clockOffset);

@@ -52,7 +52,7 @@ void FolderLooks::closeHeld()
     toClose_.clear();
 }
 
-int FolderLooks::folderOf(const QString& path, QByteArray& name)
+int FolderLooks::folderOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
@@ -64,57 +64,52 @@ int FolderLooks::folderOf(const QString& path, QByteArray& name)
         fd_ = ::open(EncodePath(folder_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     if (fd_ >= 0)
-        name = EncodePath(QStringView(path).mid(slash + 1));
+        EncodePathInto(QStringView(path).mid(slash + 1), name_);
     return fd_;
 }
 
 QString FolderLooks::regularFileError(const QString& path)
 {
-    QByteArray name;
-    const int folder = folderOf(path, name);
-    if (folder < 0 || name.isEmpty())
+    const int folder = folderOf(path);
+    if (folder < 0 || name_.isEmpty())
         return RegularFileError(path);
     struct stat info;
-    if (::fstatat(folder, name.constData(), &info, 0) != 0)
+    if (::fstatat(folder, name_.constData(), &info, 0) != 0)
         return qt_error_string(errno);
     return S_ISREG(info.st_mode) ? QString() : detail::notRegularText(info);
 }
 
 bool FolderLooks::entryExists(const QString& path)
 {
-    QByteArray name;
-    const int folder = folderOf(path, name);
+    const int folder = folderOf(path);
     struct stat info;
-    if (folder < 0 || name.isEmpty())
+    if (folder < 0 || name_.isEmpty())
         return ::lstat(EncodePath(path).constData(), &info) == 0;
-    return ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    return ::fstatat(folder, name_.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::optional<FileStatus> FolderLooks::statusOf(const QString& path)
 {
-    QByteArray name;
-    const int folder = folderOf(path, name);
-    if (folder < 0 || name.isEmpty())
+    const int folder = folderOf(path);
+    if (folder < 0 || name_.isEmpty())
         return StatusOf(path);
-    return StatusAt(folder, name.constData());
+    return StatusAt(folder, name_.constData());
 }
 
 int FolderLooks::openForReading(const QString& path)
 {
     constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    QByteArray name;
-    const int folder = folderOf(path, name);
-    if (folder < 0 || name.isEmpty())
+    const int folder = folderOf(path);
+    if (folder < 0 || name_.isEmpty())
         return ::open(EncodePath(path).constData(), flags);
-    return ::openat(folder, name.constData(), flags);
+    return ::openat(folder, name_.constData(), flags);
 }
 
 int FolderLooks::createUnnamed(const QString& path)
 {
     // A path with no folder is refused as such; a folder that cannot be opened says why.
     errno = EINVAL;
-    QByteArray name;
-    const int folder = folderOf(path, name);
+    const int folder = folderOf(path);
     return folder < 0 ? -1 : ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
 }
 

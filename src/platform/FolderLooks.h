@@ -38,13 +38,14 @@ public:
     void closeLater(int fd);
 
 private:
-    // The handle on the folder of `path` and the entry's name in it; -1 when the folder cannot
-    // be opened, then the full path is looked at instead.
-    int folderOf(const QString& path, QByteArray& name);
+    // The handle on the folder of `path`, the entry's name in it left in name_; -1 when the
+    // folder cannot be opened, then the full path is looked at instead.
+    int folderOf(const QString& path);
     void closeHeld();
 
     QString folder_;
     int fd_ = -1;
+    QByteArray name_; // its room reused from one look to the next
     std::vector<int> toClose_;
 };
 

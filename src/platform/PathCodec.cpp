@@ -65,28 +65,52 @@ QString DecodePath(QByteArrayView bytes)
     return text;
 }
 
-QByteArray EncodePath(QStringView path)
+namespace {
+
+// How many units from the start of `path` are plain ASCII.
+qsizetype AsciiUnits(QStringView path)
 {
-    // Nearly every path is plain ASCII: its code units are its bytes, copied into one allocation
-    // of its size.
     qsizetype first = 0;
     while (first < path.size() && path[first].unicode() < 0x80)
         ++first;
+    return first;
+}
+
+} // namespace
+
+QByteArray EncodePath(QStringView path)
+{
+    QByteArray bytes;
+    EncodePathInto(path, bytes);
+    return bytes;
+}
+
+qsizetype EncodedSize(QStringView path)
+{
+    return AsciiUnits(path) == path.size() ? path.size() : EncodePath(path).size();
+}
+
+void EncodePathInto(QStringView path, QByteArray& bytes)
+{
+    // Nearly every path is plain ASCII: its code units are its bytes, copied in.
+    qsizetype first = AsciiUnits(path);
     if (first == path.size()) {
-        QByteArray bytes(path.size(), Qt::Uninitialized);
+        bytes.resize(path.size());
         char* out = bytes.data();
         for (qsizetype i = 0; i < path.size(); ++i)
             out[i] = char(path[i].unicode());
-        return bytes;
+        return;
     }
     // No ASCII unit stands for an escaped byte.
     while (first < path.size() && !EscapedByteAt(path, first))
         ++first;
     // Nearly every path holds no byte that is not UTF-8: converted at once, in one allocation,
     // which counts when every file of a large folder is looked at several times.
-    if (first == path.size())
-        return path.toUtf8();
-    QByteArray bytes;
+    if (first == path.size()) {
+        bytes = path.toUtf8();
+        return;
+    }
+    bytes.resize(0);
     bytes.reserve(path.size());
     qsizetype runStart = 0;
     for (qsizetype i = first; i < path.size(); ++i) {
@@ -98,7 +122,6 @@ QByteArray EncodePath(QStringView path)
         runStart = i + 1;
     }
     bytes += path.mid(runStart).toUtf8();
-    return bytes;
 }
 
 } // namespace platform

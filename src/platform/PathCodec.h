@@ -10,6 +10,10 @@ namespace platform {
 // U+DC00 + byte, which no valid UTF-8 can give, and goes back to that byte.
 [[nodiscard]] QString DecodePath(QByteArrayView bytes);
 [[nodiscard]] QByteArray EncodePath(QStringView path);
+// The same into `bytes`, whose room is reused: a plain ASCII path that fits takes no new one.
+void EncodePathInto(QStringView path, QByteArray& bytes);
+// How many bytes EncodePath gives, made only when the path is not plain ASCII.
+[[nodiscard]] qsizetype EncodedSize(QStringView path);
 
 // The byte that the character at `i` stands for, or 0 when it stands for none: the second
 // half of a pair of surrogates is part of a character of its own.

@@ -74,10 +74,16 @@ const platform::FolderSnapshot* PlannedDisk::snapshotFor(const Place& place) con
     return folder.snapshot ? &*folder.snapshot : nullptr;
 }
 
+const QByteArray& PlannedDisk::encoded(QStringView name) const
+{
+    platform::EncodePathInto(name, encoded_);
+    return encoded_;
+}
+
 bool PlannedDisk::onDisk(const QString& path, const Place& place) const
 {
     const platform::FolderSnapshot* snapshot = snapshotFor(place);
-    if (snapshot && !snapshot->mayHold(platform::EncodePath(place.name)))
+    if (snapshot && !snapshot->mayHold(encoded(place.name)))
         return false;
     return disk_.entryExists(path);
 }
@@ -88,7 +94,7 @@ QString PlannedDisk::fileError(const QString& path) const
     if (const std::optional<bool> file = planned(place))
         return *file ? QString() : qt_error_string(ENOENT);
     const platform::FolderSnapshot* snapshot = snapshotFor(place);
-    if (snapshot && snapshot->heldRegularFile(platform::EncodePath(place.name)))
+    if (snapshot && snapshot->heldRegularFile(encoded(place.name)))
         return {};
     return disk_.regularFileError(path);
 }

@@ -72,10 +72,13 @@ private:
     // True when anything is at `path` on disk now. Asked about many names of one folder, it
     // reads the folder once and tells the names surely not there without a lookup each.
     bool onDisk(const QString& path, const Place& place) const;
+    // The bytes of `name` on disk, valid until the next call.
+    const QByteArray& encoded(QStringView name) const;
 
     mutable QHash<QString, Folder> folders_;
     mutable QString lastFolder_;
     mutable Folder* last_ = nullptr;
     mutable platform::FolderLooks disk_;
+    mutable QByteArray encoded_;
     std::optional<std::vector<size_t>> keep_;
 };
