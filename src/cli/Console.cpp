@@ -56,29 +56,43 @@ void Flush(std::FILE* stream, Output& output)
     output.flushed = Clock::now();
 }
 
+// A piece of a line: shown as EscapedForConsole shows it, or written as it is.
+struct Piece
+{
+    QStringView Text;
+    bool Escaped = true;
+};
+
 // The pieces of a line in UTF-8, then its end, in one piece: kept from line to line, so that
 // the plain ASCII of most lines is copied in without a buffer of its own.
-const QByteArray& LineBytes(std::initializer_list<QStringView> pieces)
+const QByteArray& LineBytes(std::initializer_list<Piece> pieces)
 {
     static QByteArray bytes;
     bytes.resize(0);
-    for (const QStringView piece : pieces) {
-        const bool ascii =
-            std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        if (!ascii) {
-            bytes += piece.toUtf8();
+    for (const Piece& piece : pieces) {
+        const QStringView text = piece.Text;
+        // Most pieces are printable ASCII without a backslash: their units are their bytes, and
+        // escaping changes none. A path's folder ends with its separator, so that its name is
+        // escaped alone as it would be in the whole path.
+        const bool plain = std::all_of(text.cbegin(), text.cend(), [&](QChar c) {
+            const char16_t u = c.unicode();
+            return u < 0x80 && (!piece.Escaped || (u >= 0x20 && u != 0x7F && u != u'\\'));
+        });
+        if (!plain) {
+            bytes +=
+                (piece.Escaped ? EscapedForConsole(text.toString()) : text.toString()).toUtf8();
             continue;
         }
         const qsizetype at = bytes.size();
-        bytes.resize(at + piece.size());
-        std::transform(piece.cbegin(), piece.cend(), bytes.begin() + at,
+        bytes.resize(at + text.size());
+        std::transform(text.cbegin(), text.cend(), bytes.begin() + at,
                        [](QChar c) { return char(c.unicode()); });
     }
     bytes += '\n';
     return bytes;
 }
 
-void Print(std::FILE* stream, std::initializer_list<QStringView> pieces)
+void Print(std::FILE* stream, std::initializer_list<Piece> pieces)
 {
     if (oneBuffer)
         stream = stdout;
@@ -128,18 +142,19 @@ QString StdoutProblem()
 
 void PrintOut(const QString& text)
 {
-    Print(stdout, {text});
+    Print(stdout, {{text, false}});
 }
 
 void PrintLog(const QString& line)
 {
     // Read by a person: in the user's language, unlike stdout.
-    Print(stderr, {EscapedForConsole(TranslatedLine(line))});
+    Print(stderr, {{TranslatedLine(line)}});
 }
 
-void PrintDone(const QString& source, const QString& target)
+void PrintDone(QStringView sourceFolder, QStringView sourceName, QStringView targetFolder,
+               QStringView targetName)
 {
-    Print(stdout, {EscapedForConsole(source), u"\t", EscapedForConsole(target)});
+    Print(stdout, {{sourceFolder}, {sourceName}, {u"\t", false}, {targetFolder}, {targetName}});
 }
 
 int BadUsage(const QString& problem)

@@ -19,8 +19,10 @@ void PrintOut(const QString& text);
 // Writes one line of the error log to stderr, escaped as stdout is.
 void PrintLog(const QString& line);
 // Writes the two paths of one file done: the source, a tab and the new path, each escaped,
-// so that no name can break the line.
-void PrintDone(const QString& source, const QString& target);
+// so that no name can break the line. Each path comes as its folder (ending with the
+// separator) and its name, or whole as the folder with no name.
+void PrintDone(QStringView sourceFolder, QStringView sourceName, QStringView targetFolder,
+               QStringView targetName = {});
 
 // From now on a write to a closed stdout fails instead of ending the program, so that the work
 // in hand goes on to its end.

@@ -215,13 +215,14 @@ int RunRename(const CommandLine& typed)
             if (!json && (e.Renamed || e.Copied)) {
                 const ListRow& lead = rows.at(e.Row);
                 if (lead.Companions.isEmpty()) {
-                    PrintDone(lead.path(), out.Lines.at(e.Row));
+                    PrintDone(lead.Directory, lead.Name, out.Lines.folderAt(e.Row),
+                              out.Lines.nameAt(e.Row));
                     continue;
                 }
                 const QStringList from = MemberPaths(lead);
                 const QStringList to = MemberLines(lead, out.Lines.at(e.Row));
                 for (qsizetype m = 0; m < from.size(); ++m)
-                    PrintDone(from.at(m), to.at(m));
+                    PrintDone(from.at(m), {}, to.at(m));
             }
         }
     };
