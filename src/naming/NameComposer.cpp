@@ -75,10 +75,11 @@ QString CounterPart(qint32 start, qint32 increment, qint32 digits, qint32 n)
     const QString text = QString::number(qint32(value));
     // No name part can be longer than a file name; a typed huge count would only freeze.
     const qint32 width = std::min(digits, MaxNamePartLength);
-    return RepeatText(width - qint32(text.size()), QStringLiteral("0")) + text;
+    if (width <= text.size())
+        return text;
+    // The zeros go before the whole number, a minus sign included.
+    QString padded(width, u'0');
+    std::copy(text.cbegin(), text.cend(), padded.end() - text.size());
+    return padded;
 }
 
-QString RepeatText(qint32 count, const QString& text)
-{
-    return count <= 0 ? QString() : text.repeated(count);
-}

@@ -38,4 +38,3 @@ constexpr qint32 MaxNamePartLength = 255;
 // start + increment * (n - 1) in 32-bit arithmetic that wraps, padded with zeros to `digits`
 // but never beyond MaxNamePartLength characters.
 [[nodiscard]] QString CounterPart(qint32 start, qint32 increment, qint32 digits, qint32 n);
-[[nodiscard]] QString RepeatText(qint32 count, const QString& text);

@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 QString NameStem(const NamingScheme& scheme, const NameFacts& facts, qint32 n)
 {
-    QString stem = PrefixPart(scheme.Prefix, scheme.Sep.Text, scheme.Sep.Flag) +
-                   DatePart(facts.Date, scheme.Sep.Text, scheme.AddDate, scheme.Sep.Flag) +
-                   DatePart(facts.Time, scheme.Sep.Text, scheme.AddTime, scheme.Sep.Flag) +
+    // Joined at once: a name is made for every file of a list.
+    QString stem = PrefixPart(scheme.Prefix, scheme.Sep.Text, scheme.Sep.Flag) %
+                   DatePart(facts.Date, scheme.Sep.Text, scheme.AddDate, scheme.Sep.Flag) %
+                   DatePart(facts.Time, scheme.Sep.Text, scheme.AddTime, scheme.Sep.Flag) %
                    CounterPart(scheme.Start, scheme.Increment, scheme.Digits, n);
     if (scheme.AddCamera)
         stem += JoinedPart(CameraName(facts.Camera), scheme.Sep);

@@ -16,7 +16,6 @@ private Q_SLOTS:
     void datePart();
     void counterPart_data();
     void counterPart();
-    void repeatText();
 };
 
 void TestNameComposer::trimText_data()
@@ -120,13 +119,6 @@ void TestNameComposer::counterPart()
     QFETCH(qint32, n);
     QFETCH(QString, part);
     QCOMPARE(CounterPart(start, increment, digits, n), part);
-}
-
-void TestNameComposer::repeatText()
-{
-    QCOMPARE(RepeatText(3, QStringLiteral("0")), QStringLiteral("000"));
-    QCOMPARE(RepeatText(0, QStringLiteral("0")), QString());
-    QCOMPARE(RepeatText(-4, QStringLiteral("ab")), QString());
 }
 
 QTEST_MAIN(TestNameComposer)
