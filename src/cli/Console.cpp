@@ -74,11 +74,15 @@ const QByteArray& LineBytes(std::initializer_list<Piece> pieces)
         // Most pieces are printable ASCII without a backslash: their units are their bytes, and
         // escaping changes none. A path's folder ends with its separator, so that its name is
         // escaped alone as it would be in the whole path.
-        const bool plain = std::all_of(text.cbegin(), text.cend(), [&](QChar c) {
-            const char16_t u = c.unicode();
-            return u < 0x80 && (!piece.Escaped || (u >= 0x20 && u != 0x7F && u != u'\\'));
-        });
-        if (!plain) {
+        // Looked at whole, with no early end, so that the compiler can look at many at once.
+        const unsigned escaped = piece.Escaped ? 1 : 0;
+        unsigned special = 0;
+        for (const QChar c : text) {
+            const unsigned u = c.unicode();
+            special |= unsigned(u >= 0x80) |
+                       (escaped & (unsigned(u < 0x20) | unsigned(u == 0x7F) | unsigned(u == '\\')));
+        }
+        if (special) {
             bytes +=
                 (piece.Escaped ? EscapedForConsole(text.toString()) : text.toString()).toUtf8();
             continue;
