@@ -190,7 +190,7 @@ int RunRename(const CommandLine& typed)
         PrintLog(logLine);
     for (qsizetype i = 0; i < out.FileDate.size(); ++i) {
         if (out.FileDate.at(i))
-            PrintLog(QStringLiteral("File date used: ") + rows.at(i).path());
+            PrintLog(QStringLiteral("File date used: ") % rows.at(i).Directory % rows.at(i).Name);
     }
     if (!out.Complete) {
         // No file was touched yet.

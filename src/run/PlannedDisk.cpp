@@ -25,12 +25,14 @@ PlannedDisk::Place PlannedDisk::placeOf(const QString& path) const
     return {*last_, QStringView(path).mid(slash + 1), slash >= 0};
 }
 
-std::optional<bool> PlannedDisk::planned(const Place& place)
+std::optional<bool> PlannedDisk::planned(const Place& place) const
 {
     // Most sets stay empty: those need no text made of the name.
     if (place.folder.placed.isEmpty() && place.folder.emptied.isEmpty())
         return std::nullopt;
-    const QString name = place.name.toString();
+    // The name asked for goes into room kept for it: a lookup takes no text of its own.
+    QString& name = probe_;
+    name.setUnicode(place.name.data(), place.name.size());
     if (place.folder.placed.contains(name))
         return true;
     if (place.folder.emptied.contains(name))

@@ -64,7 +64,7 @@ private:
     Place placeOf(const QString& path) const;
     // True when the plan has a file at the place, false when it has taken the file from there;
     // nothing when it has not touched the place.
-    [[nodiscard]] static std::optional<bool> planned(const Place& place);
+    [[nodiscard]] std::optional<bool> planned(const Place& place) const;
     [[nodiscard]] bool kept(const Place& place) const;
     // The reading of the place's folder when it has been asked about often enough to be read
     // whole (this question counted); null before, and for a path with no folder.
@@ -80,5 +80,6 @@ private:
     mutable Folder* last_ = nullptr;
     mutable platform::FolderLooks disk_;
     mutable QByteArray encoded_;
+    mutable QString probe_;
     std::optional<std::vector<size_t>> keep_;
 };
