@@ -49,16 +49,25 @@ std::optional<QDateTime> ExifTaken(const QString& exifText)
     return QDateTime(day, time.isValid() ? time : QTime(0, 0));
 }
 
-// The digits of a day, YYYYMMDD, and of a time of day, HHMMSS, each made as one number's: one
-// text, not three joined.
+// The digits of a day of a four-digit year, YYYYMMDD, and of a time of day, HHMMSS, each made
+// as one number's: one text, not three joined.
+void SetDigits(PictureFacts& facts, int year, int month, int day, int hour, int minute, int second)
+{
+    facts.Date = ZeroPadded(year * 10000 + month * 100 + day, 8);
+    facts.Time = ZeroPadded(hour * 10000 + minute * 100 + second, 6);
+}
+
+// The same of a moment; a year of other than four digits is written as QDate writes it.
 void SetDigits(PictureFacts& facts, QDate day, QTime time)
 {
     // The calendar worked out once for all three fields.
     int year = 0, month = 0, dayOfMonth = 0;
     day.getDate(&year, &month, &dayOfMonth);
-    facts.Date = year >= 1 && year <= 9999 ? ZeroPadded(year * 10000 + month * 100 + dayOfMonth, 8)
-                                           : day.toString(u"yyyyMMdd");
-    facts.Time = ZeroPadded(time.hour() * 10000 + time.minute() * 100 + time.second(), 6);
+    const bool fourDigits = year >= 1 && year <= 9999;
+    SetDigits(facts, fourDigits ? year : 0, month, dayOfMonth, time.hour(), time.minute(),
+              time.second());
+    if (!fourDigits)
+        facts.Date = day.toString(u"yyyyMMdd");
 }
 
 } // namespace
@@ -112,8 +121,8 @@ PictureFacts ReadPictureFacts(const platform::ReadOnlyFile& file, const QString&
     // fields give the digits: a local time made of them again would cost a time-zone lookup.
     struct tm local;
     if (LocalDosTime(time_t(written->Seconds), local))
-        SetDigits(facts, QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-                  QTime(local.tm_hour, local.tm_min, local.tm_sec));
+        SetDigits(facts, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                  local.tm_min, local.tm_sec);
     return facts;
 }
 
