@@ -121,7 +121,11 @@ FileStamp stampOf(const struct stat& info)
 RenameResult RenameNoReplace(const QString& from, const QString& to)
 {
     detail::beforeRename(from, to);
-    return detail::resultOf(detail::moveNoReplace(EncodePath(from), EncodePath(to)));
+    // Kept from one rename to the next: a run renames many files.
+    thread_local QByteArray fromBytes, toBytes;
+    EncodePathInto(from, fromBytes);
+    EncodePathInto(to, toBytes);
+    return detail::resultOf(detail::moveNoReplace(fromBytes, toBytes));
 }
 
 QString MoveOwnFile(const QString& from, const QString& to)

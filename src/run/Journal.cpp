@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -67,23 +68,31 @@ void AppendStamp(QByteArray& out, const platform::FileStamp& s)
 void AppendPath(QByteArray& out, const QString& path)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    const QByteArray bytes = platform::EncodePath(path);
-    const qsizetype start = out.size();
-    out.resize(start + 3 * bytes.size() + 2);
-    char* at = out.data() + start;
-    *at++ = '"';
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (Unescaped(b)) {
-            *at++ = c;
-            continue;
+    const auto encode = [&out](const auto& bytes) {
+        const qsizetype start = out.size();
+        out.resize(start + 3 * bytes.size() + 2);
+        char* at = out.data() + start;
+        *at++ = '"';
+        for (const auto unit : bytes) {
+            const auto b = static_cast<unsigned char>(unit);
+            if (Unescaped(b)) {
+                *at++ = char(b);
+                continue;
+            }
+            *at++ = '%';
+            *at++ = Hex[b >> 4];
+            *at++ = Hex[b & 0xF];
         }
-        *at++ = '%';
-        *at++ = Hex[b >> 4];
-        *at++ = Hex[b & 0xF];
-    }
-    *at++ = '"';
-    out.truncate(at - out.constData());
+        *at++ = '"';
+        out.truncate(at - out.constData());
+    };
+    // A path of plain ASCII, as nearly every one is: its code units are its bytes, taken as
+    // they are.
+    const QStringView units(path);
+    if (std::all_of(units.cbegin(), units.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        encode(std::u16string_view(units.utf16(), size_t(units.size())));
+    else
+        encode(platform::EncodePath(path));
 }
 
 // The stamp at `key` ("s"), or at `arrayKey` as an array of four strings, as journals were
