@@ -360,6 +360,7 @@ QString Journal::flush()
     for (const QString& folder : std::as_const(pendingFolders_))
         (void)platform::SyncFolder(folder);
     pendingFolders_.clear();
+    lastPendingFolder_.clear();
     if (pending_.isEmpty())
         return {};
     const QString error = file_.append(pending_);
@@ -376,8 +377,11 @@ QString Journal::record(const QByteArray& line)
 
 QString Journal::waiting(const char* key, int index, const QString& folder)
 {
-    if (!folder.isEmpty())
+    // A folder's rows follow one another and share its text: it goes into the set once.
+    if (!folder.isEmpty() && folder.constData() != lastPendingFolder_.constData()) {
         pendingFolders_.insert(folder);
+        lastPendingFolder_ = folder;
+    }
     AppendIndexRecord(pending_, key, index);
     return pending_.size() < PendingLimit ? QString() : flush();
 }
@@ -411,6 +415,7 @@ QString Journal::finish()
     if (!anyDone_) {
         pending_.clear();
         pendingFolders_.clear();
+        lastPendingFolder_.clear();
         return QFile::remove(path_) ? QString() : QStringLiteral("cannot remove ") + path_;
     }
     QString error = record(Sealed({{"end", true}}));

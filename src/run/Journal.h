@@ -109,5 +109,7 @@ private:
     bool finished_ = false;
     QByteArray pending_;
     QSet<QString> pendingFolders_;
+    QString lastPendingFolder_; // the last one put in pendingFolders_
+
     bool anyDone_ = false;
 };

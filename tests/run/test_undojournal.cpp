@@ -35,6 +35,8 @@ class TestUndoJournal : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void sealedLineCarriesItsCrc_data();
+    void sealedLineCarriesItsCrc();
     void damagedJournal_data();
     void damagedJournal();
     void notAJournal_data();
@@ -43,6 +45,30 @@ private Q_SLOTS:
     void oddNamesComeBack();
     void journalOfTheFormerFormatIsUndone();
 };
+
+void TestUndoJournal::sealedLineCarriesItsCrc_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("crc");
+    // The standard CRC-32's known values, across the eight bytes that are summed at once.
+    QTest::newRow("empty") << QByteArray() << QByteArray("00000000");
+    QTest::newRow("one byte") << QByteArray("a") << QByteArray("e8b7be43");
+    QTest::newRow("nine digits") << QByteArray("123456789") << QByteArray("cbf43926");
+    QTest::newRow("a sentence") << QByteArray("The quick brown fox jumps over the lazy dog")
+                                << QByteArray("414fa339");
+}
+
+// A line gets the CRC-32 of its text, and is taken back whole by that alone.
+void TestUndoJournal::sealedLineCarriesItsCrc()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, crc);
+    QByteArray line = "before\n" + text;
+    journalline::Seal(line, 7);
+    QCOMPARE(line, "before\n" + text + '\t' + crc + '\n');
+    const QByteArrayView sealed = QByteArrayView(line).sliced(7).chopped(1);
+    QCOMPARE(journalline::Checked(sealed), std::optional<QByteArrayView>(text));
+}
 
 void TestUndoJournal::damagedJournal_data()
 {
