@@ -72,9 +72,9 @@ const QByteArray& LineBytes(std::initializer_list<Piece> pieces)
     for (const Piece& piece : pieces) {
         const QStringView text = piece.Text;
         // Most pieces are printable ASCII without a backslash: their units are their bytes, and
-        // escaping changes none. A path's folder ends with its separator, so that its name is
-        // escaped alone as it would be in the whole path.
-        // Looked at whole, with no early end, so that the compiler can look at many at once.
+        // escaping changes none. Each is looked at whole, with no early end, so that the
+        // compiler can look at many units at once. A path's folder ends with its separator, so
+        // that its name is escaped alone as it would be in the whole path.
         const unsigned escaped = piece.Escaped ? 1 : 0;
         unsigned special = 0;
         for (const QChar c : text) {

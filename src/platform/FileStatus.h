@@ -47,7 +47,7 @@ class ReadOnlyFile
 public:
     explicit ReadOnlyFile(const QString& path);
     // The same, opened through the handle `looks` keeps on its folder; closed, it is left to
-    // them to close with others.
+    // them to close with others, so they outlive it.
     ReadOnlyFile(const QString& path, FolderLooks& looks);
     ~ReadOnlyFile();
     ReadOnlyFile(const ReadOnlyFile&) = delete;

@@ -110,6 +110,5 @@ private:
     QByteArray pending_;
     QSet<QString> pendingFolders_;
     QString lastPendingFolder_; // the last one put in pendingFolders_
-
     bool anyDone_ = false;
 };
