@@ -82,4 +82,3 @@ QString CounterPart(qint32 start, qint32 increment, qint32 digits, qint32 n)
     std::copy(text.cbegin(), text.cend(), padded.end() - text.size());
     return padded;
 }
-
