@@ -87,7 +87,12 @@ QByteArray EncodePath(QStringView path)
 
 qsizetype EncodedSize(QStringView path)
 {
-    return AsciiUnits(path) == path.size() ? path.size() : EncodePath(path).size();
+    return IsPlainAscii(path) ? path.size() : EncodePath(path).size();
+}
+
+bool IsPlainAscii(QStringView path)
+{
+    return AsciiUnits(path) == path.size();
 }
 
 void EncodePathInto(QStringView path, QByteArray& bytes)

@@ -14,6 +14,9 @@ namespace platform {
 void EncodePathInto(QStringView path, QByteArray& bytes);
 // How many bytes EncodePath gives, made only when the path is not plain ASCII.
 [[nodiscard]] qsizetype EncodedSize(QStringView path);
+// True when every unit of `path` is plain ASCII, as in nearly every path: then its units are
+// its bytes.
+[[nodiscard]] bool IsPlainAscii(QStringView path);
 
 // The byte that the character at `i` stands for, or 0 when it stands for none: the second
 // half of a pair of surrogates is part of a character of its own.

@@ -86,11 +86,9 @@ void AppendPath(QByteArray& out, const QString& path)
         *at++ = '"';
         out.truncate(at - out.constData());
     };
-    // A path of plain ASCII, as nearly every one is: its code units are its bytes, taken as
-    // they are.
-    const QStringView units(path);
-    if (std::all_of(units.cbegin(), units.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        encode(std::u16string_view(units.utf16(), size_t(units.size())));
+    // A path of plain ASCII: its code units are its bytes, taken as they are.
+    if (platform::IsPlainAscii(path))
+        encode(std::u16string_view(QStringView(path).utf16(), size_t(path.size())));
     else
         encode(platform::EncodePath(path));
 }
