@@ -2,8 +2,6 @@
 
 #include "platform/PathCodec.h"
 
-#include <algorithm>
-
 namespace {
 
 bool Unprintable(QChar c)
@@ -20,11 +18,8 @@ bool Unprintable(QChar c)
 
 QString Escaped(const QString& text, bool doubleBackslash)
 {
-    // Most names are printable ASCII without a backslash: shown as they are, without a copy.
-    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != QLatin1Char('\\');
-    });
-    if (plain)
+    // Shown as it is, without a copy.
+    if (ShownAsIs(text))
         return text;
     QString out;
     out.reserve(text.size());
@@ -58,6 +53,17 @@ QString Escaped(const QString& text, bool doubleBackslash)
 }
 
 } // namespace
+
+bool ShownAsIs(QStringView text)
+{
+    // Looked at whole, with no early end, so that the compiler can look at many units at once.
+    unsigned special = 0;
+    for (const QChar c : text) {
+        const unsigned u = c.unicode();
+        special |= unsigned(u < 0x20) | unsigned(u >= 0x7F) | unsigned(u == '\\');
+    }
+    return special == 0;
+}
 
 QString EscapedForDisplay(const QString& text)
 {

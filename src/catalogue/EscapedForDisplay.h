@@ -11,3 +11,7 @@
 // The same escapes for the command line's output, with a backslash written "\\", so that each
 // escaped line reads back one way.
 [[nodiscard]] QString EscapedForConsole(const QString& text);
+
+// True when `text` is printable ASCII without a backslash, as most names are: both escapes
+// leave it as it is, and its units are its bytes.
+[[nodiscard]] bool ShownAsIs(QStringView text);

@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include "catalogue/EscapedForDisplay.h"
+#include "platform/PathCodec.h"
 #include "run/TranslatedLine.h"
 
 #include <algorithm>
@@ -71,18 +72,10 @@ const QByteArray& LineBytes(std::initializer_list<Piece> pieces)
     bytes.resize(0);
     for (const Piece& piece : pieces) {
         const QStringView text = piece.Text;
-        // Most pieces are printable ASCII without a backslash: their units are their bytes, and
-        // escaping changes none. Each is looked at whole, with no early end, so that the
-        // compiler can look at many units at once. A path's folder ends with its separator, so
-        // that its name is escaped alone as it would be in the whole path.
-        const unsigned escaped = piece.Escaped ? 1 : 0;
-        unsigned special = 0;
-        for (const QChar c : text) {
-            const unsigned u = c.unicode();
-            special |= unsigned(u >= 0x80) |
-                       (escaped & (unsigned(u < 0x20) | unsigned(u == 0x7F) | unsigned(u == '\\')));
-        }
-        if (special) {
+        // A path's folder ends with its separator, so that its name is escaped alone as it
+        // would be in the whole path.
+        const bool plain = piece.Escaped ? ShownAsIs(text) : platform::IsPlainAscii(text);
+        if (!plain) {
             bytes +=
                 (piece.Escaped ? EscapedForConsole(text.toString()) : text.toString()).toUtf8();
             continue;
